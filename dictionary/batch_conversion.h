@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary.h"
+#include "lookup_kind.h"
+
+namespace zivaro {
+
+// Turns texts into codes, one item per character: the code of a two-byte
+// character (the lookup's answer up to its first space) or "###" for anything
+// else; an ASCII space gives nothing. Remembers the item of every character it
+// has met, so converting long texts costs one lookup per distinct character.
+class BatchConverter {
+public:
+    BatchConverter(const Dictionary& dictionary, LookupKind kind);
+
+    // The item of one character other than the ASCII space.
+    const std::u16string& item(char32_t c);
+
+    // Appends the items of one line (a line holds no line break), each followed
+    // by one space.
+    void append_line(std::u16string_view line, std::u16string& out);
+
+private:
+    const Dictionary& dictionary_;
+    LookupKind kind_;
+    std::vector<std::u16string> items_;  // by BMP code unit, filled on first use
+    std::vector<bool> known_;
+};
+
+// The batch panel's whole rule: a text without any CR LF gets one appended; the
+// text is split at every CR LF; each piece gives one output line of items ending
+// in CR LF.
+std::u16string convert_text(const Dictionary& dictionary, LookupKind kind, std::u16string_view text);
+
+}  // namespace zivaro

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "indexed_text.h"
+#include "lookup_kind.h"
+
+namespace zivaro {
+
+// The special answers of a lookup.
+inline constexpr std::u16string_view kNotChinese = u"不是汉字";  // not a two-byte GBK character
+inline constexpr std::u16string_view kMissing = u"暂缺";         // the dictionary holds nothing
+
+// The dictionary files, relative to the program folder.
+inline constexpr std::string_view kDataFolder = "img";
+inline constexpr std::string_view kWubi86File = "1.jpg";
+inline constexpr std::string_view kWubi98File = "2.jpg";
+inline constexpr std::string_view kPinyinFile = "3.jpg";
+
+// The three dictionary texts, each one string with "^" for every line break of
+// its file and in front ("^L1^L2^"), the pinyin text also closed by one more "^",
+// plus an index of each. Loaded once, never changed afterwards.
+class Dictionary {
+public:
+    Dictionary() = default;  // holds nothing: every lookup answers 暂缺
+    Dictionary(std::u16string wb86, std::u16string wb98, std::u16string py);
+
+    // Loads "img/1.jpg", "img/2.jpg" and "img/3.jpg" from the program folder.
+    static Dictionary jiazai_shuju(const std::filesystem::path& program_folder);
+
+    // Loads 1.jpg, 2.jpg and 3.jpg from `data_folder`. A file that is missing,
+    // unreadable or empty leaves its text empty; its path is added to `missing`.
+    static Dictionary load_from(const std::filesystem::path& data_folder,
+                                std::vector<std::filesystem::path>* missing = nullptr);
+
+    const IndexedText& shuju_wb86() const { return wb86_; }
+    const IndexedText& shuju_wb98() const { return wb98_; }
+    const IndexedText& shuju_py() const { return py_; }
+
+    // The display answer for the first character of `sss`: the tone-marked
+    // readings each followed by two spaces, the distinct Wubi codes each followed
+    // by one space, or the four-digit quwei code; "" for an empty `sss` or an
+    // unknown kind, 不是汉字 or 暂缺 as the special answers say. `sss` of more than
+    // one character is searched as one unit.
+    std::u16string huoqu(std::u16string_view qing, std::u16string_view sss) const;
+    std::u16string huoqu(LookupKind kind, std::u16string_view sss) const;
+
+private:
+    std::u16string pinyin_answer(std::u16string_view sss) const;
+    static std::u16string wubi_answer(const IndexedText& text, std::u16string_view sss);
+
+    IndexedText wb86_;
+    IndexedText wb98_;
+    IndexedText py_;
+};
+
+// How the bytes of a dictionary file become its text: decoded from code page
+// 936, every line break turned into "^", a "^" put in front; a pinyin text also
+// gets a closing "^". A last line without a line break still ends in "^", and a
+// lone LF counts as a line break as CR LF does; a lone CR stays text. An empty
+// file gives an empty text.
+enum class DictionaryForm { Wubi, Pinyin };
+std::u16string dictionary_text_from_bytes(std::string_view bytes, DictionaryForm form);
+
+// True when `c` is a character the lookup answers for: one that code page 936
+// encodes in two bytes (U+0000 and everything outside the BMP are not).
+bool is_two_byte_gbk(char32_t c);
+
+}  // namespace zivaro
