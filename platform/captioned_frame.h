@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QGroupBox>
+#include <cstdint>
+
+namespace zivaro {
+
+// A frame with its caption set in the frame's line, in a colour and font of its
+// own. Children keep their own colours: each sets its text colour explicitly.
+class CaptionedFrame : public QGroupBox {
+public:
+    CaptionedFrame(const QString& caption, std::uint32_t caption_bgr, const QFont& caption_font, QWidget* parent);
+};
+
+}  // namespace zivaro

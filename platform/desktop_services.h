@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+class QIcon;
+class QMenu;
+class QWidget;
+
+namespace zivaro {
+
+// What the notification-area icon tells its window: the callback message with
+// the mouse event as its code, as the window procedure would receive it.
+inline constexpr int kTrayCallbackMessage = 2025;
+inline constexpr int kLeftButtonUp = 0x202;
+inline constexpr int kLeftButtonDoubleClick = 0x203;
+inline constexpr int kRightButtonUp = 0x205;
+inline constexpr int kMiddleButtonUp = 0x208;
+
+using TrayCallback = std::function<void(int message, int code)>;
+
+// The operating-system services the windows call. The program uses the one over
+// Qt and Linux; tests use a double that records every call.
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    // Opens a local file or a web address with the desktop's default program;
+    // returns at once and reports nothing.
+    virtual void open_file(const std::filesystem::path& path) = 0;
+    virtual void open_address(const QUrl& address) = 0;
+
+    // The one notification-area icon: added with its picture and the callback
+    // that receives its mouse events, given a tip, removed. Removing an icon that
+    // is not there does nothing.
+    virtual void add_tray_icon(const QIcon& icon, TrayCallback callback) = 0;
+    virtual void set_tray_tip(const QString& tip) = 0;
+    virtual void remove_tray_icon() = 0;
+
+    // Shows a menu as a pop-up at the mouse pointer.
+    virtual void show_menu_at_pointer(QMenu& menu) = 0;
+
+    // Puts a window above all ordinary windows, keeping its place and size, and
+    // activates it.
+    virtual void keep_on_top(QWidget& window) = 0;
+
+    // Whole-window transparency: 255 is opaque.
+    virtual void set_window_alpha(QWidget& window, int alpha) = 0;
+
+    // Shows only the given rectangle (in pixels of the window) of a window.
+    virtual void show_only_rectangle(QWidget& window, const QRect& rectangle) = 0;
+
+    // The screen minus the taskbars, in pixels.
+    virtual QRect work_area() = 0;
+
+    // Lets the user move a window with the mouse button that is down now.
+    virtual void start_window_drag(QWidget& window) = 0;
+
+    // True when the computer reaches the internet; an unknown state counts as not.
+    virtual bool is_connected() = 0;
+
+    // Where the notification area that holds other programs' icons lies, for the
+    // sweep at exit; none where there is no such area to sweep.
+    virtual std::optional<QRect> notification_area() = 0;
+};
+
+}  // namespace zivaro

@@ -1,0 +1,41 @@
+#include "fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+namespace zivaro {
+
+QStringList song_families()
+{
+    static const QStringList families = [] {
+        QStringList list{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                         QStringLiteral("AR PL SungtiL GB")};
+        const QStringList installed = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        if (!installed.isEmpty()) {
+            list.append(installed.front());
+        }
+        return list;
+    }();
+    return families;
+}
+
+QFont song_font(double points, bool bold)
+{
+    QFont font;
+    font.setFamilies(song_families());
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ui_font()
+{
+    const QFont app = QApplication::font();
+    QFont font;
+    font.setFamilies(app.families().isEmpty() ? QStringList{app.family()} : app.families());
+    font.setPointSizeF(app.pointSizeF());
+    font.setBold(false);
+    return font;
+}
+
+}  // namespace zivaro

@@ -1,0 +1,120 @@
+#include "qt_desktop_services.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QNetworkInformation>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace zivaro {
+
+QtDesktopServices::QtDesktopServices() = default;
+QtDesktopServices::~QtDesktopServices() = default;
+
+int tray_code_for(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        return kLeftButtonUp;
+    case QSystemTrayIcon::DoubleClick:
+        return kLeftButtonDoubleClick;
+    case QSystemTrayIcon::MiddleClick:
+        return kMiddleButtonUp;
+    case QSystemTrayIcon::Context:
+    case QSystemTrayIcon::Unknown:
+        break;
+    }
+    return kRightButtonUp;
+}
+
+void QtDesktopServices::open_file(const std::filesystem::path& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(path.u16string())));
+}
+
+void QtDesktopServices::open_address(const QUrl& address)
+{
+    QDesktopServices::openUrl(address);
+}
+
+void QtDesktopServices::add_tray_icon(const QIcon& icon, TrayCallback callback)
+{
+    tray_icon_ = std::make_unique<QSystemTrayIcon>(icon);
+    QObject::connect(tray_icon_.get(), &QSystemTrayIcon::activated,
+                     [callback = std::move(callback)](QSystemTrayIcon::ActivationReason reason) {
+                         callback(kTrayCallbackMessage, tray_code_for(reason));
+                     });
+    tray_icon_->show();
+}
+
+void QtDesktopServices::set_tray_tip(const QString& tip)
+{
+    if (tray_icon_) {
+        tray_icon_->setToolTip(tip);
+    }
+}
+
+void QtDesktopServices::remove_tray_icon()
+{
+    tray_icon_.reset();
+}
+
+void QtDesktopServices::show_menu_at_pointer(QMenu& menu)
+{
+    menu.popup(QCursor::pos());
+}
+
+void QtDesktopServices::keep_on_top(QWidget& window)
+{
+    const bool was_shown = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);  // may hide a shown window
+    if (was_shown) {
+        window.show();
+    }
+    window.raise();
+    window.activateWindow();
+}
+
+void QtDesktopServices::set_window_alpha(QWidget& window, int alpha)
+{
+    window.setWindowOpacity(alpha / 255.0);
+}
+
+void QtDesktopServices::show_only_rectangle(QWidget& window, const QRect& rectangle)
+{
+    window.setMask(QRegion(rectangle));
+}
+
+QRect QtDesktopServices::work_area()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+void QtDesktopServices::start_window_drag(QWidget& window)
+{
+    if (QWindow* handle = window.windowHandle()) {
+        handle->startSystemMove();
+    }
+}
+
+bool QtDesktopServices::is_connected()
+{
+    if (QNetworkInformation::instance() == nullptr &&
+        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        return false;
+    }
+    return QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Online;
+}
+
+std::optional<QRect> QtDesktopServices::notification_area()
+{
+    // Linux trays drop the icon of a program that has ended by themselves, so
+    // there is nothing to sweep.
+    return std::nullopt;
+}
+
+}  // namespace zivaro

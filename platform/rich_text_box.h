@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTextEdit>
+#include <cstdint>
+
+namespace zivaro {
+
+// A multi-line box for plain text on a coloured background.
+class RichTextBox : public QTextEdit {
+public:
+    RichTextBox(std::uint32_t background_bgr, const QFont& font, QWidget* parent);
+
+    // The colour given to selected text and to text typed at the caret.
+    void set_selection_colour(std::uint32_t bgr);
+};
+
+}  // namespace zivaro

@@ -1,0 +1,122 @@
+// The toolkit pieces as a user sees them: drawn into an image and read back.
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "bgr_colour.h"
+#include "captioned_frame.h"
+#include "face_button.h"
+#include "fonts.h"
+#include "label.h"
+#include "rich_text_box.h"
+#include "text_box.h"
+
+namespace zivaro {
+namespace {
+
+QImage drawn(QWidget& widget)
+{
+    return widget.grab().toImage();
+}
+
+// The average colour of the middle of an image, away from borders and bevels.
+QColor middle_colour(const QImage& image)
+{
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y) {
+        for (int x = image.width() / 3; x < image.width() * 2 / 3; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++n;
+        }
+    }
+    return QColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+int pixels_near(const QImage& image, const QColor& colour, int tolerance)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += near(image.pixelColor(x, y), colour, tolerance) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(FaceButton, DrawsItsExactFaceColourAndRedrawsWhenItChanges)
+{
+    QWidget parent;
+    auto* button = new FaceButton(0xFFFFC0, &parent);  // light cyan
+    button->resize(60, 40);
+    EXPECT_EQ(middle_colour(drawn(*button)), from_bgr(0xFFFFC0));
+
+    button->set_face_colour(0x0000FF);  // red
+    EXPECT_EQ(button->face_colour(), 0x0000FFu);
+    EXPECT_EQ(middle_colour(drawn(*button)), from_bgr(0x0000FF));
+}
+
+TEST(CaptionedFrame, DrawsItsCaptionInItsColourWhileChildrenKeepTheirs)
+{
+    QWidget parent;
+    auto* frame = new CaptionedFrame(QStringLiteral("选择汉字"), 0xFF0000, song_font(10.5, true), &parent);
+    frame->resize(200, 80);
+    QLabel* child = make_label(QStringLiteral("拼 音:"), 0x000000, song_font(10.5, true), frame);
+    child->move(10, 40);
+
+    EXPECT_GT(pixels_near(drawn(*frame), QColor(0, 0, 255), 60), 20);
+    EXPECT_EQ(child->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(frame->title(), QStringLiteral("选择汉字"));
+}
+
+TEST(TextBox, LockedBoxLetsTheUserSelectButNotChangeItsText)
+{
+    TextBox box(TextBox::Access::Locked, 0x0000FF, song_font(12), nullptr);
+    box.setText(QStringLiteral("zhōng  "));
+    box.show();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("abc"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QStringLiteral("zhōng  "));
+
+    box.selectAll();
+    EXPECT_EQ(box.selectedText(), QStringLiteral("zhōng  "));
+    EXPECT_EQ(box.alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(box.palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+TEST(TextBox, EditableBoxTakesTypedText)
+{
+    TextBox box(TextBox::Access::Editable, 0x008000, song_font(12), nullptr);
+    box.show();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("ab"));
+    EXPECT_EQ(box.text(), QStringLiteral("ab"));
+}
+
+TEST(RichTextBox, TypedTextTakesTheSelectionColourOnItsBackground)
+{
+    RichTextBox box(0xC0E0FF, song_font(10.5), nullptr);
+    box.setPlainText(QStringLiteral("Zivaro\n"));
+    box.set_selection_colour(0xFF0000);
+    box.show();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("x"));
+
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("xZivaro\n"));
+    EXPECT_EQ(box.textCursor().charFormat().foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 224, 192));
+}
+
+}  // namespace
+}  // namespace zivaro
