@@ -1,0 +1,123 @@
+// Reads the generated dictionary files back and checks them against the
+// sources they were made from.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "cp936.h"
+#include "utf16.h"
+
+namespace zivaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The file's lines, after checking that every line ends in CR LF and that no
+// byte stands after the last one.
+std::vector<std::string> crlf_lines(const fs::path& path)
+{
+    const std::string bytes = read_bytes(path);
+    EXPECT_FALSE(bytes.empty()) << path;
+    EXPECT_TRUE(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n") << path;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = bytes.substr(start, end - start);
+        // A trail byte may be 0x5E; only the decoded text must be free of "^".
+        EXPECT_EQ(cp936::decode(line).find_first_of(u"\r\n^"), std::u16string::npos) << line;
+        lines.push_back(line);
+    }
+    EXPECT_EQ(start, bytes.size());
+    return lines;
+}
+
+std::vector<std::string> source_lines(const std::string& name)
+{
+    std::ifstream in(fs::path(ZIVARO_SOURCES_DIR) / name);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string utf8_of_gbk(const std::string& bytes)
+{
+    return utf16::to_utf8(cp936::decode(bytes));
+}
+
+class WubiFile : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(WubiFile, HoldsTheSourceRecordByRecord)
+{
+    const auto [file, source] = GetParam();
+    const auto lines = crlf_lines(fs::path(ZIVARO_PROGRAM_DIR) / "img" / file);
+    const auto expected = source_lines(source);
+    ASSERT_EQ(lines.size(), expected.size());
+    const std::regex record("^(\\S+) ([a-y]{1,4})( [a-y]{1,4})*$");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string want = expected[i];
+        want[want.find('\t')] = ' ';
+        const std::string got = utf8_of_gbk(lines[i]);
+        ASSERT_EQ(got, want);
+        ASSERT_TRUE(std::regex_match(got, record)) << got;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, WubiFile,
+                         ::testing::Values(std::make_pair("1.jpg", "wubi86.tsv"), std::make_pair("2.jpg", "wubi98.tsv")),
+                         [](const auto& info) { return std::string(info.param.first)[0] == '1' ? "Wubi86" : "Wubi98"; });
+
+TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
+{
+    const auto lines = crlf_lines(fs::path(ZIVARO_PROGRAM_DIR) / "img" / "3.jpg");
+    const std::regex shape("^([a-z]+)([1-5])=(.+)$");
+    std::map<std::string, std::set<std::u16string>> from_file;  // reading -> characters
+    std::pair<std::string, char> previous;
+    for (const auto& line : lines) {
+        std::smatch m;
+        const std::string text = utf8_of_gbk(line);
+        ASSERT_TRUE(std::regex_match(text, m, shape)) << text;
+        const std::pair<std::string, char> key{m[1], m[2].str()[0]};
+        ASSERT_LT(previous, key) << "lines out of order at " << text;
+        previous = key;
+        const std::u16string characters = cp936::decode(line.substr(line.find('=') + 1));
+        std::set<std::u16string>& set = from_file[m[1].str() + m[2].str()];
+        unsigned last_group = 0;
+        unsigned last_code = 0;
+        for (char16_t c : characters) {
+            ASSERT_TRUE(set.insert(std::u16string(1, c)).second) << "repeated character on " << m[1];
+            const auto e = cp936::encode(c);
+            ASSERT_TRUE(e.is_two_byte());
+            const unsigned code = e.bytes[0] << 8 | e.bytes[1];
+            const bool gb2312 = e.bytes[1] >= 0xA1;
+            const unsigned group = gb2312 && e.bytes[0] >= 0xB0 && e.bytes[0] <= 0xD7 ? 0
+                                   : gb2312 && e.bytes[0] >= 0xD8 && e.bytes[0] <= 0xF7 ? 1 : 2;
+            ASSERT_TRUE(group > last_group || (group == last_group && code > last_code)) << text;
+            last_group = group;
+            last_code = code;
+        }
+    }
+    std::map<std::string, std::set<std::u16string>> from_source;
+    for (const auto& line : source_lines("pinyin.tsv")) {
+        const std::u16string character = utf16::from_utf8(line.substr(0, line.find('\t')));
+        std::istringstream readings(line.substr(line.find('\t') + 1));
+        for (std::string reading; readings >> reading;) from_source[reading].insert(character);
+    }
+    EXPECT_EQ(from_file, from_source);
+}
+
+}  // namespace
+}  // namespace zivaro

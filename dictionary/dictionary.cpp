@@ -1,0 +1,171 @@
+#include "dictionary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "cp936.h"
+#include "tone_marks.h"
+#include "utf16.h"
+
+namespace zivaro {
+
+namespace {
+
+constexpr char16_t kRecordSeparator = u'^';
+
+// The whole content of a regular file; nothing when it cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::u16string load_text(const std::filesystem::path& path, DictionaryForm form,
+                         std::vector<std::filesystem::path>* missing)
+{
+    const auto bytes = read_file(path);
+    std::u16string text = bytes ? dictionary_text_from_bytes(*bytes, form) : std::u16string();
+    if (text.empty() && missing) missing->push_back(path);
+    return text;
+}
+
+std::u16string two_digits(int n)
+{
+    std::u16string s;
+    if (n < 10) s.push_back(u'0');
+    for (char c : std::to_string(n)) s.push_back(static_cast<char16_t>(c));
+    return s;
+}
+
+std::u16string quwei_answer(char32_t c)
+{
+    const cp936::Encoded e = cp936::encode(c);
+    // Only GB2312 characters have an area and a position; for the rest of GBK
+    // the formula would give nonsense such as 0-310-96.
+    if (e.bytes[0] < 0xA1 || e.bytes[1] < 0xA1) return std::u16string(kMissing);
+    return two_digits(e.bytes[0] - 0xA0) + two_digits(e.bytes[1] - 0xA0);
+}
+
+}  // namespace
+
+bool is_two_byte_gbk(char32_t c)
+{
+    return cp936::encode(c).is_two_byte();
+}
+
+std::u16string dictionary_text_from_bytes(std::string_view bytes, DictionaryForm form)
+{
+    if (bytes.empty()) return {};
+    const std::u16string decoded = cp936::decode(bytes);
+    std::u16string text;
+    text.reserve(decoded.size() + 2);
+    text.push_back(kRecordSeparator);
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        const char16_t c = decoded[i];
+        if (c == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') {
+            text.push_back(kRecordSeparator);
+            ++i;
+        } else if (c == u'\n') {
+            text.push_back(kRecordSeparator);
+        } else {
+            text.push_back(c);
+        }
+    }
+    // A last line without its line break is still a record.
+    if (text.back() != kRecordSeparator || form == DictionaryForm::Pinyin) text.push_back(kRecordSeparator);
+    return text;
+}
+
+Dictionary::Dictionary(std::u16string wb86, std::u16string wb98, std::u16string py)
+    : wb86_(std::move(wb86)), wb98_(std::move(wb98)), py_(std::move(py))
+{
+}
+
+Dictionary Dictionary::jiazai_shuju(const std::filesystem::path& program_folder)
+{
+    return load_from(program_folder / kDataFolder);
+}
+
+Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::vector<std::filesystem::path>* missing)
+{
+    std::u16string wb86 = load_text(data_folder / kWubi86File, DictionaryForm::Wubi, missing);
+    std::u16string wb98 = load_text(data_folder / kWubi98File, DictionaryForm::Wubi, missing);
+    std::u16string py = load_text(data_folder / kPinyinFile, DictionaryForm::Pinyin, missing);
+    return Dictionary(std::move(wb86), std::move(wb98), std::move(py));
+}
+
+std::u16string Dictionary::huoqu(std::u16string_view qing, std::u16string_view sss) const
+{
+    if (sss.empty()) return {};
+    if (!is_two_byte_gbk(utf16::code_point_at(sss, 0).value)) return std::u16string(kNotChinese);
+    const auto kind = lookup_kind_from_name(qing);
+    if (!kind) return {};
+    return huoqu(*kind, sss);
+}
+
+std::u16string Dictionary::huoqu(LookupKind kind, std::u16string_view sss) const
+{
+    if (sss.empty()) return {};
+    const char32_t first = utf16::code_point_at(sss, 0).value;
+    if (!is_two_byte_gbk(first)) return std::u16string(kNotChinese);
+    switch (kind) {
+    case LookupKind::Pinyin: return pinyin_answer(sss);
+    case LookupKind::Wubi86: return wubi_answer(wb86_, sss);
+    case LookupKind::Wubi98: return wubi_answer(wb98_, sss);
+    case LookupKind::Quwei: return quwei_answer(first);
+    }
+    return {};
+}
+
+// Every line on which `sss` stands gives its reading: the line's text before its
+// first "=" (hao3), tone-marked, then two spaces; lines without "=" give nothing.
+std::u16string Dictionary::pinyin_answer(std::u16string_view sss) const
+{
+    std::u16string answer;
+    const std::u16string& text = py_.text();
+    for (auto at = py_.find(sss); at; at = py_.find(sss, *at + 1)) {
+        const auto line_start = py_.last_before(kRecordSeparator, *at);
+        if (!line_start) break;
+        const auto equals = py_.first_from(u'=', *line_start + 1);
+        if (!equals || *equals >= *at + sss.size()) continue;
+        answer += zhuanhuan_py(std::u16string_view(text).substr(*line_start + 1, *equals - *line_start - 1));
+        answer += u"  ";
+    }
+    return answer.empty() ? std::u16string(kMissing) : answer;
+}
+
+// Every record in which `sss` stands gives the codes after it up to the end of
+// the record; each distinct code is answered once, followed by one space.
+std::u16string Dictionary::wubi_answer(const IndexedText& dictionary, std::u16string_view sss)
+{
+    std::vector<std::u16string_view> codes;
+    const std::u16string_view text = dictionary.text();
+    for (auto at = dictionary.find(sss); at; at = dictionary.find(sss, *at + 1)) {
+        const std::size_t rest_start = *at + sss.size();
+        const auto record_end = dictionary.first_from(kRecordSeparator, rest_start);
+        if (!record_end) break;
+        const std::u16string_view rest = text.substr(rest_start, *record_end - rest_start);
+        for (std::size_t from = 0; from < rest.size();) {
+            std::size_t space = rest.find(u' ', from);
+            if (space == std::u16string_view::npos) space = rest.size();
+            const std::u16string_view code = rest.substr(from, space - from);
+            if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+            from = space + 1;
+        }
+    }
+    if (codes.empty()) return std::u16string(kMissing);
+    std::u16string answer;
+    for (const auto code : codes) {
+        answer += code;
+        answer += u' ';
+    }
+    return answer;
+}
+
+}  // namespace zivaro

@@ -1,0 +1,155 @@
+#include "dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "cp936.h"
+
+namespace zivaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string gbk(std::u16string_view text)
+{
+    return cp936::encode(text);
+}
+
+TEST(DictionaryText, LineBreaksBecomeRecordSeparators)
+{
+    struct Case {
+        std::string bytes;
+        DictionaryForm form;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {gbk(u"中 k\r\n国 l\r\n"), DictionaryForm::Wubi, u"^中 k^国 l^"},
+        {gbk(u"zhong1=中\r\nguo2=国\r\n"), DictionaryForm::Pinyin, u"^zhong1=中^guo2=国^^"},
+        // A last line without its line break is still closed.
+        {gbk(u"中 k\r\n国 l"), DictionaryForm::Wubi, u"^中 k^国 l^"},
+        {gbk(u"zhong1=中\r\nguo2=国"), DictionaryForm::Pinyin, u"^zhong1=中^guo2=国^"},
+        // LF alone is a line break too; a lone CR stays text; a blank line is an empty record.
+        {gbk(u"中 k\n国 l\n"), DictionaryForm::Wubi, u"^中 k^国 l^"},
+        {gbk(u"中 k\r国 l\r\n"), DictionaryForm::Wubi, u"^中 k\r国 l^"},
+        {gbk(u"中 k\r\n\r\n国 l\r\n"), DictionaryForm::Wubi, u"^中 k^^国 l^"},
+        {"", DictionaryForm::Wubi, u""},
+        {"", DictionaryForm::Pinyin, u""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dictionary_text_from_bytes(c.bytes, c.form), c.text);
+    }
+}
+
+class DictionaryFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::path(::testing::TempDir()) / ("zivaro-dict-" + std::to_string(::getpid()));
+        fs::create_directories(folder_ / "img");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(folder_ / "img" / name, std::ios::binary) << bytes;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(DictionaryFolder, LoadsTheThreeFilesFromImg)
+{
+    write("1.jpg", gbk(u"中 k kh khk\r\n"));
+    write("2.jpg", gbk(u"中 k khk\r\n"));
+    write("3.jpg", gbk(u"zhong1=中\r\nzhong4=中\r\n"));
+    const Dictionary dictionary = Dictionary::jiazai_shuju(folder_);
+    EXPECT_EQ(dictionary.huoqu(u"86五笔", u"中"), u"k kh khk ");
+    EXPECT_EQ(dictionary.huoqu(u"98五笔", u"中"), u"k khk ");
+    EXPECT_EQ(dictionary.huoqu(u"拼音", u"中"), u"zhōng  zhòng  ");
+}
+
+TEST_F(DictionaryFolder, AMissingFileLeavesOnlyItsKindEmpty)
+{
+    write("1.jpg", gbk(u"中 k\r\n"));
+    write("3.jpg", gbk(u"zhong1=中\r\n"));
+    fs::create_directory(folder_ / "img" / "2.jpg");  // a folder where a file should be
+    std::vector<fs::path> missing;
+    const Dictionary dictionary = Dictionary::load_from(folder_ / "img", &missing);
+    EXPECT_EQ(dictionary.huoqu(u"86五笔", u"中"), u"k ");
+    EXPECT_EQ(dictionary.huoqu(u"98五笔", u"中"), u"暂缺");
+    EXPECT_EQ(dictionary.huoqu(u"拼音", u"中"), u"zhōng  ");
+    EXPECT_EQ(missing, std::vector<fs::path>{folder_ / "img" / "2.jpg"});
+}
+
+// A small dictionary with the odd records the lookup must cope with.
+Dictionary odd_dictionary()
+{
+    return Dictionary(u"^字 xy xyzw^字 xyzw^重 yzw^重 xyzw^重 yzw^空^丁sgh  sg ^",
+                      u"^字 ab^",
+                      u"^hao3=好^hao4=好号^no equals 好^zhong1=中 重^zhong4=重 中 中^chong2=重^^");
+}
+
+TEST(Huoqu, Answers)
+{
+    const Dictionary d = odd_dictionary();
+    struct Case {
+        std::u16string qing;
+        std::u16string sss;
+        std::u16string answer;
+    };
+    const Case cases[] = {
+        {u"拼音", u"", u""},
+        {u"区位", u"", u""},
+        {u"拼音", u"a", u"不是汉字"},
+        {u"区位", u"7", u"不是汉字"},
+        {u"86五笔", u" ", u"不是汉字"},
+        {u"拼音", u"한", u"不是汉字"},              // not in the code page
+        {u"拼音", std::u16string(1, u'\0'), u"不是汉字"},
+        {u"区位", u"\U00020000", u"不是汉字"},     // outside the BMP
+        {u"unknown", u"中", u""},
+        {u"８６五笔", u"字", u""},                 // full-width digits
+        {u"拼音 ", u"中", u""},
+        {u"拼音", u"好", u"hǎo  hào  "},           // the line without "=" gives nothing
+        {u"拼音", u"中", u"zhōng  zhòng  zhòng  "}, // a repeat on one line is reported twice
+        {u"拼音", u"重", u"zhōng  zhòng  chóng  "},
+        {u"拼音", u"国", u"暂缺"},
+        {u"86五笔", u"字", u"xy xyzw "},           // the same code twice is shown once
+        {u"86五笔", u"重", u"yzw xyzw "},
+        {u"86五笔", u"空", u"暂缺"},               // a record without codes
+        {u"86五笔", u"丁", u"sgh sg "},            // no space before the first code
+        {u"98五笔", u"字", u"ab "},
+        {u"86五笔", u"字 xy", u"xyzw zw "},        // several characters are searched as one unit
+        {u"区位", u"中", u"5448"},
+        {u"区位", u"啊", u"1601"},
+        {u"区位", u"，", u"0312"},
+        {u"区位", u"　", u"0101"},
+        {u"区位", u"丂", u"暂缺"},                 // GBK outside GB2312 (81 40)
+        {u"区位", u"€", u"不是汉字"},              // one byte, 0x80
+        {u"拼音", u"，", u"暂缺"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d.huoqu(c.qing, c.sss), c.answer)
+            << "kind " << std::string(c.qing.begin(), c.qing.end()).size() << " char " << int(c.sss.empty() ? 0 : c.sss[0]);
+    }
+}
+
+TEST(Huoqu, EmptyDictionaryAnswersMissingForChineseOnly)
+{
+    const Dictionary empty;
+    EXPECT_EQ(empty.huoqu(u"拼音", u"中"), u"暂缺");
+    EXPECT_EQ(empty.huoqu(u"86五笔", u"中"), u"暂缺");
+    EXPECT_EQ(empty.huoqu(u"区位", u"中"), u"5448");
+    EXPECT_EQ(empty.huoqu(u"拼音", u"a"), u"不是汉字");
+}
+
+TEST(Huoqu, WubiRecordAfterWhichNoSeparatorFollowsIsNotFound)
+{
+    // Built directly, without the loader's closing separator.
+    const Dictionary d(u"^中 k^国 l", u"", u"");
+    EXPECT_EQ(d.huoqu(u"86五笔", u"中"), u"k ");
+    EXPECT_EQ(d.huoqu(u"86五笔", u"国"), u"暂缺");
+}
+
+}  // namespace
+}  // namespace zivaro

@@ -1,0 +1,77 @@
+// The fast lookup against the word-for-word reading of the rules.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "cp936.h"
+#include "dictionary.h"
+#include "literal_lookup.h"
+
+namespace zivaro {
+namespace {
+
+const Dictionary& real_dictionary()
+{
+    static const Dictionary dictionary = Dictionary::jiazai_shuju(ZIVARO_PROGRAM_DIR);
+    return dictionary;
+}
+
+const literal::Texts& real_texts()
+{
+    static const literal::Texts texts{real_dictionary().shuju_wb86().text(), real_dictionary().shuju_wb98().text(),
+                                      real_dictionary().shuju_py().text()};
+    return texts;
+}
+
+class EveryCharacter : public ::testing::TestWithParam<LookupKind> {};
+
+TEST_P(EveryCharacter, FastAndLiteralAnswersAreIdentical)
+{
+    ASSERT_FALSE(real_dictionary().shuju_py().empty()) << "the generated dictionaries are missing";
+    const std::u16string kind(lookup_kind_name(GetParam()));
+    int compared = 0;
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            const char16_t c = cp936::decode_pair(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
+            if (c == 0) continue;
+            const std::u16string sss(1, c);
+            ASSERT_EQ(real_dictionary().huoqu(kind, sss), literal::huoqu(real_texts(), kind, sss)) << std::hex << lead << trail;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 21000);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, EveryCharacter, ::testing::ValuesIn(kAllLookupKinds), [](const auto& info) {
+    const char* names[] = {"Pinyin", "Wubi86", "Wubi98", "Quwei"};
+    return std::string(names[static_cast<int>(info.param)]);
+});
+
+// Small hand-made texts full of odd records, and random arguments over the
+// same few characters.
+TEST(Differential, RandomTextsAndArguments)
+{
+    const std::u16string alphabet = u"^^= 中国好a1\r";
+    std::mt19937 rng(2025);
+    std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+    const auto random_text = [&](int length) {
+        std::u16string s;
+        for (int n = length; n > 0; --n) s.push_back(alphabet[letter(rng)]);
+        return s;
+    };
+    const std::u16string kinds[] = {u"拼音", u"86五笔", u"98五笔", u"区位", u"五笔"};
+    for (int round = 0; round < 5000; ++round) {
+        const literal::Texts texts{random_text(round % 30), random_text(round % 17), random_text(round % 40)};
+        const Dictionary fast(texts.wb86, texts.wb98, texts.py);
+        for (int probe = 0; probe < 4; ++probe) {
+            const std::u16string sss = random_text(probe % 3 + (probe == 3 ? 0 : 1));
+            for (const auto& kind : kinds) {
+                ASSERT_EQ(fast.huoqu(kind, sss), literal::huoqu(texts, kind, sss));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zivaro

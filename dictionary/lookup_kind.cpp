@@ -1,0 +1,24 @@
+#include "lookup_kind.h"
+
+namespace zivaro {
+
+std::u16string_view lookup_kind_name(LookupKind kind)
+{
+    switch (kind) {
+    case LookupKind::Pinyin: return u"拼音";
+    case LookupKind::Wubi86: return u"86五笔";
+    case LookupKind::Wubi98: return u"98五笔";
+    case LookupKind::Quwei: return u"区位";
+    }
+    return {};
+}
+
+std::optional<LookupKind> lookup_kind_from_name(std::u16string_view name)
+{
+    for (LookupKind kind : kAllLookupKinds) {
+        if (lookup_kind_name(kind) == name) return kind;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zivaro

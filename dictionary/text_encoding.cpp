@@ -1,0 +1,170 @@
+#include "text_encoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "cp936.h"
+#include "utf16.h"
+
+namespace zivaro {
+
+namespace {
+
+struct EncodingName {
+    std::string_view name;
+    TextEncoding encoding;
+};
+
+constexpr std::array<EncodingName, 7> kEncodingNames{{
+    {"utf-8", TextEncoding::Utf8},
+    {"utf8", TextEncoding::Utf8},
+    {"utf-16le", TextEncoding::Utf16LE},
+    {"utf-16be", TextEncoding::Utf16BE},
+    {"gbk", TextEncoding::Gbk},
+    {"cp936", TextEncoding::Gbk},
+    {"gb2312", TextEncoding::Gbk},
+}};
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+bool equals_ignoring_case(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool starts_with_bytes(std::string_view s, std::string_view prefix)
+{
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+bool is_utf8(std::string_view bytes, bool is_whole)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const utf16::Utf8Sequence seq = utf16::utf8_sequence_at(bytes, i);
+        if (seq.status == utf16::Utf8Status::Truncated) return !is_whole;
+        if (seq.status == utf16::Utf8Status::Invalid) return false;
+        i += seq.length;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<TextEncoding> encoding_from_name(std::string_view name)
+{
+    for (const auto& entry : kEncodingNames) {
+        if (equals_ignoring_case(entry.name, name)) return entry.encoding;
+    }
+    return std::nullopt;
+}
+
+std::string_view encoding_names()
+{
+    return "utf-8 (utf8), utf-16le, utf-16be, gbk (cp936, gb2312)";
+}
+
+DetectedEncoding detect_encoding(std::string_view head, bool is_whole)
+{
+    if (starts_with_bytes(head, "\xEF\xBB\xBF")) return {TextEncoding::Utf8, 3};
+    if (starts_with_bytes(head, "\xFF\xFE")) return {TextEncoding::Utf16LE, 2};
+    if (starts_with_bytes(head, "\xFE\xFF")) return {TextEncoding::Utf16BE, 2};
+    return {is_utf8(head, is_whole) ? TextEncoding::Utf8 : TextEncoding::Gbk, 0};
+}
+
+TextDecoder::TextDecoder(TextEncoding encoding, bool strict) : encoding_(encoding), strict_(strict) {}
+
+bool TextDecoder::fail(std::uint64_t offset)
+{
+    error_offset_ = offset;
+    return false;
+}
+
+bool TextDecoder::decode(std::string_view bytes, std::u16string& out)
+{
+    std::string joined;
+    if (!pending_.empty()) {
+        joined = pending_ + std::string(bytes);
+        bytes = joined;
+    }
+    const std::uint64_t base = consumed_ - pending_.size();
+    std::size_t i = 0;
+    const auto keep_rest = [&] {
+        pending_.assign(bytes.substr(i));
+        consumed_ = base + bytes.size();
+        return true;
+    };
+    out.reserve(out.size() + bytes.size());
+    switch (encoding_) {
+    case TextEncoding::Utf8:
+        while (i < bytes.size()) {
+            const utf16::Utf8Sequence seq = utf16::utf8_sequence_at(bytes, i);
+            if (seq.status == utf16::Utf8Status::Truncated) return keep_rest();
+            if (seq.status == utf16::Utf8Status::Invalid) {
+                if (strict_) return fail(base + i);
+                out.push_back(kReplacement);
+                ++i;
+                continue;
+            }
+            utf16::append_code_point(out, seq.value);
+            i += seq.length;
+        }
+        break;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const bool little = encoding_ == TextEncoding::Utf16LE;
+        for (; i + 1 < bytes.size(); i += 2) {
+            const auto b0 = static_cast<unsigned char>(bytes[i]);
+            const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+            out.push_back(static_cast<char16_t>(little ? (b1 << 8 | b0) : (b0 << 8 | b1)));
+        }
+        break;
+    }
+    case TextEncoding::Gbk:
+        while (i < bytes.size()) {
+            const auto byte = static_cast<std::uint8_t>(bytes[i]);
+            if (cp936::is_lead_byte(byte)) {
+                if (i + 1 == bytes.size()) return keep_rest();
+                const char16_t pair = cp936::decode_pair(byte, static_cast<std::uint8_t>(bytes[i + 1]));
+                if (pair != 0) {
+                    out.push_back(pair);
+                    i += 2;
+                    continue;
+                }
+            }
+            const char16_t single = cp936::decode_single(byte);
+            if (single == 0 && byte != 0) {
+                if (strict_) return fail(base + i);
+                out.push_back(kReplacement);
+            } else {
+                out.push_back(single);
+            }
+            ++i;
+        }
+        break;
+    }
+    return keep_rest();
+}
+
+bool TextDecoder::finish(std::u16string& out)
+{
+    if (pending_.empty()) return true;
+    if (strict_) return fail(consumed_ - pending_.size());
+    out.append(pending_.size(), kReplacement);
+    pending_.clear();
+    return true;
+}
+
+std::u16string decode_text_file(std::string_view bytes)
+{
+    const DetectedEncoding detected = detect_encoding(bytes, true);
+    TextDecoder decoder(detected.encoding, false);
+    std::u16string text;
+    decoder.decode(bytes.substr(detected.bom_size), text);
+    decoder.finish(text);
+    return text;
+}
+
+}  // namespace zivaro

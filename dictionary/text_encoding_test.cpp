@@ -1,0 +1,104 @@
+#include "text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include "cp936.h"
+#include "utf16.h"
+
+namespace zivaro {
+namespace {
+
+TEST(TextEncoding, Detection)
+{
+    struct Case {
+        std::string head;
+        bool is_whole;
+        TextEncoding encoding;
+        std::size_t bom;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF\xE4\xB8\xAD", true, TextEncoding::Utf8, 3},
+        {"\xFF\xFE\x2D\x4E", true, TextEncoding::Utf16LE, 2},
+        {"\xFE\xFF\x4E\x2D", true, TextEncoding::Utf16BE, 2},
+        {"\xE4\xB8\xAD\xE5\x9B\xBD", true, TextEncoding::Utf8, 0},
+        {"plain ascii", true, TextEncoding::Utf8, 0},
+        {"", true, TextEncoding::Utf8, 0},
+        {"\xD6\xD0\xB9\xFA", true, TextEncoding::Gbk, 0},
+        {"\xE4\xB8\xAD\xE5", false, TextEncoding::Utf8, 0},  // cut off by the end of the head
+        {"\xE4\xB8\xAD\xE5", true, TextEncoding::Gbk, 0},
+        {"\xC0\x80", true, TextEncoding::Gbk, 0},             // overlong: not UTF-8
+    };
+    for (const auto& c : cases) {
+        const DetectedEncoding detected = detect_encoding(c.head, c.is_whole);
+        EXPECT_EQ(detected.encoding, c.encoding) << c.head;
+        EXPECT_EQ(detected.bom_size, c.bom) << c.head;
+    }
+}
+
+TEST(TextEncoding, NamesAreCaseInsensitive)
+{
+    EXPECT_EQ(encoding_from_name("UTF-8"), TextEncoding::Utf8);
+    EXPECT_EQ(encoding_from_name("GBK"), TextEncoding::Gbk);
+    EXPECT_EQ(encoding_from_name("utf-16le"), TextEncoding::Utf16LE);
+    EXPECT_EQ(encoding_from_name("latin1"), std::nullopt);
+}
+
+// Feeding a text one byte at a time must give what feeding it whole gives.
+TEST(TextDecoder, SequencesSplitBetweenPiecesAreKept)
+{
+    const std::u16string text = u"中文 text €\U0001F600";
+    const std::pair<TextEncoding, std::string> inputs[] = {
+        {TextEncoding::Utf8, utf16::to_utf8(text)},
+        {TextEncoding::Utf16LE, std::string("\x2D\x4E\x87\x65 \0", 6)},
+        {TextEncoding::Gbk, cp936::encode(u"中文 text €")},
+    };
+    for (const auto& [encoding, bytes] : inputs) {
+        std::u16string whole;
+        TextDecoder one(encoding, true);
+        ASSERT_TRUE(one.decode(bytes, whole));
+        ASSERT_TRUE(one.finish(whole));
+        std::u16string pieces;
+        TextDecoder many(encoding, true);
+        for (char b : bytes) ASSERT_TRUE(many.decode(std::string_view(&b, 1), pieces));
+        ASSERT_TRUE(many.finish(pieces));
+        EXPECT_EQ(pieces, whole);
+        EXPECT_FALSE(whole.empty());
+    }
+}
+
+TEST(TextDecoder, StrictDecodersReportTheOffsetOfBadBytes)
+{
+    struct Case {
+        TextEncoding encoding;
+        std::string first;
+        std::string second;
+        std::uint64_t offset;
+    };
+    const Case cases[] = {
+        {TextEncoding::Utf8, "ab\xE4\xB8", "\xADz\xFF", 6},   // bad byte in the second piece
+        {TextEncoding::Utf8, "ab", "\xE4\xB8", 2},            // cut off at the end
+        {TextEncoding::Gbk, "\xD6\xD0", "\xFF", 2},
+        {TextEncoding::Gbk, "a\xD6", "", 1},                  // a lead byte at the end
+        {TextEncoding::Utf16LE, "\x2D\x4E\x2D", "", 2},       // an odd byte at the end
+    };
+    for (const auto& c : cases) {
+        TextDecoder decoder(c.encoding, true);
+        std::u16string out;
+        const bool ok = decoder.decode(c.first, out) && decoder.decode(c.second, out) && decoder.finish(out);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(decoder.error_offset(), c.offset);
+    }
+}
+
+TEST(DecodeTextFile, RecognisesEveryEncodingAndReplacesWhatItCannotRead)
+{
+    EXPECT_EQ(decode_text_file("\xD6\xD0\xB9\xFA\r\n"), u"中国\r\n");
+    EXPECT_EQ(decode_text_file("\xE4\xB8\xAD\xE5\x9B\xBD"), u"中国");
+    EXPECT_EQ(decode_text_file("\xEF\xBB\xBF\xE4\xB8\xAD"), u"中");
+    EXPECT_EQ(decode_text_file(std::string("\xFF\xFE\x2D\x4E\x0D\x00\x0A\x00", 8)), u"中\r\n");
+    EXPECT_EQ(decode_text_file(std::string("\xFE\xFF\x4E\x2D", 4)), u"中");
+    EXPECT_EQ(decode_text_file("\xD6\xD0\xFF"), u"中\uFFFD");
+}
+
+}  // namespace
+}  // namespace zivaro

@@ -1,0 +1,105 @@
+#include "utf16.h"
+
+namespace zivaro::utf16 {
+
+CodePoint code_point_at(std::u16string_view text, std::size_t pos)
+{
+    const char16_t unit = text[pos];
+    if (is_high_surrogate(unit) && pos + 1 < text.size() && is_low_surrogate(text[pos + 1])) {
+        const char32_t value = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
+                               (static_cast<char32_t>(text[pos + 1]) - 0xDC00);
+        return {value, 2};
+    }
+    return {unit, 1};
+}
+
+void append_code_point(std::u16string& out, char32_t c)
+{
+    if (c < 0x10000) {
+        out.push_back(static_cast<char16_t>(c));
+    } else {
+        c -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    }
+}
+
+Utf8Sequence utf8_sequence_at(std::string_view bytes, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    if (lead < 0x80) return {Utf8Status::Complete, 1, lead};
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1Fu, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0Fu, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07u, smallest = 0x10000;
+    } else {
+        return {Utf8Status::Invalid, 0, 0};
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if (pos + k >= bytes.size()) return {Utf8Status::Truncated, 0, 0};
+        const auto b = static_cast<unsigned char>(bytes[pos + k]);
+        if ((b & 0xC0) != 0x80) return {Utf8Status::Invalid, 0, 0};
+        value = (value << 6) | (b & 0x3Fu);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return {Utf8Status::Invalid, 0, 0};
+    }
+    return {Utf8Status::Complete, length, value};
+}
+
+std::u16string from_utf8(std::string_view utf8)
+{
+    std::u16string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Sequence seq = utf8_sequence_at(utf8, i);
+        if (seq.status == Utf8Status::Complete) {
+            append_code_point(out, seq.value);
+            i += seq.length;
+        } else {
+            out.push_back(u'\uFFFD');
+            ++i;
+        }
+    }
+    return out;
+}
+
+void append_utf8(std::string& out, std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        auto [c, units] = code_point_at(text, i);
+        i += units;
+        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+}
+
+std::string to_utf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size() * 3);
+    append_utf8(out, text);
+    return out;
+}
+
+}  // namespace zivaro::utf16
