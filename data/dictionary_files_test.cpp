@@ -58,6 +58,11 @@ std::string utf8_of_gbk(const std::string& bytes)
     return utf16::to_utf8(cp936::decode(bytes));
 }
 
+std::string layout_name(const ::testing::TestParamInfo<std::pair<const char*, const char*>>& param)
+{
+    return std::string(param.param.first) == "1.jpg" ? "Wubi86" : "Wubi98";
+}
+
 class WubiFile : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
 
 TEST_P(WubiFile, HoldsTheSourceRecordByRecord)
@@ -78,7 +83,7 @@ TEST_P(WubiFile, HoldsTheSourceRecordByRecord)
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, WubiFile,
                          ::testing::Values(std::make_pair("1.jpg", "wubi86.tsv"), std::make_pair("2.jpg", "wubi98.tsv")),
-                         [](const auto& info) { return std::string(info.param.first)[0] == '1' ? "Wubi86" : "Wubi98"; });
+                         layout_name);
 
 TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
 {

@@ -43,10 +43,13 @@ TEST_P(EveryCharacter, FastAndLiteralAnswersAreIdentical)
     EXPECT_GT(compared, 21000);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, EveryCharacter, ::testing::ValuesIn(kAllLookupKinds), [](const auto& info) {
-    const char* names[] = {"Pinyin", "Wubi86", "Wubi98", "Quwei"};
-    return std::string(names[static_cast<int>(info.param)]);
-});
+std::string kind_name(const ::testing::TestParamInfo<LookupKind>& param)
+{
+    const char* const names[] = {"Pinyin", "Wubi86", "Wubi98", "Quwei"};
+    return names[static_cast<int>(param.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, EveryCharacter, ::testing::ValuesIn(kAllLookupKinds), kind_name);
 
 // Small hand-made texts full of odd records, and random arguments over the
 // same few characters.
