@@ -1,0 +1,20 @@
+# The files that go into the help file: the project, its contents and index,
+# and every page the project lists under [FILES], so that list is kept in one
+# place only.
+function(zivaro_help_files project_file out_var)
+  file(STRINGS ${project_file} lines)
+  set(files zivaro.hhp toc.hhc index.hhk)
+  set(in_files_section FALSE)
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line MATCHES "^\\[.*\\]$")
+      set(in_files_section FALSE)
+      if(line STREQUAL "[FILES]")
+        set(in_files_section TRUE)
+      endif()
+    elseif(in_files_section AND NOT line STREQUAL "")
+      list(APPEND files ${line})
+    endif()
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
