@@ -10,26 +10,23 @@ constexpr std::u16string_view kLineBreak = u"\r\n";
 }  // namespace
 
 BatchConverter::BatchConverter(const Dictionary& dictionary, LookupKind kind)
-    : dictionary_(dictionary), kind_(kind), items_(0x10000), known_(0x10000, false)
+    : dictionary_(dictionary), kind_(kind)
 {
 }
 
 const std::u16string& BatchConverter::item(char32_t c)
 {
-    // Characters outside the BMP have no GBK encoding: all of them give "###".
-    static const std::u16string not_looked_up(kNotLookedUp);
-    if (c > 0xFFFF) return not_looked_up;
-    if (known_[c]) return items_[c];
-    std::u16string& slot = items_[c];
+    const auto [slot, is_new] = items_.try_emplace(c);
+    if (!is_new) return slot->second;
     if (is_two_byte_gbk(c)) {
+        // Two-byte characters are all in the BMP: one code unit each.
         const char16_t unit = static_cast<char16_t>(c);
         const std::u16string answer = dictionary_.huoqu(kind_, std::u16string_view(&unit, 1));
-        slot = answer.substr(0, answer.find(u' '));
+        slot->second = answer.substr(0, answer.find(u' '));
     } else {
-        slot = kNotLookedUp;
+        slot->second = kNotLookedUp;
     }
-    known_[c] = true;
-    return slot;
+    return slot->second;
 }
 
 void BatchConverter::append_line(std::u16string_view line, std::u16string& out)

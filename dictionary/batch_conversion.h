@@ -2,7 +2,7 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "dictionary.h"
 #include "lookup_kind.h"
@@ -27,8 +27,7 @@ public:
 private:
     const Dictionary& dictionary_;
     LookupKind kind_;
-    std::vector<std::u16string> items_;  // by BMP code unit, filled on first use
-    std::vector<bool> known_;
+    std::unordered_map<char32_t, std::u16string> items_;  // filled on first use
 };
 
 // The batch panel's whole rule: a text without any CR LF gets one appended; the

@@ -4,22 +4,45 @@
 
 namespace zivaro {
 
-IndexedText::IndexedText(std::u16string text) : text_(std::move(text)), starts_(0x10001, 0)
+namespace {
+
+// One stable counting-sort pass of `from` into `to` by one byte of the code unit
+// at each position; returns where each byte value's run begins.
+std::vector<std::uint32_t> sort_by_byte(const std::u16string& text, const std::vector<std::uint32_t>& from,
+                                        std::vector<std::uint32_t>& to, int shift)
 {
-    // Counting sort of the positions by code unit: one pass to count, one to place.
-    for (char16_t unit : text_) ++starts_[static_cast<std::size_t>(unit) + 1];
-    for (std::size_t u = 1; u < starts_.size(); ++u) starts_[u] += starts_[u - 1];
+    std::vector<std::uint32_t> starts(257, 0);
+    for (std::uint32_t pos : from) ++starts[((text[pos] >> shift) & 0xFF) + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (std::uint32_t pos : from) to[next[(text[pos] >> shift) & 0xFF]++] = pos;
+    return starts;
+}
+
+}  // namespace
+
+IndexedText::IndexedText(std::u16string text) : text_(std::move(text))
+{
+    // Radix sort of the positions by code unit, low byte then high byte: linear
+    // in the text's length, and small for small texts.
+    std::vector<std::uint32_t> in_order(text_.size());
+    for (std::size_t pos = 0; pos < text_.size(); ++pos) in_order[pos] = static_cast<std::uint32_t>(pos);
+    std::vector<std::uint32_t> by_low(text_.size());
+    sort_by_byte(text_, in_order, by_low, 0);
     positions_.resize(text_.size());
-    std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-    for (std::size_t pos = 0; pos < text_.size(); ++pos) {
-        positions_[next[text_[pos]]++] = static_cast<std::uint32_t>(pos);
-    }
+    bucket_starts_ = sort_by_byte(text_, by_low, positions_, 8);
 }
 
 std::span<const std::uint32_t> IndexedText::positions_of(char16_t unit) const
 {
-    if (starts_.empty()) return {};
-    return {positions_.data() + starts_[unit], positions_.data() + starts_[static_cast<std::size_t>(unit) + 1]};
+    if (bucket_starts_.empty()) return {};
+    const std::uint32_t* first = positions_.data() + bucket_starts_[unit >> 8];
+    const std::uint32_t* last = positions_.data() + bucket_starts_[(unit >> 8) + 1];
+    const std::uint32_t* begin =
+        std::lower_bound(first, last, unit, [this](std::uint32_t pos, char16_t u) { return text_[pos] < u; });
+    const std::uint32_t* end =
+        std::upper_bound(begin, last, unit, [this](char16_t u, std::uint32_t pos) { return u < text_[pos]; });
+    return {begin, end};
 }
 
 std::optional<std::size_t> IndexedText::find(std::u16string_view needle, std::size_t from) const

@@ -36,8 +36,10 @@ public:
 
 private:
     std::u16string text_;
-    std::vector<std::uint32_t> starts_;     // 65537 entries: where each unit's positions begin
-    std::vector<std::uint32_t> positions_;  // every position, grouped by code unit
+    // Every position, sorted by the code unit found there and then by position;
+    // `bucket_starts_` tells where the units of each high byte begin.
+    std::vector<std::uint32_t> positions_;
+    std::vector<std::uint32_t> bucket_starts_;  // 257 entries once built
 };
 
 }  // namespace zivaro

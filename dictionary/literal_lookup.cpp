@@ -112,4 +112,33 @@ std::u16string huoqu(const Texts& texts, std::u16string_view qing, std::u16strin
     return u"";
 }
 
+std::u16string convert_text(const Texts& texts, std::u16string_view qing, std::u16string_view text)
+{
+    std::u16string whole(text);
+    if (whole.find(u"\r\n") == std::u16string::npos) whole += u"\r\n";
+    std::u16string out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = whole.find(u"\r\n", start);
+        const std::u16string line = whole.substr(start, end == std::u16string::npos ? end : end - start);
+        for (std::size_t i = 0; i < line.size();) {
+            const auto [c, units] = utf16::code_point_at(line, i);
+            const std::u16string character = line.substr(i, units);
+            i += units;
+            if (c == u' ') continue;
+            const cp936::Encoded e = cp936::encode(c);
+            if (e.size == 1) {
+                out += u"### ";
+                continue;
+            }
+            const std::u16string answer = huoqu(texts, qing, character) + u" ";
+            out += answer.substr(0, answer.find(u' ')) + u" ";
+        }
+        out += u"\r\n";
+        if (end == std::u16string::npos) break;
+        start = end + 2;
+    }
+    return out;
+}
+
 }  // namespace zivaro::literal

@@ -16,6 +16,10 @@ struct Texts {
 
 std::u16string huoqu(const Texts& texts, std::u16string_view qing, std::u16string_view sss);
 
+// The batch panel's conversion rule step by step: one CR LF appended to a text
+// without any, split at every CR LF, each character looked up or "###".
+std::u16string convert_text(const Texts& texts, std::u16string_view qing, std::u16string_view text);
+
 // Tone marks by joining the table into two comma lists and replacing every
 // numeric form in order.
 std::u16string zhuanhuan_py(std::u16string_view sss);

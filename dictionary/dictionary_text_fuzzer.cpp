@@ -1,0 +1,29 @@
+// The loader and the index on arbitrary file bytes: whatever a dictionary file
+// holds, loading and looking up must neither crash nor break the text's form.
+
+#include <cstdlib>
+#include <string_view>
+
+#include "dictionary.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace zivaro;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::u16string texts[2];
+    const DictionaryForm forms[2] = {DictionaryForm::Wubi, DictionaryForm::Pinyin};
+    for (int k = 0; k < 2; ++k) {
+        texts[k] = dictionary_text_from_bytes(bytes, forms[k]);
+        const std::u16string& text = texts[k];
+        // Empty exactly for an empty file; otherwise framed by separators, with no line break left.
+        if (text.empty() != bytes.empty()) std::abort();
+        if (!text.empty() && (text.front() != u'^' || text.back() != u'^')) std::abort();
+        if (text.find(u"\r\n") != std::u16string::npos || text.find(u'\n') != std::u16string::npos) std::abort();
+    }
+    const Dictionary dictionary(texts[0], texts[0], texts[1]);
+    for (std::size_t i = 0; i < texts[1].size() && i < 64; ++i) {
+        const std::u16string_view one(&texts[1][i], 1);
+        for (LookupKind kind : kAllLookupKinds) (void)dictionary.huoqu(kind, one);
+    }
+    return 0;
+}
