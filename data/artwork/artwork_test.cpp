@@ -1,4 +1,5 @@
 #include "image_probe.h"
+#include "picture_assertion.h"
 #include "resource_list.h"
 
 #include <gtest/gtest.h>
@@ -24,25 +25,12 @@ std::string read_bytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(NewsPictures, AreTenRealJpegsOfThePopupsPictureSize)
+TEST(PopupPictures, AreRealFilesOfTheSizesThePopupLaysOut)
 {
+    EXPECT_TRUE(is_picture(artwork_dir / "skin.png", ImageFormat::png, 256, 259));
     for (int number = 0; number < 10; ++number) {
-        SCOPED_TRACE(news_picture(number));
-        const ProbeResult probed = probe_image_file(artwork_dir / news_picture(number));
-        ASSERT_TRUE(probed.info) << probed.problem;
-        EXPECT_EQ(probed.info->format, ImageFormat::jpeg);
-        EXPECT_EQ(probed.info->width, 255);
-        EXPECT_EQ(probed.info->height, 250);
+        EXPECT_TRUE(is_picture(artwork_dir / news_picture(number), ImageFormat::jpeg, 255, 250));
     }
-}
-
-TEST(PopupSkin, IsARealPngOfTheSkinSize)
-{
-    const ProbeResult probed = probe_image_file(artwork_dir / "skin.png");
-    ASSERT_TRUE(probed.info) << probed.problem;
-    EXPECT_EQ(probed.info->format, ImageFormat::png);
-    EXPECT_EQ(probed.info->width, 256);
-    EXPECT_EQ(probed.info->height, 259);
 }
 
 TEST(ArtworkResources, ListTheSkinAndEveryPictureAndNothingMissing)

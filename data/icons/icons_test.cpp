@@ -1,4 +1,5 @@
 #include "image_probe.h"
+#include "picture_assertion.h"
 #include "resource_list.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,11 @@ std::string icon_file(int size)
 TEST(ProgramIcon, EverySizeIsASquarePngWithTransparentCorners)
 {
     for (int size : icon_sizes) {
-        SCOPED_TRACE(icon_file(size));
-        const ProbeResult probed = probe_image_file(icon_dir / icon_file(size));
-        ASSERT_TRUE(probed.info) << probed.problem;
-        EXPECT_EQ(probed.info->format, ImageFormat::png);
-        EXPECT_EQ(probed.info->width, size);
-        EXPECT_EQ(probed.info->height, size);
+        const auto path = icon_dir / icon_file(size);
+        ASSERT_TRUE(is_picture(path, ImageFormat::png, size, size));
         // The tile has rounded corners; without alpha they would show as
         // white squares in the notification area.
-        EXPECT_TRUE(probed.info->has_alpha);
+        EXPECT_TRUE(probe_image_file(path).info->has_alpha) << path;
     }
 }
 
