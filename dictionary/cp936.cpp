@@ -35,7 +35,13 @@ char16_t decode_single(std::uint8_t byte)
 std::u16string decode(std::string_view bytes)
 {
     std::u16string text;
-    text.reserve(bytes.size());
+    decode_append(bytes, text);
+    return text;
+}
+
+void decode_append(std::string_view bytes, std::u16string& text)
+{
+    text.reserve(text.size() + bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         const auto byte = static_cast<std::uint8_t>(bytes[i]);
         if (is_lead_byte(byte) && i + 1 < bytes.size()) {
@@ -50,7 +56,6 @@ std::u16string decode(std::string_view bytes)
         text.push_back(single != 0 || byte == 0 ? single : u'\uFFFD');
         ++i;
     }
-    return text;
 }
 
 std::string encode(std::u16string_view text)

@@ -34,6 +34,7 @@ constexpr bool is_lead_byte(std::uint8_t byte) { return byte >= 0x81 && byte <= 
 // Whole-text conversions. Decoding turns every byte sequence the code page does
 // not define into U+FFFD; encoding turns every character it cannot encode into '?'.
 std::u16string decode(std::string_view bytes);
+void decode_append(std::string_view bytes, std::u16string& out);
 std::string encode(std::u16string_view text);
 
 }  // namespace zivaro::cp936

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "cp936.h"
 #include "tone_marks.h"
@@ -19,9 +18,15 @@ std::optional<std::string> read_file(const std::filesystem::path& path)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    // A file that shrank while we read it gives what could be read.
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return bytes;
 }
@@ -62,21 +67,20 @@ bool is_two_byte_gbk(char32_t c)
 std::u16string dictionary_text_from_bytes(std::string_view bytes, DictionaryForm form)
 {
     if (bytes.empty()) return {};
-    const std::u16string decoded = cp936::decode(bytes);
-    std::u16string text;
-    text.reserve(decoded.size() + 2);
-    text.push_back(kRecordSeparator);
-    for (std::size_t i = 0; i < decoded.size(); ++i) {
-        const char16_t c = decoded[i];
-        if (c == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n') {
-            text.push_back(kRecordSeparator);
-            ++i;
-        } else if (c == u'\n') {
-            text.push_back(kRecordSeparator);
+    std::u16string text(1, kRecordSeparator);
+    cp936::decode_append(bytes, text);
+    // Line breaks become separators in place: the text only ever shrinks.
+    std::size_t out = 1;
+    for (std::size_t in = 1; in < text.size(); ++in) {
+        const char16_t c = text[in];
+        if (c == u'\r' && in + 1 < text.size() && text[in + 1] == u'\n') {
+            text[out++] = kRecordSeparator;
+            ++in;
         } else {
-            text.push_back(c);
+            text[out++] = c == u'\n' ? kRecordSeparator : c;
         }
     }
+    text.resize(out);
     // A last line without its line break is still a record.
     if (text.back() != kRecordSeparator || form == DictionaryForm::Pinyin) text.push_back(kRecordSeparator);
     return text;

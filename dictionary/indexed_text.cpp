@@ -1,43 +1,52 @@
 #include "indexed_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zivaro {
 
 namespace {
 
-// One stable counting-sort pass of `from` into `to` by one byte of the code unit
-// at each position; returns where each byte value's run begins.
-std::vector<std::uint32_t> sort_by_byte(const std::u16string& text, const std::vector<std::uint32_t>& from,
-                                        std::vector<std::uint32_t>& to, int shift)
+using Histogram = std::array<std::uint32_t, 257>;
+
+// Turns counts (at index byte + 1) into the start of each byte's run.
+void accumulate(Histogram& h)
 {
-    std::vector<std::uint32_t> starts(257, 0);
-    for (std::uint32_t pos : from) ++starts[((text[pos] >> shift) & 0xFF) + 1];
-    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
-    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-    for (std::uint32_t pos : from) to[next[(text[pos] >> shift) & 0xFF]++] = pos;
-    return starts;
+    for (std::size_t b = 1; b < h.size(); ++b) h[b] += h[b - 1];
 }
 
 }  // namespace
 
 IndexedText::IndexedText(std::u16string text) : text_(std::move(text))
 {
-    // Radix sort of the positions by code unit, low byte then high byte: linear
-    // in the text's length, and small for small texts.
-    std::vector<std::uint32_t> in_order(text_.size());
-    for (std::size_t pos = 0; pos < text_.size(); ++pos) in_order[pos] = static_cast<std::uint32_t>(pos);
-    std::vector<std::uint32_t> by_low(text_.size());
-    sort_by_byte(text_, in_order, by_low, 0);
-    positions_.resize(text_.size());
-    bucket_starts_ = sort_by_byte(text_, by_low, positions_, 8);
+    // Radix sort of the positions by code unit, low byte then high byte: two
+    // linear passes and no table that grows with the alphabet. The buffers are
+    // left uninitialised because every slot is written before it is read.
+    const std::size_t n = text_.size();
+    Histogram low{};
+    Histogram high{};
+    for (char16_t unit : text_) {
+        ++low[(unit & 0xFF) + 1];
+        ++high[(unit >> 8) + 1];
+    }
+    accumulate(low);
+    accumulate(high);
+    bucket_starts_.assign(high.begin(), high.end());
+
+    const auto by_low = std::make_unique_for_overwrite<std::uint32_t[]>(n);
+    for (std::size_t pos = 0; pos < n; ++pos) by_low[low[text_[pos] & 0xFF]++] = static_cast<std::uint32_t>(pos);
+    positions_ = std::make_unique_for_overwrite<std::uint32_t[]>(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint32_t pos = by_low[k];
+        positions_[high[text_[pos] >> 8]++] = pos;
+    }
 }
 
 std::span<const std::uint32_t> IndexedText::positions_of(char16_t unit) const
 {
     if (bucket_starts_.empty()) return {};
-    const std::uint32_t* first = positions_.data() + bucket_starts_[unit >> 8];
-    const std::uint32_t* last = positions_.data() + bucket_starts_[(unit >> 8) + 1];
+    const std::uint32_t* first = positions_.get() + bucket_starts_[unit >> 8];
+    const std::uint32_t* last = positions_.get() + bucket_starts_[(unit >> 8) + 1];
     const std::uint32_t* begin =
         std::lower_bound(first, last, unit, [this](std::uint32_t pos, char16_t u) { return text_[pos] < u; });
     const std::uint32_t* end =

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +18,8 @@ class IndexedText {
 public:
     IndexedText() = default;
     explicit IndexedText(std::u16string text);
+    IndexedText(IndexedText&&) noexcept = default;
+    IndexedText& operator=(IndexedText&&) noexcept = default;
 
     const std::u16string& text() const { return text_; }
     bool empty() const { return text_.empty(); }
@@ -38,8 +41,8 @@ private:
     std::u16string text_;
     // Every position, sorted by the code unit found there and then by position;
     // `bucket_starts_` tells where the units of each high byte begin.
-    std::vector<std::uint32_t> positions_;
-    std::vector<std::uint32_t> bucket_starts_;  // 257 entries once built
+    std::unique_ptr<std::uint32_t[]> positions_;  // left uninitialised until sorted into
+    std::vector<std::uint32_t> bucket_starts_;     // 257 entries once built
 };
 
 }  // namespace zivaro
