@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zivaro {
+
+// The file beside the program that keeps the user's ban on the automatic news
+// pop-up between runs.
+inline constexpr char kNewsBanFileName[] = "v.sz";
+
+std::filesystem::path news_ban_file(const std::filesystem::path& program_folder);
+
+// What a ban file says: on when its first non-blank line is exactly "True",
+// or starts (after blanks) with a number equal to 1. A missing file, anything
+// that is not a regular file, and a file that cannot be read all say off.
+bool ban_file_says_on(const std::filesystem::path& file);
+
+// The ban on the automatic news pop-up: off until read, flipped by the user,
+// and written back at every flip.
+class NewsBan {
+public:
+    explicit NewsBan(std::filesystem::path file);
+
+    // Start-up: takes the state the file holds.
+    void read_file();
+
+    // Flips the ban and rewrites the file as one line, "True" or "False". The
+    // ban flips even when the file cannot be written; the file then keeps
+    // what it held. Returns the new state.
+    bool toggle();
+
+    bool is_on() const { return on_; }
+
+private:
+    std::filesystem::path file_;
+    bool on_ = false;
+};
+
+}  // namespace zivaro

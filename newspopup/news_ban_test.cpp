@@ -1,0 +1,211 @@
+#include "news_ban.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace zivaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NewsBanFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = testing::TempDir() + "news_ban_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path file() const { return news_ban_file(folder_); }
+
+    void write(const fs::path& path, const std::string& contents) const
+    {
+        std::ofstream(path, std::ios::binary) << contents;
+    }
+
+    std::string read(const fs::path& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Everything in the folder, so that a test sees stray temporary files.
+    std::vector<std::string> folder_entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(NewsBanFile, TheFirstNonBlankLineDecides)
+{
+    struct Case {
+        const char* contents;
+        bool on;
+    };
+    const Case cases[] = {
+        {"True\r\n", true},
+        {"True", true},
+        {"1\r\n", true},
+        {" 1\r\n", true},
+        {"1abc\r\n", true},
+        {"1.0\r\n", true},
+        {"1.5\r\n", false},
+        {"0\r\n", false},
+        {"true\r\n", false},
+        {" True\r\n", false},
+        {"True \r\n", false},
+        {"False\r\n", false},
+        {"\r\n   \r\n\t\r\nTrue\r\n", true},
+        {"\n\nTrue\n", true},
+        {"False\r\nTrue\r\n", false},
+        {"abc\r\n1\r\n", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        write(file(), c.contents);
+        EXPECT_EQ(ban_file_says_on(file()), c.on) << '"' << c.contents << '"';
+    }
+}
+
+TEST_F(NewsBanFile, WhatIsNoReadableRegularFileLeavesTheBanOff)
+{
+    EXPECT_FALSE(ban_file_says_on(file())) << "missing";
+
+    fs::create_directory(file());
+    EXPECT_FALSE(ban_file_says_on(file())) << "a folder of that name";
+    fs::remove(file());
+
+    // A device would never end; it must not be read at all.
+    fs::create_symlink("/dev/zero", file());
+    EXPECT_FALSE(ban_file_says_on(file())) << "a link to a device";
+    fs::remove(file());
+
+    write(folder_ / ".v.sz", "True\r\n");
+    EXPECT_FALSE(ban_file_says_on(file())) << "only a hidden file of a similar name";
+}
+
+TEST_F(NewsBanFile, ALinkToARegularFileIsFollowed)
+{
+    write(folder_ / "saved", "True\r\n");
+    fs::create_symlink(folder_ / "saved", file());
+    EXPECT_TRUE(ban_file_says_on(file()));
+}
+
+TEST_F(NewsBanFile, AnUnreadableFileLeavesTheBanOff)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permission bits do not stop the superuser from reading";
+    }
+    write(file(), "True\r\n");
+    fs::permissions(file(), fs::perms::none);
+    EXPECT_FALSE(ban_file_says_on(file()));
+}
+
+TEST_F(NewsBanFile, TheBanStartsOffAndTakesTheFilesState)
+{
+    NewsBan ban(file());
+    EXPECT_FALSE(ban.is_on());
+
+    write(file(), "\r\nTrue\r\n");
+    ban.read_file();
+    EXPECT_TRUE(ban.is_on());
+}
+
+TEST_F(NewsBanFile, EveryToggleRewritesTheFileAsOneLine)
+{
+    write(file(), "False\r\n\r\nsome notes\r\nTrue\r\n");
+    NewsBan ban(file());
+    ban.read_file();
+    ASSERT_FALSE(ban.is_on());
+
+    EXPECT_TRUE(ban.toggle());
+    EXPECT_EQ(read(file()), "True\r\n");
+    EXPECT_FALSE(ban.toggle());
+    EXPECT_EQ(read(file()), "False\r\n");
+    EXPECT_TRUE(ban.toggle());
+    EXPECT_EQ(read(file()), "True\r\n");
+
+    EXPECT_EQ(folder_entries(), std::vector<std::string>{"v.sz"}) << "no temporary file is left behind";
+
+    NewsBan next_run(file());
+    next_run.read_file();
+    EXPECT_TRUE(next_run.is_on());
+}
+
+TEST_F(NewsBanFile, ToggleCreatesAMissingFileAndWritesThroughALink)
+{
+    NewsBan ban(file());
+    ban.toggle();
+    EXPECT_EQ(read(file()), "True\r\n");
+
+    fs::remove(file());
+    write(folder_ / "saved", "True\r\n");
+    fs::create_symlink(folder_ / "saved", file());
+    NewsBan linked(file());
+    linked.read_file();
+    EXPECT_FALSE(linked.toggle());
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(read(folder_ / "saved"), "False\r\n");
+}
+
+TEST_F(NewsBanFile, WhenTheFileCannotBeWrittenTheBanStillFlipsAndTheOldStays)
+{
+    // Paths that even the superuser cannot write: a folder that does not
+    // exist, a "folder" that is a file, and a folder where the name is taken
+    // by a folder.
+    write(folder_ / "plain", "x");
+    const fs::path unwritable[] = {folder_ / "missing" / "v.sz", folder_ / "plain" / "v.sz"};
+    for (const fs::path& path : unwritable) {
+        NewsBan ban(path);
+        EXPECT_TRUE(ban.toggle()) << path;
+        EXPECT_TRUE(ban.is_on()) << path;
+        EXPECT_FALSE(ban.toggle()) << path;
+    }
+    EXPECT_EQ(read(folder_ / "plain"), "x");
+
+    fs::create_directory(file());
+    write(file() / "inside", "kept");
+    NewsBan ban(file());
+    EXPECT_TRUE(ban.toggle());
+    EXPECT_TRUE(fs::is_directory(file()));
+    EXPECT_EQ(read(file() / "inside"), "kept");
+    EXPECT_EQ(folder_entries(), (std::vector<std::string>{"plain", "v.sz"})) << "the failed write leaves nothing behind";
+}
+
+TEST_F(NewsBanFile, AReadOnlyFolderKeepsTheOldFile)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permission bits do not stop the superuser from writing";
+    }
+    write(file(), "True\r\n");
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    NewsBan ban(file());
+    ban.read_file();
+    EXPECT_FALSE(ban.toggle());
+    fs::permissions(folder_, fs::perms::owner_all);
+    EXPECT_EQ(read(file()), "True\r\n");
+}
+
+TEST(NewsBanFileName, SitsInTheProgramFolderWithOneSeparator)
+{
+    EXPECT_EQ(news_ban_file("/opt/zivaro"), fs::path("/opt/zivaro/v.sz"));
+    EXPECT_EQ(news_ban_file("/opt/zivaro/"), fs::path("/opt/zivaro/v.sz"));
+}
+
+}  // namespace
+}  // namespace zivaro

@@ -1,0 +1,36 @@
+#include "news_popup.h"
+
+namespace zivaro {
+
+NewsPopup::NewsPopup(PopupEnvironment environment, QUrl news_page)
+    : env_(std::move(environment)), news_page_(std::move(news_page))
+{
+}
+
+NewsPopup::~NewsPopup()
+{
+    // A pop-up that is fading out destroys itself when the fade is done.
+    delete window();
+}
+
+form_tan* NewsPopup::window() const
+{
+    return window_ != nullptr && !window_->is_unloading() ? window_.data() : nullptr;
+}
+
+void NewsPopup::load()
+{
+    if (window() != nullptr) {
+        return;
+    }
+    window_ = new form_tan(env_, news_page_);
+    window_->Form_Load();
+}
+
+void NewsPopup::show()
+{
+    load();
+    window_->show();
+}
+
+}  // namespace zivaro

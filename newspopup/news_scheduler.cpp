@@ -1,0 +1,71 @@
+#include "news_scheduler.h"
+
+#include <QTimer>
+#include <cmath>
+#include <cstdint>
+
+#include "module1.h"
+#include "news_ban.h"
+#include "news_popup.h"
+#include "shared_random.h"
+
+namespace zivaro {
+namespace {
+
+constexpr int kShortestDelay = 180;
+constexpr int kDelaySpread = 120;  // delays 180 to 299
+constexpr int kLoadAfterDelay = 10;
+constexpr int kShowAfterDelay = 12;  // two ticks after loading, when the reveal has long finished
+
+}  // namespace
+
+NewsScheduler::NewsScheduler(NewsSchedulerLinks links) : links_(std::move(links)) {}
+
+void NewsScheduler::Timer_tan_Timer()
+{
+    if (links_.ban_on()) {
+        return;
+    }
+    if (tan_yanchi_ == 0) {
+        tan_yanchi_ = static_cast<int>(std::floor(links_.random() * kDelaySpread)) + kShortestDelay;
+    }
+    if (!is_connected()) {
+        return;
+    }
+    ++tan_jishu_;
+    if (tan_jishu_ == tan_yanchi_ + kLoadAfterDelay) {
+        links_.load_popup();
+    } else if (tan_jishu_ == tan_yanchi_ + kShowAfterDelay) {
+        links_.show_popup();
+        links_.stop_timer();
+    }
+}
+
+bool NewsScheduler::is_connected() const
+{
+    try {
+        return links_.connected();
+    } catch (...) {
+        return false;
+    }
+}
+
+NewsSchedulerLinks program_scheduler_links(const NewsBan& ban, NewsPopup& popup, DesktopServices& desktop,
+                                           QTimer& Timer_tan)
+{
+    return {
+        .ban_on = [&ban] { return ban.is_on(); },
+        .connected =
+            [&desktop] {
+                std::uint32_t flags = 0;
+                QString name;
+                return shifou_lianwang(desktop, flags, name);
+            },
+        .random = next_random,
+        .load_popup = [&popup] { popup.load(); },
+        .show_popup = [&popup] { popup.show(); },
+        .stop_timer = [&Timer_tan] { Timer_tan.stop(); },
+    };
+}
+
+}  // namespace zivaro

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace zivaro {
+
+// Gives `file` exactly `contents`, or leaves it as it was: the new text goes to
+// a temporary file in the same folder, reaches the disk, and then takes the
+// old file's place in one step. A symbolic link is followed, so the file it
+// points to is the one replaced. False when the file could not be replaced.
+bool replace_file_contents(const std::filesystem::path& file, std::string_view contents);
+
+}  // namespace zivaro
