@@ -214,6 +214,7 @@ TEST_F(Form1Test, FacesFontsAndColoursFollowTheDesign)
     EXPECT_EQ(c.RichTextBox1[0].palette().color(QPalette::Base), QColor(255, 224, 192));
     EXPECT_EQ(c.RichTextBox1[1].palette().color(QPalette::Base), QColor(255, 192, 192));
     EXPECT_EQ(c.RichTextBox1[0].textColor(), QColor(0, 0, 255));  // the selection colour
+    EXPECT_EQ(c.RichTextBox1[0].palette().color(QPalette::Text), QColor(0, 0, 0));  // not the frame's caption colour
 }
 
 }  // namespace

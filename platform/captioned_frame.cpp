@@ -9,9 +9,7 @@ CaptionedFrame::CaptionedFrame(const QString& caption, std::uint32_t caption_bgr
     : QGroupBox(caption, parent)
 {
     setFont(caption_font);
-    // Styles differ in which role they take the title colour from.
     set_palette_colour(*this, QPalette::WindowText, caption_bgr);
-    set_palette_colour(*this, QPalette::Text, caption_bgr);
 }
 
 }  // namespace zivaro

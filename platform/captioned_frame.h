@@ -6,7 +6,8 @@
 namespace zivaro {
 
 // A frame with its caption set in the frame's line, in a colour and font of its
-// own. Children keep their own colours: each sets its text colour explicitly.
+// own. Children inherit the caption colour for their window text, so labels
+// inside set theirs explicitly.
 class CaptionedFrame : public QGroupBox {
 public:
     CaptionedFrame(const QString& caption, std::uint32_t caption_bgr, const QFont& caption_font, QWidget* parent);

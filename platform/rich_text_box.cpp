@@ -1,5 +1,7 @@
 #include "rich_text_box.h"
 
+#include <QTextCursor>
+
 #include "bgr_colour.h"
 
 namespace zivaro {
@@ -13,7 +15,13 @@ RichTextBox::RichTextBox(std::uint32_t background_bgr, const QFont& font, QWidge
 
 void RichTextBox::set_selection_colour(std::uint32_t bgr)
 {
-    setTextColor(from_bgr(bgr));
+    // Through the cursor, so that without a selection only text typed from now
+    // on takes the colour, not the word the caret stands in.
+    QTextCharFormat format;
+    format.setForeground(from_bgr(bgr));
+    QTextCursor cursor = textCursor();
+    cursor.mergeCharFormat(format);
+    setTextCursor(cursor);
 }
 
 }  // namespace zivaro

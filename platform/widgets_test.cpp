@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextCursor>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -115,6 +116,9 @@ TEST(RichTextBox, TypedTextTakesTheSelectionColourOnItsBackground)
 
     EXPECT_EQ(box.toPlainText(), QStringLiteral("xZivaro\n"));
     EXPECT_EQ(box.textCursor().charFormat().foreground().color(), QColor(0, 0, 255));
+    QTextCursor existing(box.document());
+    existing.setPosition(3);  // inside the text that was there before
+    EXPECT_NE(existing.charFormat().foreground().color(), QColor(0, 0, 255));
     EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 224, 192));
 }
 
