@@ -1,5 +1,6 @@
 // The main window as a whole: start-up, layout, menus and the two modes.
 #include <QMenuBar>
+#include <array>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,20 @@ QStringList action_texts(const ControlArray<QAction>& items)
     return action_texts(actions);
 }
 
+// The five things a mode switch sets: Frame2 shown, Frame3 shown, the open item,
+// the single-character menu and the batch menu enabled.
+using ModeSettings = std::array<bool, 5>;
+constexpr ModeSettings kSingleCharacterMode{true, false, false, false, true};
+constexpr ModeSettings kBatchMode{false, true, true, true, false};
+
+ModeSettings mode_settings(Form1& form)
+{
+    auto& c = form.controls();
+    auto& m = form.menus();
+    return {!c.Frame2->isHidden(), !c.Frame3->isHidden(), m.wenjian1[0].isEnabled(), m.danzi->isEnabled(),
+            m.piliang->isEnabled()};
+}
+
 class Form1Test : public testing::Test {
 protected:
     Form1Test() { folder_.write_all({u"a1=阿啊", u"ai4=爱", u"ba1=八"}, {u"阿 bs", u"爱 ep"}); }
@@ -40,14 +55,9 @@ TEST_F(Form1Test, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLookedUp
     LoadedForm1 loaded(folder_.path());
     Form1& form = loaded.form;
     auto& c = form.controls();
-    auto& m = form.menus();
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zivaro 5.30"));
-    EXPECT_FALSE(c.Frame2->isHidden());
-    EXPECT_TRUE(c.Frame3->isHidden());
-    EXPECT_FALSE(m.wenjian1[0].isEnabled());
-    EXPECT_FALSE(m.danzi->isEnabled());
-    EXPECT_TRUE(m.piliang->isEnabled());
+    EXPECT_EQ(mode_settings(form), kSingleCharacterMode);
 
     EXPECT_EQ(filled_captions(c.Command2), (QStringList{QStringLiteral("a"), QStringLiteral("ai")}));
     EXPECT_EQ(filled_captions(c.Command3), (QStringList{QStringLiteral("阿"), QStringLiteral("啊")}));
@@ -91,18 +101,9 @@ TEST_F(Form1Test, ModeSwitchesSetTheirFiveThingsAndKeepWhatEachPanelShows)
     const QStringList shown = answers(form) + captions(c.Command2) + captions(c.Command3);
 
     m.piliang->trigger();
-    EXPECT_TRUE(c.Frame2->isHidden());
-    EXPECT_FALSE(c.Frame3->isHidden());
-    EXPECT_TRUE(m.wenjian1[0].isEnabled());
-    EXPECT_TRUE(m.danzi->isEnabled());
-    EXPECT_FALSE(m.piliang->isEnabled());
-
+    EXPECT_EQ(mode_settings(form), kBatchMode);
     m.danzi->trigger();
-    EXPECT_FALSE(c.Frame2->isHidden());
-    EXPECT_TRUE(c.Frame3->isHidden());
-    EXPECT_FALSE(m.wenjian1[0].isEnabled());
-    EXPECT_FALSE(m.danzi->isEnabled());
-    EXPECT_TRUE(m.piliang->isEnabled());
+    EXPECT_EQ(mode_settings(form), kSingleCharacterMode);
 
     EXPECT_EQ(answers(form) + captions(c.Command2) + captions(c.Command3), shown);
     EXPECT_EQ(c.Text1[0].text(), QStringLiteral("爱"));
@@ -123,8 +124,7 @@ TEST_F(Form1Test, MissingPinyinFileStillOpensTheWindowWithABlankBrowser)
         EXPECT_TRUE(c.Command3[i].text().isEmpty() && c.Command3[i].face_colour() == kWhite) << i;
     }
     EXPECT_EQ(c.Text1[0].text(), QString());
-    EXPECT_FALSE(c.Frame2->isHidden());
-    EXPECT_TRUE(c.Frame3->isHidden());
+    EXPECT_EQ(mode_settings(form), kSingleCharacterMode);
 }
 
 TEST_F(Form1Test, StartUpRunsOnceBeforeTheFirstShow)
