@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "dictionary.h"
+#include "lookup_kind.h"
+
+namespace zivaro::cli {
+
+// What the window's query panel shows for a typed text: the text's first
+// character once spaces around it are dropped, and the lookup's four answers
+// for it, in the order of `kAllLookupKinds`.
+struct CharacterQuery {
+    std::u16string character;  // empty when the text holds nothing but spaces
+    std::array<std::u16string, std::size(kAllLookupKinds)> answers;
+
+    const std::u16string& answer(LookupKind kind) const { return answers[static_cast<std::size_t>(kind)]; }
+};
+
+// `text` is a command-line argument, in UTF-8.
+CharacterQuery query_character(const Dictionary& dictionary, std::string_view text);
+
+}  // namespace zivaro::cli

@@ -1,0 +1,180 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app_version.h"
+#include "convert_command.h"
+#include "data_folder.h"
+#include "kind_names.h"
+#include "lookup_command.h"
+#include "output_stream.h"
+
+namespace zivaro::cli {
+
+namespace {
+
+struct Arguments {
+    std::string data_dir;
+    std::string kind;
+    bool json = false;
+    std::vector<std::string> texts;
+    std::string from_encoding;
+    std::string to_encoding = "utf-8";
+    std::vector<std::string> files;
+};
+
+const CLI::Validator kKindName(
+    [](std::string& name) {
+        return kind_from_argument(name) ? std::string() : "unknown kind \"" + name + "\"; use " + kind_choices();
+    },
+    "KIND");
+
+const CLI::Validator kInputEncodingName(
+    [](std::string& name) {
+        return encoding_from_name(name) ? std::string()
+                                        : "unknown encoding \"" + name + "\"; use " + std::string(encoding_names());
+    },
+    "ENCODING");
+
+std::optional<OutputEncoding> output_encoding_from_name(const std::string& name)
+{
+    const auto encoding = encoding_from_name(name);
+    if (encoding == TextEncoding::Utf8) return OutputEncoding::Utf8;
+    if (encoding == TextEncoding::Gbk) return OutputEncoding::Gbk;
+    return std::nullopt;
+}
+
+const CLI::Validator kOutputEncodingName(
+    [](std::string& name) {
+        return output_encoding_from_name(name) ? std::string()
+                                               : "unknown output encoding \"" + name + "\"; use utf-8 or gbk";
+    },
+    "ENCODING");
+
+std::string failure_message(const CLI::App* app, const CLI::Error& error)
+{
+    return app->get_name() + ": " + error.what() + "\nRun '" + app->get_name() +
+           " --help' for more information.\n";
+}
+
+CLI::App* add_lookup_command(CLI::App& app, Arguments& arguments)
+{
+    CLI::App* lookup = app.add_subcommand(
+        "lookup", "Look up each TEXT: the pinyin, both Wubi codes and the quwei code of its first character, "
+                  "or with --kind the answer of that kind for the whole TEXT");
+    lookup->fallthrough();
+    CLI::Option* kind = lookup->add_option("--kind", arguments.kind,
+                                           "Answer one kind for each TEXT, one line each: " + kind_choices())
+                            ->check(kKindName);
+    lookup->add_flag("--json", arguments.json, "Print the four answers of each TEXT as JSON")->excludes(kind);
+    lookup->add_option("TEXT", arguments.texts, "Characters to look up (after --, texts may begin with -)");
+    return lookup;
+}
+
+CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
+{
+    CLI::App* convert = app.add_subcommand(
+        "convert", "Convert text files line by line into codes: each character becomes its code (### when it is "
+                   "no Chinese character) and a space");
+    convert->fallthrough();
+    convert->add_option("--kind", arguments.kind, "The code to convert into: " + kind_choices())
+        ->required()
+        ->check(kKindName);
+    convert->add_option("--from-encoding", arguments.from_encoding,
+                        "Encoding of the input: " + std::string(encoding_names()) +
+                            " (default: detected from a byte-order mark or the bytes)")
+        ->check(kInputEncodingName);
+    convert->add_option("--to-encoding", arguments.to_encoding, "Encoding of the output: utf-8 or gbk")
+        ->capture_default_str()
+        ->check(kOutputEncodingName);
+    convert->add_option("FILE", arguments.files, "Files to convert, - for standard input (default: standard input)");
+    return convert;
+}
+
+// The arguments before the first "--" are for the parser; those after it are
+// texts or files even when they begin with "-". CLI11 hands what follows "--" in
+// a subcommand back to the main command once the subcommand has one positional,
+// so they are taken off before parsing.
+struct SplitArguments {
+    std::vector<const char*> parsed;
+    std::vector<std::string> trailing;
+};
+
+SplitArguments split_at_end_of_options(int argc, const char* const* argv)
+{
+    SplitArguments split;
+    int i = 0;
+    for (; i < argc && std::string_view(argv[i]) != "--"; ++i) split.parsed.push_back(argv[i]);
+    for (++i; i < argc; ++i) split.trailing.emplace_back(argv[i]);
+    return split;
+}
+
+void parse(CLI::App& app, int argc, const char* const* argv, CLI::App& lookup, Arguments& arguments)
+{
+    SplitArguments split = split_at_end_of_options(argc, argv);
+    app.parse(static_cast<int>(split.parsed.size()), split.parsed.data());
+    std::vector<std::string>& positionals = lookup.parsed() ? arguments.texts : arguments.files;
+    positionals.insert(positionals.end(), split.trailing.begin(), split.trailing.end());
+    if (lookup.parsed() && arguments.texts.empty()) throw CLI::RequiredError("lookup: TEXT");
+}
+
+ExitStatus run_lookup(const Dictionary& dictionary, const Arguments& arguments, std::ostream& out)
+{
+    if (arguments.json) {
+        print_json_summaries(dictionary, arguments.texts, out);
+    } else if (!arguments.kind.empty()) {
+        print_answers(dictionary, *kind_from_argument(arguments.kind), arguments.texts, out);
+    } else {
+        print_character_summaries(dictionary, arguments.texts, out);
+    }
+    return ExitStatus::Success;
+}
+
+ConvertOptions convert_options(const Arguments& arguments)
+{
+    ConvertOptions options;
+    options.kind = *kind_from_argument(arguments.kind);
+    if (!arguments.from_encoding.empty()) options.from_encoding = encoding_from_name(arguments.from_encoding);
+    options.to_encoding = *output_encoding_from_name(arguments.to_encoding);
+    options.files = arguments.files;
+    return options;
+}
+
+}  // namespace
+
+int run_command_line(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    Arguments arguments;
+    CLI::App app("Zivaro: the pinyin, Wubi codes and quwei code of Chinese characters", "zivaro-cli");
+    app.set_version_flag("--version", version_text(program_version()), "Print the version and exit");
+    app.add_option("--data-dir", arguments.data_dir,
+                   "Folder with the dictionaries 1.jpg, 2.jpg and 3.jpg (default: img/ beside the program)");
+    app.require_subcommand(1);
+    app.failure_message(failure_message);
+    CLI::App* lookup = add_lookup_command(app, arguments);
+    CLI::App* convert = add_convert_command(app, arguments);
+
+    try {
+        parse(app, argc, argv, *lookup, arguments);
+    } catch (const CLI::ParseError& error) {
+        // CLI11 has a status of its own for each kind of mistake; scripts get one.
+        const int status = app.exit(error, out, err);
+        if (status != 0) return exit_code(ExitStatus::BadUsage);
+        return exit_code(finish_output(out, err));
+    }
+
+    try {
+        const Dictionary dictionary =
+            load_dictionary(arguments.data_dir.empty() ? default_data_folder() : std::filesystem::path(arguments.data_dir), err);
+        ExitStatus status = ExitStatus::Success;
+        if (lookup->parsed()) status = run_lookup(dictionary, arguments, out);
+        if (convert->parsed()) status = run_convert(dictionary, convert_options(arguments), in, out, err);
+        if (status != ExitStatus::Success) return exit_code(status);
+        return exit_code(finish_output(out, err));
+    } catch (const std::exception& error) {
+        err << "zivaro-cli: " << error.what() << '\n';
+        return exit_code(ExitStatus::InputOutputFailure);
+    }
+}
+
+}  // namespace zivaro::cli

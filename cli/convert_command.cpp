@@ -1,0 +1,168 @@
+#include "convert_command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "input_conversion.h"
+#include "output_stream.h"
+
+namespace zivaro::cli {
+
+namespace {
+
+constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::string_view kStandardInput = "-";
+
+std::string_view encoding_label(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8: return "UTF-8";
+    case TextEncoding::Utf16LE: return "UTF-16LE";
+    case TextEncoding::Utf16BE: return "UTF-16BE";
+    case TextEncoding::Gbk: return "GBK";
+    }
+    return {};
+}
+
+std::string reason_from_errno(const char* fallback)
+{
+    return errno != 0 ? std::strerror(errno) : fallback;
+}
+
+// Opens a named input, or says on `err` why it cannot be read.
+bool open_input(const std::string& name, std::ifstream& file, std::ostream& err)
+{
+    std::error_code ec;
+    errno = 0;
+    if (std::filesystem::is_directory(name, ec)) {
+        errno = EISDIR;
+    } else {
+        file.open(name, std::ios::binary);
+        if (file) return true;
+    }
+    err << "zivaro-cli: cannot read " << name << ": " << reason_from_errno("cannot be opened") << '\n';
+    return false;
+}
+
+// Reads up to one chunk; only the end of the input gives fewer bytes.
+std::size_t read_chunk(std::istream& in, std::string& chunk)
+{
+    chunk.resize(kChunkSize);
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    chunk.resize(static_cast<std::size_t>(in.gcount()));
+    return chunk.size();
+}
+
+class InputConverter {
+public:
+    InputConverter(LineConverter& lines, const ConvertOptions& options, std::ostream& out, std::ostream& err)
+        : lines_(lines), options_(options), out_(out), err_(err)
+    {
+    }
+
+    ExitStatus convert(std::istream& in, const std::string& label);
+
+private:
+    bool write_converted();
+    ExitStatus read_failure(const std::string& label) const;
+    ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding,
+                                std::uint64_t offset) const;
+
+    LineConverter& lines_;
+    const ConvertOptions& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+bool InputConverter::write_converted()
+{
+    const bool written = write_output(out_, lines_.output(), err_);
+    lines_.clear_output();
+    return written;
+}
+
+ExitStatus InputConverter::read_failure(const std::string& label) const
+{
+    err_ << "zivaro-cli: " << label << ": read error: " << reason_from_errno("unknown cause") << '\n';
+    return ExitStatus::InputOutputFailure;
+}
+
+ExitStatus InputConverter::decoding_failure(const std::string& label, const DetectedEncoding& encoding,
+                                            std::uint64_t offset) const
+{
+    err_ << "zivaro-cli: " << label << ": the bytes at offset " << offset + encoding.bom_size
+         << " are not valid " << encoding_label(encoding.encoding);
+    if (!options_.from_encoding) {
+        // Only the start of the input was there to judge the encoding by.
+        err_ << ", although the input began like it; name the input's encoding with --from-encoding"
+                " (for example --from-encoding gbk)";
+    }
+    err_ << '\n';
+    return ExitStatus::BadUsage;
+}
+
+ExitStatus InputConverter::convert(std::istream& in, const std::string& label)
+{
+    std::string chunk;
+    errno = 0;
+    std::size_t got = read_chunk(in, chunk);
+    if (in.bad()) return read_failure(label);
+
+    DetectedEncoding encoding = detect_encoding(chunk, got < kChunkSize);
+    if (options_.from_encoding && *options_.from_encoding != encoding.encoding) {
+        encoding = {*options_.from_encoding, 0};  // a byte-order mark of another encoding is data
+    }
+    // A guess of GBK or a byte-order mark is taken leniently; UTF-8 guessed from
+    // the start may be wrong further on, which must not pass unnoticed.
+    const bool strict = options_.from_encoding || encoding.encoding == TextEncoding::Utf8;
+    InputConversion conversion(lines_, encoding.encoding, strict);
+
+    std::string_view bytes = std::string_view(chunk).substr(encoding.bom_size);
+    while (true) {
+        const bool decoded = conversion.feed(bytes);
+        if (!write_converted()) return ExitStatus::InputOutputFailure;
+        if (!decoded) return decoding_failure(label, encoding, conversion.error_offset());
+        if (got < kChunkSize) break;
+        errno = 0;
+        got = read_chunk(in, chunk);
+        if (in.bad()) return read_failure(label);
+        bytes = chunk;
+    }
+    const bool finished = conversion.finish();
+    if (!write_converted()) return ExitStatus::InputOutputFailure;
+    if (!finished) return decoding_failure(label, encoding, conversion.error_offset());
+    return ExitStatus::Success;
+}
+
+}  // namespace
+
+ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& options, std::istream& standard_input,
+                       std::ostream& out, std::ostream& err)
+{
+    const std::vector<std::string> inputs =
+        options.files.empty() ? std::vector<std::string>{std::string(kStandardInput)} : options.files;
+    // A missing file found halfway would leave a partial output behind.
+    for (const std::string& name : inputs) {
+        std::ifstream file;
+        if (name != kStandardInput && !open_input(name, file, err)) return ExitStatus::BadUsage;
+    }
+
+    LineConverter lines(dictionary, options.kind, options.to_encoding);
+    InputConverter converter(lines, options, out, err);
+    for (const std::string& name : inputs) {
+        ExitStatus status = ExitStatus::Success;
+        if (name == kStandardInput) {
+            status = converter.convert(standard_input, "standard input");
+        } else {
+            std::ifstream file;
+            if (!open_input(name, file, err)) return ExitStatus::BadUsage;
+            status = converter.convert(file, name);
+        }
+        if (status != ExitStatus::Success) return status;
+    }
+    return ExitStatus::Success;
+}
+
+}  // namespace zivaro::cli

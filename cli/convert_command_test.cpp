@@ -1,0 +1,169 @@
+// zivaro-cli convert, run as a process on real files with the real dictionaries.
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+#include "cp936.h"
+#include "utf16.h"
+
+namespace zivaro::cli::testing {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+std::string gbk(std::u16string_view text) { return cp936::encode(text); }
+std::string utf8(std::u16string_view text) { return utf16::to_utf8(text); }
+
+std::string utf16_bytes(std::u16string_view text, bool little_endian)
+{
+    std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t u : text) {
+        const char high = static_cast<char>(u >> 8);
+        const char low = static_cast<char>(u & 0xFF);
+        bytes += little_endian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+TEST(ConvertCommand, DetectsTheEncodingAndKeepsTheLines)
+{
+    struct Case {
+        const char* what;
+        std::string input;
+        Arguments options;
+        std::string out;
+    };
+    const std::u16string text = u"中国 a\r\n\n女";
+    const std::string pinyin = "zhōng guó ### \r\n\nnǚ ";
+    const Case cases[] = {
+        {"gbk", gbk(text), {"--kind", "pinyin"}, pinyin},
+        {"utf-8", utf8(text), {"--kind", "pinyin"}, pinyin},
+        {"utf-8 with bom", "\xEF\xBB\xBF" + utf8(text), {"--kind", "pinyin"}, pinyin},
+        {"utf-16le", utf16_bytes(text, true), {"--kind", "pinyin"}, pinyin},
+        {"utf-16be", utf16_bytes(text, false), {"--kind", "pinyin"}, pinyin},
+        {"forced gbk", gbk(text), {"--kind", "pinyin", "--from-encoding", "GBK"}, pinyin},
+        {"forced utf-8 with bom", "\xEF\xBB\xBF" + utf8(text), {"--kind", "pinyin", "--from-encoding", "utf-8"}, pinyin},
+        {"gbk out", utf8(text), {"--kind", "pinyin", "--to-encoding", "gbk"}, gbk(u"zhōng guó ### \r\n\nnǚ ")},
+        {"wubi86", utf8(u"中国\n"), {"--kind", "wubi86"}, "k l \n"},
+        {"wubi98", utf8(u"中国\n"), {"--kind", "98五笔"}, "k l \n"},
+        {"quwei", utf8(u"中，丂\n"), {"--kind", "quwei"}, "5448 0312 暂缺 \n"},
+        {"empty", "", {"--kind", "pinyin"}, ""},
+        {"lone cr and tab", utf8(u"中\r国\t\r\n"), {"--kind", "pinyin"}, "zhōng ### guó ### \r\n"},
+        {"outside the bmp", utf8(u"\U0001F600中\n"), {"--kind", "pinyin"}, "### zhōng \n"},
+        {"gbk byte it cannot decode", "\x80\xFF\n", {"--kind", "pinyin"}, "### ### \n"},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        Arguments arguments{"convert"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(dir.file("input.txt", c.input).string());
+        const ProgramRun run = run_cli(arguments);
+        EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.what;
+    }
+}
+
+TEST(ConvertCommand, ReadsFilesInTurnAndStandardInputForDashOrNoFile)
+{
+    const TempDir dir;
+    const auto first = dir.file("first.txt", gbk(u"中\r\n"));
+    const auto second = dir.file("second.txt", utf8(u"国"));
+    const auto piped = dir.file("piped.txt", utf8(u"女\n"));
+
+    EXPECT_EQ(run_cli({"convert", "--kind", "wubi86", first, second}).out, "k \r\nl ");
+    EXPECT_EQ(run_cli({"convert", "--kind", "wubi86", first, "-", second}, stdin_from(piped)).out,
+              "k \r\nvvv \nl ");
+    EXPECT_EQ(run_cli({"convert", "--kind", "wubi86"}, stdin_from(piped)).out, "vvv \n");
+    EXPECT_EQ(run_cli({"convert", "--kind", "wubi86", "--", "-"}, stdin_from(piped)).out, "vvv \n");
+}
+
+TEST(ConvertCommand, UnreadableFilesStopItBeforeAnyOutput)
+{
+    const TempDir dir;
+    const auto good = dir.file("good.txt", "a\n").string();
+    const std::string missing = (dir.path() / "missing.txt").string();
+    const std::string folder = dir.path().string();
+    struct Case {
+        Arguments files;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{good, missing}, "cannot read " + missing + ": No such file or directory"},
+        {{good, folder}, "cannot read " + folder + ": Is a directory"},
+    };
+    for (const auto& c : cases) {
+        Arguments arguments{"convert", "--kind", "pinyin"};
+        arguments.insert(arguments.end(), c.files.begin(), c.files.end());
+        const ProgramRun run = run_cli(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+TEST(ConvertCommand, UndecodableBytesAreReportedWithTheirOffset)
+{
+    const TempDir dir;
+    struct Case {
+        const char* what;
+        std::string input;
+        Arguments options;
+        std::string message;
+    };
+    // UTF-8 judged from a start of plain ASCII longer than what detection reads.
+    const std::string long_ascii(100000, 'a');
+    const Case cases[] = {
+        {"forced utf-8", gbk(u"中"), {"--from-encoding", "utf-8"}, "the bytes at offset 0 are not valid UTF-8"},
+        {"forced gbk", "ab\x81\x20", {"--from-encoding", "gbk"}, "the bytes at offset 2 are not valid GBK"},
+        {"forced utf-8 cut off", utf8(u"中国").substr(0, 5), {"--from-encoding", "utf8"},
+         "the bytes at offset 3 are not valid UTF-8"},
+        {"forced utf-16 odd", std::string("\xFF\xFE\x2D\x4E\x00", 5), {"--from-encoding", "utf-16le"},
+         "the bytes at offset 4 are not valid UTF-16LE"},
+        {"detected utf-8", long_ascii + "\xFF", {}, "the bytes at offset 100000 are not valid UTF-8"},
+    };
+    for (const auto& c : cases) {
+        Arguments arguments{"convert", "--kind", "quwei"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const auto input = dir.file("input.txt", c.input);
+        arguments.push_back(input.string());
+        const ProgramRun run = run_cli(arguments);
+        EXPECT_EQ(run.status, 2) << c.what;
+        EXPECT_NE(run.err.find(input.string() + ": " + c.message), std::string::npos) << c.what << ": " << run.err;
+        const bool detected = c.options.empty();
+        EXPECT_EQ(run.err.find("--from-encoding") != std::string::npos, detected) << c.what << ": " << run.err;
+    }
+}
+
+TEST(ConvertCommand, InputAndOutputFailuresExitWithStatusOne)
+{
+    const TempDir dir;
+    const auto text = dir.file("text.txt", utf8(u"中国\n"));
+
+    const ProgramRun full = run_cli({"convert", "--kind", "pinyin", text}, stdout_to("/dev/full"));
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("cannot write the output"), std::string::npos) << full.err;
+
+    const ProgramRun unreadable = run_cli({"convert", "--kind", "pinyin"}, stdin_from(dir.path()));
+    EXPECT_EQ(unreadable.status, 1);
+    EXPECT_NE(unreadable.err.find("standard input: read error"), std::string::npos) << unreadable.err;
+}
+
+TEST(ConvertCommand, MemoryStaysBoundedForOneHugeLine)
+{
+    // 26 MB of UTF-8 without a single line break: held whole, the line and its
+    // codes would need several times that.
+    const TempDir dir;
+    const std::string piece = utf8(u"中国 a1，");
+    constexpr std::size_t kPieces = 2'000'000;
+    std::string line;
+    line.reserve(piece.size() * kPieces);
+    for (std::size_t i = 0; i < kPieces; ++i) line += piece;
+    const auto input = dir.file("huge.txt", line);
+
+    const ProgramRun run = run_cli({"convert", "--kind", "pinyin", input}, stdout_to(dir.path() / "out.txt"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_LT(run.max_resident_kib, 64 * 1024);
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "out.txt"), kPieces * std::string("zhōng guó ### ### 暂缺 ").size());
+}
+
+}  // namespace
+}  // namespace zivaro::cli::testing

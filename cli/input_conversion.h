@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "line_converter.h"
+#include "text_encoding.h"
+
+namespace zivaro::cli {
+
+// One input on its way from bytes to converted lines: decoded piece by piece,
+// each piece converted at once, so that nothing grows with the input's size.
+// The converted bytes collect in the line converter's output.
+class InputConversion {
+public:
+    // A strict conversion stops at the first byte sequence the encoding cannot
+    // decode; a lenient one converts it as U+FFFD.
+    InputConversion(LineConverter& lines, TextEncoding encoding, bool strict);
+
+    // Converts the next bytes, which may end inside a character. False (strict
+    // only) at an undecodable sequence: what came before it is converted.
+    bool feed(std::string_view bytes);
+
+    // Ends the input. False (strict only) when it ends inside a character.
+    bool finish();
+
+    // Where the undecodable sequence starts, counted from the first byte fed.
+    std::uint64_t error_offset() const { return decoder_.error_offset(); }
+
+private:
+    bool convert_decoded(bool decoded);
+
+    LineConverter& lines_;
+    TextDecoder decoder_;
+    std::u16string decoded_;
+};
+
+}  // namespace zivaro::cli

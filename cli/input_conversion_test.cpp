@@ -1,0 +1,106 @@
+#include "input_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include "cp936.h"
+#include "utf16.h"
+
+namespace zivaro::cli {
+namespace {
+
+Dictionary small_dictionary()
+{
+    return Dictionary(u"^中 k^国 l^", u"", u"^zhong1=中^guo2=国^^");
+}
+
+std::string utf16_bytes(std::u16string_view text, bool little_endian)
+{
+    std::string bytes;
+    for (const char16_t u : text) {
+        const char high = static_cast<char>(u >> 8);
+        const char low = static_cast<char>(u & 0xFF);
+        bytes += little_endian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+struct Converted {
+    bool decoded;
+    std::string out;
+    std::uint64_t error_offset;
+};
+
+// Feeds `bytes` cut at `cuts` (ascending offsets) and ends the input.
+Converted convert(std::string_view bytes, TextEncoding encoding, bool strict, const std::vector<std::size_t>& cuts)
+{
+    const Dictionary d = small_dictionary();
+    LineConverter lines(d, LookupKind::Pinyin, OutputEncoding::Utf8);
+    InputConversion conversion(lines, encoding, strict);
+    std::size_t from = 0;
+    bool decoded = true;
+    for (std::size_t cut : cuts) {
+        decoded = decoded && conversion.feed(bytes.substr(from, cut - from));
+        from = cut;
+    }
+    decoded = decoded && conversion.feed(bytes.substr(from)) && conversion.finish();
+    return {decoded, std::string(lines.output()), conversion.error_offset()};
+}
+
+TEST(InputConversion, GivesTheSameLinesWhereverTheBytesAreCut)
+{
+    // Cuts fall inside every kind of character and between CR and LF.
+    const std::u16string text = u"中 a\r\n国\r中\U0001F600\n\n国";
+    const std::string expected = "zhōng ### \r\nguó ### zhōng ### \n\nguó ";
+    struct Case {
+        const char* what;
+        TextEncoding encoding;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"utf-8", TextEncoding::Utf8, utf16::to_utf8(text)},
+        {"utf-16le", TextEncoding::Utf16LE, utf16_bytes(text, true)},
+        {"utf-16be", TextEncoding::Utf16BE, utf16_bytes(text, false)},
+        {"gbk", TextEncoding::Gbk, cp936::encode(u"中 a\r\n国\r中?\n\n国")},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            const Converted converted = convert(c.bytes, c.encoding, true, {cut});
+            EXPECT_TRUE(converted.decoded) << c.what << " cut at " << cut;
+            EXPECT_EQ(converted.out, expected) << c.what << " cut at " << cut;
+        }
+        std::vector<std::size_t> every_byte(c.bytes.size());
+        for (std::size_t i = 0; i < every_byte.size(); ++i) every_byte[i] = i;
+        EXPECT_EQ(convert(c.bytes, c.encoding, true, every_byte).out, expected) << c.what << " byte by byte";
+    }
+}
+
+TEST(InputConversion, StrictStopsAtTheFirstUndecodableBytesWhereverTheyAreCut)
+{
+    struct Case {
+        const char* what;
+        TextEncoding encoding;
+        std::string bytes;
+        std::uint64_t offset;
+        std::string out;  // what comes before the bad bytes
+    };
+    const Case cases[] = {
+        {"invalid utf-8", TextEncoding::Utf8, "中\n\xE4\xB8" "a国", 4, "zhōng \n"},
+        {"utf-8 cut off at the end", TextEncoding::Utf8, "中\r\n\xE5\x9B", 5, "zhōng \r\n"},
+        {"gbk undefined", TextEncoding::Gbk, cp936::encode(u"中") + "\xFF", 2, "zhōng "},
+        {"utf-16 odd length", TextEncoding::Utf16LE, utf16_bytes(u"国", true) + "x", 2, "guó "},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+            const Converted converted = convert(c.bytes, c.encoding, true, {cut});
+            EXPECT_FALSE(converted.decoded) << c.what << " cut at " << cut;
+            EXPECT_EQ(converted.error_offset, c.offset) << c.what << " cut at " << cut;
+            EXPECT_EQ(converted.out, c.out) << c.what << " cut at " << cut;
+        }
+        const Converted lenient = convert(c.bytes, c.encoding, false, {});
+        EXPECT_TRUE(lenient.decoded) << c.what;
+        EXPECT_TRUE(lenient.out.starts_with(c.out)) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace zivaro::cli

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "batch_conversion.h"
+#include "dictionary.h"
+#include "lookup_kind.h"
+
+namespace zivaro::cli {
+
+enum class OutputEncoding { Utf8, Gbk };
+
+// Converts text to codes line by line, as it arrives: every character gives its
+// item (the code, or "###") and one space, an ASCII space gives nothing, and the
+// line ends are kept (LF, or CR LF). A line is converted piece by piece, so no
+// line, however long, is ever held whole. The output is encoded bytes, collected
+// until the caller takes them.
+class LineConverter {
+public:
+    LineConverter(const Dictionary& dictionary, LookupKind kind, OutputEncoding encoding);
+
+    // Converts the next piece of the text; a piece may end anywhere, even
+    // between CR and LF or inside a surrogate pair.
+    void convert(std::u16string_view piece);
+
+    // Ends the text: converts what was held back waiting for the next piece.
+    // The converter is then ready for another text.
+    void finish();
+
+    // The bytes converted since the last `clear_output`.
+    std::string_view output() const { return {buffer_.get(), size_}; }
+    void clear_output() { size_ = 0; }
+
+private:
+    // An item and its space, encoded, kept inline so that copying it is one
+    // fixed-size move. `size` 0: not met yet, or a unit that needs a decision
+    // (space, line end, surrogate); kLongItem: too long to keep inline.
+    struct EncodedItem {
+        char bytes[15];
+        std::uint8_t size;
+    };
+    static constexpr std::uint8_t kLongItem = 0xFF;
+    static constexpr std::size_t kMostInline = sizeof(EncodedItem::bytes);
+
+    void convert_units(std::u16string_view units);
+    std::size_t convert_unit(std::u16string_view units, std::size_t i);
+    std::string_view encoded_item(char32_t c);
+    void put_item(char32_t c, std::size_t units_left);
+    void reserve(std::size_t bytes);
+
+    BatchConverter items_;
+    OutputEncoding encoding_;
+    std::vector<EncodedItem> encoded_;  // by BMP code unit
+    // Items not kept inline: too long, or of a unit that needs a decision first
+    // (a lone CR or surrogate), or of a character outside the BMP.
+    std::unordered_map<char32_t, std::string> other_items_;
+    char16_t held_ = 0;                                // a CR or a high surrogate ending a piece; 0 for none
+
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+}  // namespace zivaro::cli

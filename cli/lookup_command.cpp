@@ -1,0 +1,46 @@
+#include "lookup_command.h"
+
+#include <string_view>
+
+#include "character_query.h"
+#include "utf16.h"
+
+namespace zivaro::cli {
+
+namespace {
+
+// The window's labels, padded so that the answers line up in a terminal.
+constexpr std::string_view kLabels[] = {"拼 音:  ", "86五笔: ", "98五笔: ", "区位码: "};
+
+// The trailing spaces that separate the answer's items in the window only
+// clutter a terminal line.
+std::u16string_view without_trailing_spaces(std::u16string_view answer)
+{
+    return answer.substr(0, answer.find_last_not_of(u' ') + 1);
+}
+
+}  // namespace
+
+void print_character_summaries(const Dictionary& dictionary, const std::vector<std::string>& texts,
+                               std::ostream& out)
+{
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        if (t > 0) out << '\n';
+        const CharacterQuery query = query_character(dictionary, texts[t]);
+        out << utf16::to_utf8(query.character) << '\n';
+        for (LookupKind kind : kAllLookupKinds) {
+            out << kLabels[static_cast<std::size_t>(kind)]
+                << utf16::to_utf8(without_trailing_spaces(query.answer(kind))) << '\n';
+        }
+    }
+}
+
+void print_answers(const Dictionary& dictionary, LookupKind kind, const std::vector<std::string>& texts,
+                   std::ostream& out)
+{
+    for (const std::string& text : texts) {
+        out << utf16::to_utf8(dictionary.huoqu(kind, utf16::from_utf8(text))) << '\n';
+    }
+}
+
+}  // namespace zivaro::cli

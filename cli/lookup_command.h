@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dictionary.h"
+#include "lookup_kind.h"
+
+namespace zivaro::cli {
+
+// For each text, its first character and the four answers for it, labelled as
+// in the window; a blank line between texts.
+void print_character_summaries(const Dictionary& dictionary, const std::vector<std::string>& texts,
+                               std::ostream& out);
+
+// For each text, one line holding exactly the lookup's answer for the whole
+// text, trailing spaces included.
+void print_answers(const Dictionary& dictionary, LookupKind kind, const std::vector<std::string>& texts,
+                   std::ostream& out);
+
+// For each text, an object with its first character, the readings and codes as
+// arrays and the four answers as the lookup gives them; all in one JSON array.
+void print_json_summaries(const Dictionary& dictionary, const std::vector<std::string>& texts, std::ostream& out);
+
+}  // namespace zivaro::cli
