@@ -27,7 +27,7 @@ const Dictionary& dictionary()
 // The characters of a 10 KB sample text, line breaks included.
 const std::u16string& short_text()
 {
-    static const std::u16string text = utf16::from_utf8(sample_text(dictionary(), 10 * 1000));
+    static const std::u16string text = utf16::from_utf8(sample_text(dictionary(), 10 * 1000, SampleEncoding::Utf8));
     return text;
 }
 

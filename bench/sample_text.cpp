@@ -43,8 +43,9 @@ constexpr std::u16string_view kDigits = u"0123456789";
 
 }  // namespace
 
-std::string sample_text(const Dictionary& dictionary, std::size_t size)
+std::string sample_text(const Dictionary& dictionary, std::size_t size, SampleEncoding encoding)
 {
+    const std::size_t bytes_per_character = encoding == SampleEncoding::Gbk ? 2 : 3;
     const CharacterPools pools = pools_of(dictionary);
     std::mt19937 random(20240611);
     const auto pick = [&random](const auto& pool) {
@@ -54,8 +55,8 @@ std::string sample_text(const Dictionary& dictionary, std::size_t size)
     std::uniform_int_distribution<int> line_length(20, 90);
 
     std::u16string text;
-    std::size_t utf8_size = 0;
-    while (utf8_size < size) {
+    std::size_t encoded_size = 0;
+    while (encoded_size < size) {
         const int length = line_length(random);
         for (int i = 0; i < length; ++i) {
             // Shares per thousand, roughly those of modern prose.
@@ -66,12 +67,12 @@ std::string sample_text(const Dictionary& dictionary, std::size_t size)
                                : p < 980 ? pick(kPunctuation)
                                          : pick(kDigits);
             text.push_back(c);
-            utf8_size += c < 0x80 ? 1 : 3;
+            encoded_size += c < 0x80 ? 1 : bytes_per_character;
         }
         text.push_back(u'\n');
-        ++utf8_size;
+        ++encoded_size;
     }
-    return utf16::to_utf8(text);
+    return encoding == SampleEncoding::Gbk ? cp936::encode(text) : utf16::to_utf8(text);
 }
 
 }  // namespace zivaro::bench

@@ -5,9 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cp936.h"
 #include "sample_text.h"
-#include "utf16.h"
 
 int main(int argc, char** argv)
 {
@@ -22,8 +20,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::size_t megabytes = std::strtoul(argv[2], nullptr, 10);
-    std::string text = zivaro::bench::sample_text(dictionary, megabytes * 1000 * 1000);
-    if (argc == 5) text = zivaro::cp936::encode(zivaro::utf16::from_utf8(text));
+    const auto encoding = argc == 5 ? zivaro::bench::SampleEncoding::Gbk : zivaro::bench::SampleEncoding::Utf8;
+    const std::string text = zivaro::bench::sample_text(dictionary, megabytes * 1000 * 1000, encoding);
     std::ofstream out(argv[3], std::ios::binary);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!out.flush()) {
