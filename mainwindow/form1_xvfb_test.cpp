@@ -1,7 +1,6 @@
 // The main window on a real X server, driven from outside by real key and
 // mouse events (xdotool), with the real dictionaries. Run by scripts/with-xvfb.
 #include <QApplication>
-#include <QClipboard>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,11 +12,15 @@ namespace {
 
 constexpr int kLetterZ = 25;
 
+// Runs xdotool while the window keeps handling its events, as a user's input
+// would arrive: a typed character's temporary key mapping must be seen while it
+// is in place.
 void xdotool(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(10000)) << arguments.join(' ').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000))
+        << arguments.join(' ').toStdString();
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
@@ -69,13 +72,10 @@ TEST_F(Form1OnX, TypedCharacterIsLookedUpByTheQueryButton)
     xdotool({"key", "--clearmodifiers", "ctrl+a", "BackSpace"});
     ASSERT_TRUE(wait_until([&] { return c().Text1[0].text().isEmpty(); }));
 
-    // xdotool cannot type a character the keyboard map lacks into Qt reliably,
-    // so 中 goes through the clipboard and a real ctrl+v.
-    QGuiApplication::clipboard()->setText(QStringLiteral("中"));
-    xdotool({"key", "--clearmodifiers", "ctrl+v"});
-    ASSERT_TRUE(wait_until([&] { return c().Text1[0].text() == QStringLiteral("中"); }));
-    xdotool({"type", "--delay", "20", "  "});  // trailing spaces are trimmed by the query
-    ASSERT_TRUE(wait_until([&] { return c().Text1[0].text() == QStringLiteral("中  "); }));
+    // xdotool maps 中 onto a spare key for the moment it types it.
+    xdotool({"type", "--delay", "50", QStringLiteral("中  ")});  // the query trims the spaces
+    ASSERT_TRUE(wait_until([&] { return c().Text1[0].text() == QStringLiteral("中  "); }))
+        << c().Text1[0].text().toStdString();
 
     click(*c().Command4);
     ASSERT_TRUE(wait_until([&] { return c().Text1[0].text() == QStringLiteral("中"); }));
