@@ -130,6 +130,13 @@ ExitStatus run_lookup(const Dictionary& dictionary, const Arguments& arguments, 
     return ExitStatus::Success;
 }
 
+// One kind when --kind names it, else all four (the lookup's summary).
+std::vector<LookupKind> kinds_needed(const Arguments& arguments)
+{
+    if (arguments.kind.empty()) return {std::begin(kAllLookupKinds), std::end(kAllLookupKinds)};
+    return {*kind_from_argument(arguments.kind)};
+}
+
 ConvertOptions convert_options(const Arguments& arguments)
 {
     ConvertOptions options;
@@ -164,8 +171,10 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
     }
 
     try {
-        const Dictionary dictionary =
-            load_dictionary(arguments.data_dir.empty() ? default_data_folder() : std::filesystem::path(arguments.data_dir), err);
+        const std::filesystem::path data_folder =
+            arguments.data_dir.empty() ? default_data_folder() : std::filesystem::path(arguments.data_dir);
+        const std::vector<LookupKind> kinds = kinds_needed(arguments);
+        const Dictionary dictionary = load_dictionary(data_folder, kinds, err);
         ExitStatus status = ExitStatus::Success;
         if (lookup->parsed()) status = run_lookup(dictionary, arguments, out);
         if (convert->parsed()) status = run_convert(dictionary, convert_options(arguments), in, out, err);

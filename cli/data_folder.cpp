@@ -1,8 +1,50 @@
 #include "data_folder.h"
 
-#include <vector>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 
 namespace zivaro::cli {
+
+namespace {
+
+struct DictionaryFile {
+    LookupKind kind;
+    std::string_view name;
+    DictionaryForm form;
+};
+
+constexpr DictionaryFile kFiles[] = {
+    {LookupKind::Wubi86, kWubi86File, DictionaryForm::Wubi},
+    {LookupKind::Wubi98, kWubi98File, DictionaryForm::Wubi},
+    {LookupKind::Pinyin, kPinyinFile, DictionaryForm::Pinyin},
+};
+
+// The text of one dictionary file; empty, after a warning, when it cannot be used.
+std::u16string load_text(const std::filesystem::path& path, DictionaryForm form, std::ostream& err)
+{
+    std::error_code ec;
+    errno = 0;
+    std::string bytes;
+    if (std::filesystem::is_directory(path, ec)) {
+        errno = EISDIR;
+    } else if (std::ifstream in(path, std::ios::binary | std::ios::ate); in) {
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        if (!in.bad()) errno = 0;
+    }
+    std::u16string text = dictionary_text_from_bytes(bytes, form);
+    if (text.empty()) {
+        err << "zivaro-cli: warning: cannot use the dictionary " << path.string() << ": "
+            << (errno != 0 ? std::strerror(errno) : "it is empty") << "; its lookups answer 暂缺\n";
+    }
+    return text;
+}
+
+}  // namespace
 
 std::filesystem::path default_data_folder()
 {
@@ -13,15 +55,14 @@ std::filesystem::path default_data_folder()
     return executable.parent_path() / kDataFolder;
 }
 
-Dictionary load_dictionary(const std::filesystem::path& folder, std::ostream& err)
+Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const LookupKind> kinds, std::ostream& err)
 {
-    std::vector<std::filesystem::path> missing;
-    Dictionary dictionary = Dictionary::load_from(folder, &missing);
-    for (const auto& path : missing) {
-        err << "zivaro-cli: warning: dictionary file " << path.string()
-            << " is missing, unreadable or empty; its lookups answer 暂缺\n";
+    std::u16string texts[std::size(kFiles)];
+    for (std::size_t i = 0; i < std::size(kFiles); ++i) {
+        if (std::find(kinds.begin(), kinds.end(), kFiles[i].kind) == kinds.end()) continue;
+        texts[i] = load_text(folder / kFiles[i].name, kFiles[i].form, err);
     }
-    return dictionary;
+    return Dictionary(std::move(texts[0]), std::move(texts[1]), std::move(texts[2]));
 }
 
 }  // namespace zivaro::cli

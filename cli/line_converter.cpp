@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "cp936.h"
 #include "utf16.h"
@@ -23,8 +24,11 @@ bool needs_decision(char16_t u)
 }  // namespace
 
 LineConverter::LineConverter(const Dictionary& dictionary, LookupKind kind, OutputEncoding encoding)
-    : items_(dictionary, kind), encoding_(encoding), encoded_(0x10000, EncodedItem{{}, 0})
+    : items_(dictionary, kind),
+      encoding_(encoding),
+      encoded_(static_cast<EncodedItem*>(std::calloc(0x10000, sizeof(EncodedItem))))
 {
+    if (!encoded_) throw std::bad_alloc();
 }
 
 void LineConverter::reserve(std::size_t bytes)
@@ -82,17 +86,23 @@ void LineConverter::convert_units(std::u16string_view units)
 {
     reserve((units.size() + 1) * sizeof(EncodedItem));
     const std::size_t count = units.size();
+    // A local cursor: stores through a char pointer could alias the members,
+    // which would have them reloaded for every character.
+    char* next = buffer_.get() + size_;
     for (std::size_t i = 0; i < count;) {
         const EncodedItem& item = encoded_[units[i]];
         if (item.size != 0 && item.size != kLongItem) {
             // Copies the whole slot; the bytes past the item are overwritten next.
-            std::memcpy(buffer_.get() + size_, &item, sizeof item);
-            size_ += item.size;
+            std::memcpy(next, &item, sizeof item);
+            next += item.size;
             ++i;
         } else {
+            size_ = static_cast<std::size_t>(next - buffer_.get());
             i += convert_unit(units, i);
+            next = buffer_.get() + size_;
         }
     }
+    size_ = static_cast<std::size_t>(next - buffer_.get());
 }
 
 // Everything but an item already met: line ends, spaces, surrogates and first

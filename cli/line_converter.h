@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "batch_conversion.h"
 #include "dictionary.h"
@@ -55,7 +55,12 @@ private:
 
     BatchConverter items_;
     OutputEncoding encoding_;
-    std::vector<EncodedItem> encoded_;  // by BMP code unit
+    struct FreeTable {
+        void operator()(EncodedItem* table) const { std::free(table); }
+    };
+    // By BMP code unit. Zeroed by calloc, so that only the pages of characters
+    // actually met are ever touched: starting up stays cheap for short inputs.
+    std::unique_ptr<EncodedItem[], FreeTable> encoded_;
     // Items not kept inline: too long, or of a unit that needs a decision first
     // (a lone CR or surrogate), or of a character outside the BMP.
     std::unordered_map<char32_t, std::string> other_items_;

@@ -77,14 +77,32 @@ TEST(LookupCommand, JsonGivesArraysAndTheRawAnswers)
     EXPECT_EQ(json, expected);
 }
 
-TEST(LookupCommand, MissingDictionariesAreNamedAndTheLookupsAnswerMissing)
+TEST(LookupCommand, MissingDictionariesThatAreNeededAreNamedAndTheLookupsAnswerMissing)
 {
     const TempDir empty;
-    const ProgramRun run = run_cli({"--data-dir", empty.path().string(), "lookup", "--kind", "pinyin", "中"});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "暂缺\n");
-    for (const char* name : {"1.jpg", "2.jpg", "3.jpg"}) {
-        EXPECT_NE(run.err.find((empty.path() / name).string()), std::string::npos) << run.err;
+    struct Case {
+        Arguments arguments;
+        std::string out;
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {{"lookup", "--kind", "pinyin", "中"}, "暂缺\n", {"3.jpg"}},
+        {{"lookup", "--kind", "wubi98", "中"}, "暂缺\n", {"2.jpg"}},
+        {{"lookup", "--kind", "quwei", "中"}, "5448\n", {}},
+        {{"lookup", "中"}, "中\n拼 音:  暂缺\n86五笔: 暂缺\n98五笔: 暂缺\n区位码: 5448\n", {"1.jpg", "2.jpg", "3.jpg"}},
+    };
+    for (const auto& c : cases) {
+        Arguments arguments{"--data-dir", empty.path().string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProgramRun run = run_cli(arguments);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, c.out);
+        std::string expected_err;
+        for (const std::string& name : c.named) {
+            expected_err += "zivaro-cli: warning: cannot use the dictionary " + (empty.path() / name).string() +
+                            ": No such file or directory; its lookups answer 暂缺\n";
+        }
+        EXPECT_EQ(run.err, expected_err);
     }
 }
 
