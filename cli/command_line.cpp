@@ -23,18 +23,19 @@ struct Arguments {
     std::vector<std::string> files;
 };
 
+// The validators say nothing in the help: the option's text lists the names.
 const CLI::Validator kKindName(
     [](std::string& name) {
         return kind_from_argument(name) ? std::string() : "unknown kind \"" + name + "\"; use " + kind_choices();
     },
-    "KIND");
+    "");
 
 const CLI::Validator kInputEncodingName(
     [](std::string& name) {
         return encoding_from_name(name) ? std::string()
                                         : "unknown encoding \"" + name + "\"; use " + std::string(encoding_names());
     },
-    "ENCODING");
+    "");
 
 std::optional<OutputEncoding> output_encoding_from_name(const std::string& name)
 {
@@ -49,7 +50,7 @@ const CLI::Validator kOutputEncodingName(
         return output_encoding_from_name(name) ? std::string()
                                                : "unknown output encoding \"" + name + "\"; use utf-8 or gbk";
     },
-    "ENCODING");
+    "");
 
 std::string failure_message(const CLI::App* app, const CLI::Error& error)
 {
@@ -65,9 +66,11 @@ CLI::App* add_lookup_command(CLI::App& app, Arguments& arguments)
     lookup->fallthrough();
     CLI::Option* kind = lookup->add_option("--kind", arguments.kind,
                                            "Answer one kind for each TEXT, one line each: " + kind_choices())
+                            ->type_name("KIND")
                             ->check(kKindName);
     lookup->add_flag("--json", arguments.json, "Print the four answers of each TEXT as JSON")->excludes(kind);
-    lookup->add_option("TEXT", arguments.texts, "Characters to look up (after --, texts may begin with -)");
+    lookup->add_option("TEXT", arguments.texts, "Characters to look up (after --, texts may begin with -)")
+        ->type_name("");
     return lookup;
 }
 
@@ -79,15 +82,19 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
     convert->fallthrough();
     convert->add_option("--kind", arguments.kind, "The code to convert into: " + kind_choices())
         ->required()
+        ->type_name("KIND")
         ->check(kKindName);
     convert->add_option("--from-encoding", arguments.from_encoding,
                         "Encoding of the input: " + std::string(encoding_names()) +
                             " (default: detected from a byte-order mark or the bytes)")
+        ->type_name("ENCODING")
         ->check(kInputEncodingName);
     convert->add_option("--to-encoding", arguments.to_encoding, "Encoding of the output: utf-8 or gbk")
         ->capture_default_str()
+        ->type_name("ENCODING")
         ->check(kOutputEncodingName);
-    convert->add_option("FILE", arguments.files, "Files to convert, - for standard input (default: standard input)");
+    convert->add_option("FILE", arguments.files, "Files to convert, - for standard input (default: standard input)")
+        ->type_name("");
     return convert;
 }
 
@@ -111,7 +118,7 @@ SplitArguments split_at_end_of_options(int argc, const char* const* argv)
 
 void parse(CLI::App& app, int argc, const char* const* argv, CLI::App& lookup, Arguments& arguments)
 {
-    SplitArguments split = split_at_end_of_options(argc, argv);
+    const SplitArguments split = split_at_end_of_options(argc, argv);
     app.parse(static_cast<int>(split.parsed.size()), split.parsed.data());
     std::vector<std::string>& positionals = lookup.parsed() ? arguments.texts : arguments.files;
     positionals.insert(positionals.end(), split.trailing.begin(), split.trailing.end());
@@ -155,7 +162,8 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
     CLI::App app("Zivaro: the pinyin, Wubi codes and quwei code of Chinese characters", "zivaro-cli");
     app.set_version_flag("--version", version_text(program_version()), "Print the version and exit");
     app.add_option("--data-dir", arguments.data_dir,
-                   "Folder with the dictionaries 1.jpg, 2.jpg and 3.jpg (default: img/ beside the program)");
+                   "Folder with the dictionaries 1.jpg, 2.jpg and 3.jpg (default: img/ beside the program)")
+        ->type_name("DIR");
     app.require_subcommand(1);
     app.failure_message(failure_message);
     CLI::App* lookup = add_lookup_command(app, arguments);

@@ -1,11 +1,9 @@
 #include "convert_command.h"
 
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "input_conversion.h"
+#include "input_file.h"
 #include "output_stream.h"
 
 namespace zivaro::cli {
@@ -26,24 +24,12 @@ std::string_view encoding_label(TextEncoding encoding)
     return {};
 }
 
-std::string reason_from_errno(const char* fallback)
-{
-    return errno != 0 ? std::strerror(errno) : fallback;
-}
-
 // Opens a named input, or says on `err` why it cannot be read.
 bool open_input(const std::string& name, std::ifstream& file, std::ostream& err)
 {
-    std::error_code ec;
-    errno = 0;
-    if (std::filesystem::is_directory(name, ec)) {
-        errno = EISDIR;
-    } else {
-        file.open(name, std::ios::binary);
-        if (file) return true;
-    }
-    err << "zivaro-cli: cannot read " << name << ": " << reason_from_errno("cannot be opened") << '\n';
-    return false;
+    const auto problem = open_input_file(name, file);
+    if (problem) err << "zivaro-cli: cannot read " << name << ": " << *problem << '\n';
+    return !problem;
 }
 
 // Reads up to one chunk; only the end of the input gives fewer bytes.
@@ -85,7 +71,7 @@ bool InputConverter::write_converted()
 
 ExitStatus InputConverter::read_failure(const std::string& label) const
 {
-    err_ << "zivaro-cli: " << label << ": read error: " << reason_from_errno("unknown cause") << '\n';
+    err_ << "zivaro-cli: " << label << ": read error: " << system_reason("unknown cause") << '\n';
     return ExitStatus::InputOutputFailure;
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli_test_support.h"
 #include "cp936.h"
+#include "test_bytes.h"
 #include "utf16.h"
 
 namespace zivaro::cli::testing {
@@ -13,15 +14,9 @@ using Arguments = std::vector<std::string>;
 std::string gbk(std::u16string_view text) { return cp936::encode(text); }
 std::string utf8(std::u16string_view text) { return utf16::to_utf8(text); }
 
-std::string utf16_bytes(std::u16string_view text, bool little_endian)
+std::string utf16_with_bom(std::u16string_view text, bool little_endian)
 {
-    std::string bytes = little_endian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const char16_t u : text) {
-        const char high = static_cast<char>(u >> 8);
-        const char low = static_cast<char>(u & 0xFF);
-        bytes += little_endian ? std::string{low, high} : std::string{high, low};
-    }
-    return bytes;
+    return (little_endian ? "\xFF\xFE" : "\xFE\xFF") + utf16_bytes(text, little_endian);
 }
 
 TEST(ConvertCommand, DetectsTheEncodingAndKeepsTheLines)
@@ -38,8 +33,8 @@ TEST(ConvertCommand, DetectsTheEncodingAndKeepsTheLines)
         {"gbk", gbk(text), {"--kind", "pinyin"}, pinyin},
         {"utf-8", utf8(text), {"--kind", "pinyin"}, pinyin},
         {"utf-8 with bom", "\xEF\xBB\xBF" + utf8(text), {"--kind", "pinyin"}, pinyin},
-        {"utf-16le", utf16_bytes(text, true), {"--kind", "pinyin"}, pinyin},
-        {"utf-16be", utf16_bytes(text, false), {"--kind", "pinyin"}, pinyin},
+        {"utf-16le", utf16_with_bom(text, true), {"--kind", "pinyin"}, pinyin},
+        {"utf-16be", utf16_with_bom(text, false), {"--kind", "pinyin"}, pinyin},
         {"forced gbk", gbk(text), {"--kind", "pinyin", "--from-encoding", "GBK"}, pinyin},
         {"forced utf-8 with bom", "\xEF\xBB\xBF" + utf8(text), {"--kind", "pinyin", "--from-encoding", "utf-8"}, pinyin},
         {"gbk out", utf8(text), {"--kind", "pinyin", "--to-encoding", "gbk"}, gbk(u"zhōng guó ### \r\n\nnǚ ")},

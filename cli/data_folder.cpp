@@ -1,9 +1,8 @@
 #include "data_folder.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+
+#include "input_file.h"
 
 namespace zivaro::cli {
 
@@ -24,22 +23,12 @@ constexpr DictionaryFile kFiles[] = {
 // The text of one dictionary file; empty, after a warning, when it cannot be used.
 std::u16string load_text(const std::filesystem::path& path, DictionaryForm form, std::ostream& err)
 {
-    std::error_code ec;
-    errno = 0;
     std::string bytes;
-    if (std::filesystem::is_directory(path, ec)) {
-        errno = EISDIR;
-    } else if (std::ifstream in(path, std::ios::binary | std::ios::ate); in) {
-        bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-        in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-        if (!in.bad()) errno = 0;
-    }
+    const auto problem = read_whole_file(path, bytes);
     std::u16string text = dictionary_text_from_bytes(bytes, form);
     if (text.empty()) {
         err << "zivaro-cli: warning: cannot use the dictionary " << path.string() << ": "
-            << (errno != 0 ? std::strerror(errno) : "it is empty") << "; its lookups answer 暂缺\n";
+            << problem.value_or("it is empty") << "; its lookups answer 暂缺\n";
     }
     return text;
 }

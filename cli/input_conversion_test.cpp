@@ -3,25 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "cp936.h"
+#include "test_bytes.h"
 #include "utf16.h"
 
 namespace zivaro::cli {
 namespace {
 
+using testing::utf16_bytes;
+
 Dictionary small_dictionary()
 {
     return Dictionary(u"^中 k^国 l^", u"", u"^zhong1=中^guo2=国^^");
-}
-
-std::string utf16_bytes(std::u16string_view text, bool little_endian)
-{
-    std::string bytes;
-    for (const char16_t u : text) {
-        const char high = static_cast<char>(u >> 8);
-        const char low = static_cast<char>(u & 0xFF);
-        bytes += little_endian ? std::string{low, high} : std::string{high, low};
-    }
-    return bytes;
 }
 
 struct Converted {
