@@ -1,10 +1,15 @@
 # The two commands of the README:
 #   make run   builds everything (installing missing Debian packages) and starts Zivaro
-#   make test  builds everything and runs every test
+#   make test  builds everything and runs every test: the plain build, the same
+#              suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
+#              and a bounded run of every fuzz target
 BUILD_DIR ?= build
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
+CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test build deps bench clean
+.PHONY: run test test-plain test-sanitize test-fuzz build deps bench clean
 
 deps:
 	@scripts/install-deps
@@ -16,11 +21,29 @@ build: deps
 run: build
 	scripts/demo $(BUILD_DIR)/bin
 
-test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+test: test-plain test-sanitize test-fuzz
+
+test-plain: build
+	cd $(BUILD_DIR) && $(CTEST)
+
+# Leaks of the system libraries we link (fonts, X, Qt's own caches) are
+# suppressed by name in scripts/lsan-suppressions; ours are reported.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DZIVARO_WERROR=ON -DZIVARO_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  $(CTEST)
+
+test-fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DZIVARO_FUZZ=ON -DZIVARO_BUILD_GUI=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
+	cd $(FUZZ_DIR) && ctest --output-on-failure -L fuzz
 
 bench: build
 	scripts/bench $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
