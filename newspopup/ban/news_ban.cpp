@@ -1,5 +1,6 @@
 #include "news_ban.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <string>
@@ -53,10 +54,20 @@ bool ban_file_says_on(const std::filesystem::path& file)
         return false;
     }
     std::ifstream in(file, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
+    std::string text(kNewsBanReadLimit, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ban_text_says_on(text);
+}
+
+bool ban_text_says_on(std::string_view text)
+{
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
         if (line.ends_with('\r')) {
-            line.pop_back();
+            line.remove_suffix(1);
         }
         // The first line with text decides; the lines after it never count.
         if (!is_blank(line)) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string_view>
 
 namespace zivaro {
 
@@ -14,6 +16,13 @@ std::filesystem::path news_ban_file(const std::filesystem::path& program_folder)
 // or starts (after blanks) with a number equal to 1. A missing file, anything
 // that is not a regular file, and a file that cannot be read all say off.
 bool ban_file_says_on(const std::filesystem::path& file);
+
+// The same rule on a file's text.
+bool ban_text_says_on(std::string_view text);
+
+// Only the start of a ban file is read: the file we write holds six bytes, and
+// a file of a gigabyte must not stall start-up or fill the memory.
+inline constexpr std::size_t kNewsBanReadLimit = 1 << 20;
 
 // The ban on the automatic news pop-up: off until read, flipped by the user,
 // and written back at every flip.

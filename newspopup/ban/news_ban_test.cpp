@@ -99,6 +99,21 @@ TEST_F(NewsBanFile, WhatIsNoReadableRegularFileLeavesTheBanOff)
     EXPECT_FALSE(ban_file_says_on(file())) << "only a hidden file of a similar name";
 }
 
+// A gigabyte file (sparse, so the test is quick) is judged by its start alone.
+TEST_F(NewsBanFile, AHugeFileIsJudgedByItsStart)
+{
+    struct Case {
+        std::string start;
+        bool on;
+    };
+    const Case cases[] = {{"True\r\n", true}, {"", false}, {"\r\n\r\n", false}};
+    for (const auto& c : cases) {
+        write(file(), c.start);
+        fs::resize_file(file(), std::uintmax_t{1} << 30);
+        EXPECT_EQ(ban_file_says_on(file()), c.on) << '"' << c.start << '"';
+    }
+}
+
 TEST_F(NewsBanFile, ALinkToARegularFileIsFollowed)
 {
     write(folder_ / "saved", "True\r\n");
