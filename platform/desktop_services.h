@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <filesystem>
@@ -16,6 +18,7 @@ namespace zivaro {
 // What the notification-area icon tells its window: the callback message with
 // the mouse event as its code, as the window procedure would receive it.
 inline constexpr int kTrayCallbackMessage = 2025;
+inline constexpr int kLeftButtonDown = 0x201;
 inline constexpr int kLeftButtonUp = 0x202;
 inline constexpr int kLeftButtonDoubleClick = 0x203;
 inline constexpr int kRightButtonUp = 0x205;
@@ -66,6 +69,15 @@ public:
     // Where the notification area that holds other programs' icons lies, for the
     // sweep at exit; none where there is no such area to sweep.
     virtual std::optional<QRect> notification_area() = 0;
+
+    // The mouse pointer, for the sweep: where it is, moving it, and the size of
+    // a small icon, the step of the sweep.
+    virtual QPoint pointer_position() = 0;
+    virtual void move_pointer(QPoint position) = 0;
+    virtual QSize small_icon_size() = 0;
+
+    // Redraws the notification area after the sweep.
+    virtual void repaint_notification_area() = 0;
 };
 
 }  // namespace zivaro

@@ -2,10 +2,11 @@
 
 #include <QCursor>
 #include <QDesktopServices>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMenu>
 #include <QNetworkInformation>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -115,6 +116,27 @@ std::optional<QRect> QtDesktopServices::notification_area()
     // Linux trays drop the icon of a program that has ended by themselves, so
     // there is nothing to sweep.
     return std::nullopt;
+}
+
+QPoint QtDesktopServices::pointer_position()
+{
+    return QCursor::pos();
+}
+
+void QtDesktopServices::move_pointer(QPoint position)
+{
+    QCursor::setPos(position);
+}
+
+QSize QtDesktopServices::small_icon_size()
+{
+    const int side = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    return {side, side};
+}
+
+void QtDesktopServices::repaint_notification_area()
+{
+    // No area of other programs' icons is ever swept here, so none needs redrawing.
 }
 
 }  // namespace zivaro

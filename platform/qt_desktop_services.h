@@ -26,6 +26,10 @@ public:
     void start_window_drag(QWidget& window) override;
     bool is_connected() override;
     std::optional<QRect> notification_area() override;
+    QPoint pointer_position() override;
+    void move_pointer(QPoint position) override;
+    QSize small_icon_size() override;
+    void repaint_notification_area() override;
 
 private:
     std::unique_ptr<QSystemTrayIcon> tray_icon_;

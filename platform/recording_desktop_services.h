@@ -26,6 +26,8 @@ public:
     QRect scripted_work_area{0, 0, 1280, 984};
     bool scripted_connected = false;
     std::optional<QRect> scripted_notification_area;
+    QPoint scripted_pointer{500, 400};
+    QSize scripted_small_icon{16, 16};
 
     // The calls of one operation, in order.
     std::vector<Call> calls_of(const QString& operation) const;
@@ -49,6 +51,10 @@ public:
     void start_window_drag(QWidget& window) override;
     bool is_connected() override;
     std::optional<QRect> notification_area() override;
+    QPoint pointer_position() override;
+    void move_pointer(QPoint position) override;
+    QSize small_icon_size() override;
+    void repaint_notification_area() override;
 
 private:
     void record(const QString& operation, QStringList arguments = {});
@@ -56,7 +62,8 @@ private:
     TrayCallback tray_callback_;
 };
 
-// "x,y,width,height", the form in which rectangles are recorded.
+// "x,y,width,height", the form in which rectangles are recorded, and "x,y" for points.
 QString rect_text(const QRect& rectangle);
+QString point_text(const QPoint& point);
 
 }  // namespace zivaro
