@@ -26,19 +26,13 @@ public:
     bool finish();
 
     // Where the undecodable sequence starts, counted from the first byte fed.
-    std::uint64_t error_offset() const { return taken_inline_ + decoder_.error_offset(); }
+    std::uint64_t error_offset() const { return decoder_.error_offset(); }
 
 private:
-    bool hand_over(std::string_view bytes);
     bool convert_decoded(bool decoded);
 
     LineConverter& lines_;
     TextDecoder decoder_;
-    // UTF-8 is taken inline until the first sequence only the decoder can
-    // judge; from there on the decoder takes everything.
-    bool inline_utf8_;
-    std::string undecided_;           // up to three bytes at the end of a piece, waiting for the next
-    std::uint64_t taken_inline_ = 0;  // bytes taken inline before the decoder took over
     std::u16string decoded_;
 };
 

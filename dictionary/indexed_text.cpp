@@ -1,45 +1,23 @@
 #include "indexed_text.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zivaro {
 
-namespace {
-
-using Histogram = std::array<std::uint32_t, 257>;
-
-// Turns counts (at index byte + 1) into the start of each byte's run.
-void accumulate(Histogram& h)
-{
-    for (std::size_t b = 1; b < h.size(); ++b) h[b] += h[b - 1];
-}
-
-}  // namespace
-
 IndexedText::IndexedText(std::u16string text) : text_(std::move(text))
 {
-    // Radix sort of the positions by code unit, low byte then high byte: two
-    // linear passes and no table that grows with the alphabet. The buffers are
-    // left uninitialised because every slot is written before it is read.
+    // Counting sort of the positions by code unit: one pass to count, one to
+    // place. Only the start of each high byte's run is kept (257 numbers), so a
+    // small text costs little; positions within a run are found by binary search.
+    // The positions buffer is left uninitialised: every slot is written once.
     const std::size_t n = text_.size();
-    Histogram low{};
-    Histogram high{};
-    for (char16_t unit : text_) {
-        ++low[(unit & 0xFF) + 1];
-        ++high[(unit >> 8) + 1];
-    }
-    accumulate(low);
-    accumulate(high);
-    bucket_starts_.assign(high.begin(), high.end());
-
-    const auto by_low = std::make_unique_for_overwrite<std::uint32_t[]>(n);
-    for (std::size_t pos = 0; pos < n; ++pos) by_low[low[text_[pos] & 0xFF]++] = static_cast<std::uint32_t>(pos);
+    std::vector<std::uint32_t> next(0x10001, 0);
+    for (char16_t unit : text_) ++next[static_cast<std::size_t>(unit) + 1];
+    for (std::size_t u = 1; u < next.size(); ++u) next[u] += next[u - 1];
+    bucket_starts_.resize(257);
+    for (std::size_t high = 0; high <= 256; ++high) bucket_starts_[high] = next[high << 8];
     positions_ = std::make_unique_for_overwrite<std::uint32_t[]>(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::uint32_t pos = by_low[k];
-        positions_[high[text_[pos] >> 8]++] = pos;
-    }
+    for (std::size_t pos = 0; pos < n; ++pos) positions_[next[text_[pos]]++] = static_cast<std::uint32_t>(pos);
 }
 
 std::span<const std::uint32_t> IndexedText::positions_of(char16_t unit) const

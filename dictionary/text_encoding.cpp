@@ -96,24 +96,61 @@ bool TextDecoder::decode(std::string_view bytes, std::u16string& out)
         consumed_ = base + bytes.size();
         return true;
     };
-    out.reserve(out.size() + bytes.size());
     switch (encoding_) {
-    case TextEncoding::Utf8:
+    case TextEncoding::Utf8: {
+        // Never more code units than bytes, so the output is sized once and
+        // written through a pointer: Chinese text is almost all one- and
+        // three-byte sequences, decoded here inline.
+        const std::size_t start = out.size();
+        out.resize(start + bytes.size());
+        char16_t* next = out.data() + start;
+        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+        const auto is_continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+        const auto stop = [&] { out.resize(static_cast<std::size_t>(next - out.data())); };
         while (i < bytes.size()) {
-            const utf16::Utf8Sequence seq = utf16::utf8_sequence_at(bytes, i);
-            if (seq.status == utf16::Utf8Status::Truncated) return keep_rest();
-            if (seq.status == utf16::Utf8Status::Invalid) {
-                if (strict_) return fail(base + i);
-                out.push_back(kReplacement);
+            const unsigned char lead = b[i];
+            if (lead < 0x80) {
+                *next++ = lead;
                 ++i;
                 continue;
             }
-            utf16::append_code_point(out, seq.value);
+            if (lead >= 0xE0 && lead <= 0xEF && i + 2 < bytes.size() && is_continuation(b[i + 1]) &&
+                is_continuation(b[i + 2])) {
+                const auto c = static_cast<char16_t>((lead & 0x0F) << 12 | (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
+                if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+                    *next++ = c;
+                    i += 3;
+                    continue;
+                }
+            }
+            const utf16::Utf8Sequence seq = utf16::utf8_sequence_at(bytes, i);
+            if (seq.status == utf16::Utf8Status::Truncated) {
+                stop();
+                return keep_rest();
+            }
+            if (seq.status == utf16::Utf8Status::Invalid) {
+                if (strict_) {
+                    stop();
+                    return fail(base + i);
+                }
+                *next++ = kReplacement;
+                ++i;
+                continue;
+            }
+            if (seq.value >= 0x10000) {
+                *next++ = static_cast<char16_t>(0xD800 + ((seq.value - 0x10000) >> 10));
+                *next++ = static_cast<char16_t>(0xDC00 + ((seq.value - 0x10000) & 0x3FF));
+            } else {
+                *next++ = static_cast<char16_t>(seq.value);
+            }
             i += seq.length;
         }
+        stop();
         break;
+    }
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
+        out.reserve(out.size() + bytes.size() / 2);
         const bool little = encoding_ == TextEncoding::Utf16LE;
         for (; i + 1 < bytes.size(); i += 2) {
             const auto b0 = static_cast<unsigned char>(bytes[i]);
@@ -123,6 +160,7 @@ bool TextDecoder::decode(std::string_view bytes, std::u16string& out)
         break;
     }
     case TextEncoding::Gbk:
+        out.reserve(out.size() + bytes.size());
         while (i < bytes.size()) {
             const auto byte = static_cast<std::uint8_t>(bytes[i]);
             if (cp936::is_lead_byte(byte)) {
