@@ -35,6 +35,7 @@ Form1Menus build_form1_menus(QMenuBar& bar, QWidget& owner)
     m.piliang = bar.addAction(QStringLiteral("批量转换(&S)"));
     m.bangzhu = bar.addMenu(QStringLiteral("帮助(&H)"));
     m.bangzhu1 = add_items(*m.bangzhu, kBangzhu1);
+    m.bangzhu1[menu_item::kNoNewsPopup].setCheckable(true);
     m.qtx_tuopan = new QMenu(QStringLiteral("托盘"), &owner);
     m.qtx_tuopan1 = add_items(*m.qtx_tuopan, kQtxTuopan1);
     return m;

@@ -66,7 +66,10 @@ TEST_F(Form1Test, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLookedUp
                                           QStringLiteral("1602")}));
     EXPECT_EQ(c.RichTextBox1[0].toPlainText(), QStringLiteral("Zivaro\n"));
     EXPECT_EQ(c.RichTextBox1[1].toPlainText(), QString());
-    EXPECT_TRUE(loaded.services.calls.empty());  // the desktop is not touched yet
+    // The desktop only gets the notification icon, with the caption as its tip.
+    EXPECT_EQ(loaded.services.calls,
+              (std::vector<RecordingDesktopServices::Call>{{"add_tray_icon", {"no picture"}},
+                                                           {"set_tray_tip", {"Zivaro 5.30"}}}));
 }
 
 TEST_F(Form1Test, MenuBarShowsFourMenusAndTheTrayMenuStaysOffIt)

@@ -4,8 +4,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTime>
+#include <QEventLoop>
+#include <QTimer>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "twips.h"
 
@@ -31,9 +34,19 @@ void process_pending_events()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-double time_of_day_seconds()
+void let_events_run_for(std::chrono::milliseconds time)
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    QEventLoop wait;
+    QTimer::singleShot(time, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+void end_process_at_once()
+{
+    // Nothing of ours waits to be written: the ban file is replaced whole at
+    // each toggle. Only the standard streams may hold a diagnostic line.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 void use_toolkit_style()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 namespace zivaro {
@@ -19,8 +20,14 @@ ScreenMetrics screen_metrics();
 // Lets every event that is waiting run, then returns.
 void process_pending_events();
 
-// Seconds since midnight, with fractions.
-double time_of_day_seconds();
+// Waits the given time while every event that arrives meanwhile runs, so
+// that the window stays responsive; unlike a clock-of-day loop it neither
+// spins nor trips over midnight.
+void let_events_run_for(std::chrono::milliseconds time);
+
+// Ends the program at once: no window is closed or destroyed and no handler
+// runs any more.
+[[noreturn]] void end_process_at_once();
 
 // Gives every window the same style, one that draws the face colours of buttons.
 void use_toolkit_style();

@@ -1,6 +1,7 @@
 #include "application_services.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -26,16 +27,28 @@ TEST(ApplicationServices, ScreenMetricsAgreeWithTheTwipsScale)
     EXPECT_EQ(scale.x(metrics.width_twips), QGuiApplication::primaryScreen()->size().width());
 }
 
-TEST(ApplicationServices, PendingEventsRunAndTheClockMoves)
+TEST(ApplicationServices, PendingEventsRun)
 {
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
     process_pending_events();
     EXPECT_TRUE(ran);
+}
 
-    const double now = time_of_day_seconds();
-    EXPECT_GE(now, 0.0);
-    EXPECT_LT(now, 86400.0);
+TEST(ApplicationServices, EventsRunDuringAWaitThatLastsItsTime)
+{
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    QElapsedTimer clock;
+    clock.start();
+
+    let_events_run_for(std::chrono::milliseconds(100));
+
+    EXPECT_GE(clock.elapsed(), 100);
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_GE(ticks, 3);
 }
 
 }  // namespace
