@@ -24,11 +24,24 @@ bool needs_decision(char16_t u)
 }  // namespace
 
 LineConverter::LineConverter(const Dictionary& dictionary, LookupKind kind, OutputEncoding encoding)
-    : items_(dictionary, kind),
-      encoding_(encoding),
-      encoded_(static_cast<EncodedItem*>(std::calloc(0x10000, sizeof(EncodedItem))))
+    : items_(dictionary, kind), encoding_(encoding)
 {
-    if (!encoded_) throw std::bad_alloc();
+}
+
+// The encoded item of a unit met before; null when it still needs the slow path.
+const LineConverter::EncodedItem* LineConverter::known_item(char16_t unit) const
+{
+    const EncodedItem* block = encoded_[unit >> 8].get();
+    if (block == nullptr) return nullptr;
+    const EncodedItem& item = block[unit & 0xFF];
+    return item.size != 0 && item.size != kLongItem ? &item : nullptr;
+}
+
+LineConverter::EncodedItem& LineConverter::item_slot(char16_t unit)
+{
+    auto& block = encoded_[unit >> 8];
+    if (!block) block = std::make_unique<EncodedItem[]>(256);
+    return block[unit & 0xFF];
 }
 
 void LineConverter::reserve(std::size_t bytes)
@@ -44,7 +57,8 @@ void LineConverter::reserve(std::size_t bytes)
 // The item of a character, encoded; looked up the first time it is met.
 std::string_view LineConverter::encoded_item(char32_t c)
 {
-    EncodedItem* slot = c < 0x10000 && !needs_decision(static_cast<char16_t>(c)) ? &encoded_[c] : nullptr;
+    EncodedItem* slot =
+        c < 0x10000 && !needs_decision(static_cast<char16_t>(c)) ? &item_slot(static_cast<char16_t>(c)) : nullptr;
     if (slot != nullptr && slot->size != 0 && slot->size != kLongItem) return {slot->bytes, slot->size};
     // Every character outside the BMP has the same item, so one entry serves them all.
     const char32_t key = std::min<char32_t>(c, 0x10000);
@@ -90,11 +104,10 @@ void LineConverter::convert_units(std::u16string_view units)
     // which would have them reloaded for every character.
     char* next = buffer_.get() + size_;
     for (std::size_t i = 0; i < count;) {
-        const EncodedItem& item = encoded_[units[i]];
-        if (item.size != 0 && item.size != kLongItem) {
+        if (const EncodedItem* item = known_item(units[i])) {
             // Copies the whole slot; the bytes past the item are overwritten next.
-            std::memcpy(next, &item, sizeof item);
-            next += item.size;
+            std::memcpy(next, item, sizeof *item);
+            next += item->size;
             ++i;
         } else {
             size_ = static_cast<std::size_t>(next - buffer_.get());

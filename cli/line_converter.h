@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,12 +55,11 @@ private:
 
     BatchConverter items_;
     OutputEncoding encoding_;
-    struct FreeTable {
-        void operator()(EncodedItem* table) const { std::free(table); }
-    };
-    // By BMP code unit. Zeroed by calloc, so that only the pages of characters
-    // actually met are ever touched: starting up stays cheap for short inputs.
-    std::unique_ptr<EncodedItem[], FreeTable> encoded_;
+    // By BMP code unit, in blocks of 256 made on first use, so that a short
+    // input touches only the blocks of the characters it holds.
+    const EncodedItem* known_item(char16_t unit) const;
+    EncodedItem& item_slot(char16_t unit);
+    std::array<std::unique_ptr<EncodedItem[]>, 256> encoded_;
     // Items not kept inline: too long, or of a unit that needs a decision first
     // (a lone CR or surrogate), or of a character outside the BMP.
     std::unordered_map<char32_t, std::string> other_items_;

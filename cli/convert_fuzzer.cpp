@@ -1,0 +1,50 @@
+// The command-line conversion on arbitrary input bytes: detection, decoding and
+// line conversion must never crash, and converting the input in two pieces must
+// give exactly what converting it whole gives, for every encoding.
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+
+#include "convert_command.h"
+#include "input_conversion.h"
+
+namespace {
+
+using namespace zivaro;
+
+const Dictionary& small_dictionary()
+{
+    static const Dictionary dictionary(u"^中 k khk^国 l^", u"^中 kh^", u"^zhong1=中^zhong4=中^guo2=国^^");
+    return dictionary;
+}
+
+std::string convert(std::string_view bytes, TextEncoding encoding, std::size_t cut)
+{
+    cli::LineConverter lines(small_dictionary(), LookupKind::Pinyin, cli::OutputEncoding::Gbk);
+    cli::InputConversion conversion(lines, encoding, false);
+    if (!conversion.feed(bytes.substr(0, cut)) || !conversion.feed(bytes.substr(cut)) || !conversion.finish()) {
+        std::abort();  // a lenient conversion never fails
+    }
+    return std::string(lines.output());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t cut = data[0] % (bytes.size() + 1);
+    for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf16LE, TextEncoding::Utf16BE, TextEncoding::Gbk}) {
+        if (convert(bytes, encoding, cut) != convert(bytes, encoding, 0)) std::abort();
+    }
+    std::istringstream in{std::string(bytes)};
+    std::ostringstream out;
+    std::ostringstream err;
+    cli::ConvertOptions options;
+    options.kind = static_cast<LookupKind>(data[0] % 4);
+    const auto status = static_cast<int>(cli::run_convert(small_dictionary(), options, in, out, err));
+    if (status != 0 && err.str().empty()) std::abort();  // every failure is explained
+    return 0;
+}
