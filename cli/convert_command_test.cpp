@@ -156,7 +156,10 @@ TEST(ConvertCommand, MemoryStaysBoundedForOneHugeLine)
 
     const ProgramRun run = run_cli({"convert", "--kind", "pinyin", input}, stdout_to(dir.path() / "out.txt"));
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_LT(run.max_resident_kib, 64 * 1024);
+    // Sanitizers keep freed memory in quarantine, so peak memory says nothing there.
+    if (ZIVARO_SANITIZED == 0) {
+        EXPECT_LT(run.max_resident_kib, 64 * 1024);
+    }
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "out.txt"), kPieces * std::string("zhōng guó ### ### 暂缺 ").size());
 }
 

@@ -1,0 +1,178 @@
+// zivaro-cli fed what no one should feed it: huge, binary, broken or vanishing
+// texts and broken dictionaries. It must convert correctly or fail with a clear
+// message and a non-zero status; never crash, hang or grow without bound.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "cli_test_support.h"
+#include "cp936.h"
+#include "utf16.h"
+
+namespace zivaro::cli::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Arguments = std::vector<std::string>;
+
+std::string utf8(std::u16string_view text) { return utf16::to_utf8(text); }
+
+// Sanitizers keep freed memory in quarantine, so peak memory says nothing there.
+constexpr bool kMeasuresMemory = ZIVARO_SANITIZED == 0;
+
+std::string repeated(const std::string& piece, std::size_t times)
+{
+    std::string s;
+    s.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) s += piece;
+    return s;
+}
+
+TEST(HostileInput, TwoHundredMegabytesStreamInBoundedMemory)
+{
+    const TempDir dir;
+    const std::string line = utf8(u"中华人民共和国，汉字拼音五笔区位。\n");
+    const std::string block = repeated(line, 1024 * 1024 / line.size());
+    const fs::path input = dir.path() / "big.txt";
+    {
+        std::ofstream out(input, std::ios::binary);
+        for (int i = 0; i < 200; ++i) out << block;
+    }
+    const std::size_t lines = 200 * (block.size() / line.size());
+    const ProgramRun run = run_cli({"convert", "--kind", "wubi86", input}, stdout_to(dir.path() / "out.txt"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    if (kMeasuresMemory) {
+        EXPECT_LT(run.max_resident_kib, 64 * 1024);
+    }
+    const std::string one = run_cli({"convert", "--kind", "wubi86"}, stdin_from(dir.file("one.txt", line))).out;
+    EXPECT_EQ(fs::file_size(dir.path() / "out.txt"), lines * one.size());
+}
+
+TEST(HostileInput, StrangeTextsConvertOrFailClearly)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Arguments options;
+        int status;
+        std::string out_or_message;  // the whole output for status 0, a part of the message otherwise
+    };
+    const std::string image = read_file(fs::path(ZIVARO_SOURCE_DIR) / "data/artwork/news0.jpg");
+    const Case cases[] = {
+        {"nul bytes", std::string("中\0国\n", 8), {}, 0, "zhōng ### guó \n"},
+        {"invalid gbk, detected", "\xD6\xD0\xFF\x81\n", {}, 0, "zhōng ### ### \n"},
+        {"invalid gbk, forced", "\xD6\xD0\xFF\n", {"--from-encoding", "gbk"}, 2, "offset 2"},
+        {"invalid utf-8, forced", "\xE4\xB8\xAD\xC0\x80\n", {"--from-encoding", "utf-8"}, 2, "offset 3"},
+        {"utf-8 that breaks after the first chunk",
+         repeated(utf8(u"中\n"), 30000) + "\xFF\n", {}, 2, "--from-encoding"},
+        {"utf-16 cut in a character", "\xFF\xFE\x2D\x4E\x0A", {"--from-encoding", "utf-16le"}, 2, "offset 4"},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        Arguments arguments{"convert", "--kind", "pinyin"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(dir.file("input.txt", c.bytes).string());
+        const ProgramRun run = run_cli(arguments);
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+        if (c.status == 0) {
+            EXPECT_EQ(run.out, c.out_or_message) << c.what;
+        } else {
+            EXPECT_NE(run.err.find(c.out_or_message), std::string::npos) << c.what << ": " << run.err;
+        }
+    }
+    // A picture is no text, but its bytes still convert: one output line per LF.
+    const TempDir dir;
+    const ProgramRun run = run_cli({"convert", "--kind", "quwei", dir.file("picture.jpg", image).string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), std::count(image.begin(), image.end(), '\n'));
+}
+
+TEST(HostileInput, FilesThatAreNoTextOrGoAwayWhileRead)
+{
+    const TempDir dir;
+    const ProgramRun folder = run_cli({"convert", "--kind", "pinyin", dir.path().string()});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.err.find(dir.path().string()), std::string::npos) << folder.err;
+
+    const ProgramRun device = run_cli({"convert", "--kind", "pinyin", "/dev/null"});
+    EXPECT_EQ(device.status, 0) << device.err;
+    EXPECT_EQ(device.out, "");
+
+    // Truncated or deleted while the tool reads it: whatever it managed to read
+    // it converts, and it ends normally.
+    const fs::path big = dir.file("big.txt", repeated(utf8(u"中国\n"), 4'000'000));
+    std::thread shrink([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        fs::resize_file(big, 1000);
+        fs::remove(big);
+    });
+    const ProgramRun vanishing = run_cli({"convert", "--kind", "pinyin", big.string()}, stdout_to(dir.path() / "out"));
+    shrink.join();
+    EXPECT_TRUE(vanishing.status == 0 || vanishing.status == 2) << vanishing.err;
+}
+
+TEST(HostileInput, AFileWithoutReadPermission)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser from reading";
+    const TempDir dir;
+    const fs::path secret = dir.file("secret.txt", "中\n");
+    fs::permissions(secret, fs::perms::none);
+    const ProgramRun run = run_cli({"convert", "--kind", "pinyin", secret.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+// Dictionaries that are broken in every way we could think of still load: the
+// lookups answer what the data allows and the tool ends normally.
+TEST(HostileInput, BrokenDictionaries)
+{
+    struct Case {
+        const char* what;
+        std::string wubi86;
+        std::string expected;  // zivaro-cli lookup --kind wubi86 中
+    };
+    const std::string gbk_line = cp936::encode(u"中 k khk");
+    const Case cases[] = {
+        {"empty", "", "暂缺"},
+        {"cut inside a two-byte character", gbk_line + "\r\n" + cp936::encode(u"国 l").substr(0, 1), "k khk "},
+        {"a caret in the data", cp936::encode(u"^中 k^x\r\n"), "k "},
+        {"a line of a megabyte", gbk_line + std::string(1 << 20, 'y') + "\r\n", "k khk" + std::string(1 << 20, 'y') + " "},
+        {"LF line ends", gbk_line + "\n" + cp936::encode(u"国 l\n"), "k khk "},
+        // A lone CR is text: the whole file is one record, read to its end.
+        {"CR line ends", gbk_line + "\r" + cp936::encode(u"国 l\r"), "k khk\r国 l\r "},
+        {"binary", std::string("\x00\xFF\xD6\xD0\x80\x81", 6), "€\xEF\xBF\xBD "},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        std::ofstream(dir.path() / "1.jpg", std::ios::binary) << c.wubi86;
+        const ProgramRun run = run_cli({"lookup", "--data-dir", dir.path().string(), "--kind", "wubi86", "中"});
+        EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+        EXPECT_EQ(run.out, c.expected + "\n") << c.what;
+    }
+    const TempDir dir;
+    const ProgramRun missing = run_cli({"lookup", "--data-dir", (dir.path() / "none").string(), "--kind", "pinyin", "中"});
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.out, "暂缺\n");
+    EXPECT_NE(missing.err.find("3.jpg"), std::string::npos) << missing.err;
+}
+
+TEST(HostileInput, AHundredMegabyteDictionaryLoads)
+{
+    const TempDir dir;
+    {
+        std::ofstream out(dir.path() / "3.jpg", std::ios::binary);
+        const std::string line = cp936::encode(u"zhong1=中钟忠衷终") + "\r\n";
+        for (std::size_t written = 0; written < 100u << 20; written += line.size()) out << line;
+    }
+    const ProgramRun run = run_cli({"lookup", "--data-dir", dir.path().string(), "--kind", "pinyin", "国"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "暂缺\n");
+}
+
+}  // namespace
+}  // namespace zivaro::cli::testing
