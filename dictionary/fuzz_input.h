@@ -2,10 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace zivaro::fuzzing {
+
+// A broken expectation is a finding: the fuzzer keeps the input that caused it.
+inline void require(bool condition)
+{
+    if (!condition) std::abort();
+}
 
 // Turns fuzzer bytes into short UTF-16 texts over an alphabet dense in what the
 // dictionary readers react to (separators, "=", spaces, line breaks, digits,

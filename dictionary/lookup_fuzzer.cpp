@@ -2,7 +2,6 @@
 // readings, with dictionary texts and arguments both taken from the input: any
 // difference is a crash.
 
-#include <cstdlib>
 
 #include "batch_conversion.h"
 #include "dictionary.h"
@@ -10,18 +9,10 @@
 #include "literal_lookup.h"
 #include "tone_marks.h"
 
-namespace {
-
-void require(bool condition)
-{
-    if (!condition) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace zivaro;
+    using fuzzing::require;
     const auto texts = fuzzing::texts_from(data, size, 5);
     const literal::Texts literal_texts{texts[0], texts[1], texts[2]};
     const Dictionary fast(texts[0], texts[1], texts[2]);

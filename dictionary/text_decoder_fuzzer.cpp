@@ -2,23 +2,15 @@
 // give what decoding the whole gives, and a strict decoder must fail exactly
 // where the lenient one had to replace something.
 
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz_input.h"
 #include "text_encoding.h"
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace zivaro;
+    using fuzzing::require;
     if (size == 0) return 0;
     const std::size_t split = data[0];
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
