@@ -4,19 +4,36 @@
 
 namespace zivaro {
 
+namespace {
+
+// Below this length sorting the positions is cheaper than a counting table
+// over all 65536 code units.
+constexpr std::size_t kCountingSortFrom = 1 << 14;
+
+}  // namespace
+
 IndexedText::IndexedText(std::u16string text) : text_(std::move(text))
 {
-    // Counting sort of the positions by code unit: one pass to count, one to
-    // place. Only the start of each high byte's run is kept (257 numbers), so a
-    // small text costs little; positions within a run are found by binary search.
-    // The positions buffer is left uninitialised: every slot is written once.
+    // The positions sorted by code unit, then by position. Only the start of
+    // each high byte's run is kept (257 numbers), so a small text costs little;
+    // positions within a run are found by binary search. The positions buffer
+    // is left uninitialised: every slot is written once.
     const std::size_t n = text_.size();
+    positions_ = std::make_unique_for_overwrite<std::uint32_t[]>(n);
+    bucket_starts_.assign(257, 0);
+    if (n < kCountingSortFrom) {
+        for (std::size_t pos = 0; pos < n; ++pos) positions_[pos] = static_cast<std::uint32_t>(pos);
+        std::stable_sort(positions_.get(), positions_.get() + n,
+                         [this](std::uint32_t a, std::uint32_t b) { return text_[a] < text_[b]; });
+        for (char16_t unit : text_) ++bucket_starts_[(unit >> 8) + 1];
+        for (std::size_t high = 1; high <= 256; ++high) bucket_starts_[high] += bucket_starts_[high - 1];
+        return;
+    }
+    // One pass to count, one to place.
     std::vector<std::uint32_t> next(0x10001, 0);
     for (char16_t unit : text_) ++next[static_cast<std::size_t>(unit) + 1];
     for (std::size_t u = 1; u < next.size(); ++u) next[u] += next[u - 1];
-    bucket_starts_.resize(257);
     for (std::size_t high = 0; high <= 256; ++high) bucket_starts_[high] = next[high << 8];
-    positions_ = std::make_unique_for_overwrite<std::uint32_t[]>(n);
     for (std::size_t pos = 0; pos < n; ++pos) positions_[next[text_[pos]]++] = static_cast<std::uint32_t>(pos);
 }
 

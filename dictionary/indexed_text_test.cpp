@@ -23,7 +23,9 @@ TEST(IndexedText, AgreesWithPlainSearches)
     std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
     for (int round = 0; round < 2000; ++round) {
         std::u16string text;
-        for (int n = round % 40; n > 0; --n) text.push_back(alphabet[letter(rng)]);
+        // Mostly short texts; now and then one long enough for the counting sort.
+        const int length = round % 250 == 0 ? 20000 + round : round % 40;
+        for (int n = length; n > 0; --n) text.push_back(alphabet[letter(rng)]);
         const IndexedText indexed(text);
         for (int probe = 0; probe < 20; ++probe) {
             std::u16string needle;
