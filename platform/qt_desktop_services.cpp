@@ -87,6 +87,9 @@ void QtDesktopServices::set_window_alpha(QWidget& window, int alpha)
 void QtDesktopServices::show_only_rectangle(QWidget& window, const QRect& rectangle)
 {
     window.setMask(QRegion(rectangle));
+    // Under a window manager the part a growing mask uncovers is not always
+    // repainted, and would show what lay beneath the window.
+    window.update();
 }
 
 QRect QtDesktopServices::work_area()

@@ -1,0 +1,294 @@
+// Zivaro on a real X server with a window manager and a real notification area
+// (scripts/with-desktop), driven by real key and mouse events (xdotool): the
+// icon, its tip and its clicks, the menus' news pop-up and About box, and the
+// program ending along its one way out.
+#include <QAbstractButton>
+#include <algorithm>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "form1.h"
+#include "program_icon.h"
+#include "qt_desktop_services.h"
+
+namespace zivaro {
+namespace {
+
+bool wait_until(const std::function<bool()>& condition, int milliseconds = 5000)
+{
+    return QTest::qWaitFor(condition, milliseconds);
+}
+
+// Runs a desktop tool while this program keeps handling its events, and
+// returns what it printed.
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = wait_until([&] { return process.state() == QProcess::NotRunning; }, 10000);
+    EXPECT_TRUE(finished && process.exitCode() == 0)
+        << program.toStdString() << ' ' << arguments.join(' ').toStdString() << ": "
+        << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString hex(WId window)
+{
+    return QStringLiteral("0x%1").arg(window, 0, 16);
+}
+
+void xdotool(const QStringList& arguments)
+{
+    run(QStringLiteral("xdotool"), arguments);
+}
+
+// Not "--sync": it waits for ever when the pointer is already there.
+void click_at(QPoint at, int button)
+{
+    xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
+}
+
+// The line of `xwininfo` that names a window's parent, as "0x… "name"".
+QString parent_of(const QString& window)
+{
+    const QString info = run(QStringLiteral("xwininfo"), {"-children", "-id", window});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)( \"[^\"]*\")?")).match(info);
+    return match.hasMatch() ? match.captured(1) + match.captured(2) : QString();
+}
+
+// True when the window sits inside the notification area's panel.
+bool is_embedded_in_panel(WId window)
+{
+    QString current = hex(window);
+    for (int depth = 0; depth < 6; ++depth) {
+        const QString parent = parent_of(current);
+        if (parent.isEmpty() || parent.contains(QStringLiteral("(the root window)"))) {
+            return false;
+        }
+        if (parent.endsWith(QStringLiteral("\"panel\""))) {
+            return true;
+        }
+        current = parent.section(u' ', 0, 0);
+    }
+    return false;
+}
+
+bool is_viewable(WId window)
+{
+    return run(QStringLiteral("xwininfo"), {"-id", hex(window)}).contains(QStringLiteral("IsViewable"));
+}
+
+// The window that the notification area embeds for our icon.
+QWidget* tray_icon_window()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (QByteArray(widget->metaObject()->className()) == "QSystemTrayIconSys") {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The main window in this process over the real desktop services.
+class ZivaroOnDesktop : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QApplication::setWindowIcon(program_icon());  // as the program does before showing its window
+        form_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+        form_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        ASSERT_TRUE(wait_until([] { return tray_icon_window() != nullptr && tray_icon_window()->isVisible(); }))
+            << "the icon was not embedded";
+    }
+
+    QPoint icon_centre() const
+    {
+        const QWidget* icon = tray_icon_window();
+        return icon->mapToGlobal(icon->rect().center());
+    }
+
+    QtDesktopServices services_;
+    Form1 form_{ZIVARO_PROGRAM_DIR, services_};
+};
+
+TEST_F(ZivaroOnDesktop, IconSitsInTheNotificationAreaWithTheCaptionAsItsTip)
+{
+    EXPECT_TRUE(is_embedded_in_panel(tray_icon_window()->winId()));
+
+    xdotool({"mousemove", "--sync", QString::number(icon_centre().x()), QString::number(icon_centre().y())});
+    EXPECT_TRUE(wait_until([] { return QToolTip::isVisible(); })) << "no tip on hovering the icon";
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Zivaro 5.30"));
+}
+
+TEST_F(ZivaroOnDesktop, LeftClickOnTheIconBringsBackTheMinimisedWindowRightClickOpensTheMenu)
+{
+    xdotool({"windowminimize", "--sync", hex(form_.winId())});
+    ASSERT_TRUE(wait_until([&] { return form_.isMinimized() && !is_viewable(form_.winId()); }));
+
+    click_at(icon_centre(), 1);
+    ASSERT_TRUE(wait_until([&] { return !form_.isMinimized() && is_viewable(form_.winId()); }))
+        << "the window did not come back";
+
+    QMenu& menu = *form_.menus().qtx_tuopan;
+    click_at(icon_centre(), 3);
+    ASSERT_TRUE(wait_until([&] { return menu.isVisible(); })) << "no tray menu";
+    EXPECT_LT((menu.geometry().center() - icon_centre()).manhattanLength(), 400) << "the menu opens at the pointer";
+    xdotool({"key", "Escape"});
+    EXPECT_TRUE(wait_until([&] { return !menu.isVisible(); }));
+    EXPECT_FALSE(form_.isMinimized());
+}
+
+TEST_F(ZivaroOnDesktop, NewsFromTheHelpMenuSitsInTheCornerAboveTheWindowAndFadesWhenClosed)
+{
+    // The main window under the corner, so that the pop-up must be above it.
+    const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
+    form_.move(work_area.right() - form_.frameGeometry().width(), work_area.bottom() - form_.frameGeometry().height());
+    QTest::qWait(200);
+
+    xdotool({"key", "--clearmodifiers", "alt+h"});
+    ASSERT_TRUE(wait_until([&] { return form_.menus().bangzhu->isVisible(); })) << "no Help menu";
+    xdotool({"key", "w"});
+    ASSERT_TRUE(wait_until([&] { return form_.news_popup().window() != nullptr && form_.news_popup().window()->isVisible(); }));
+    QPointer<form_tan> popup = form_.news_popup().window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
+    ASSERT_TRUE(wait_until([&] { return !popup->timer1().isActive(); }));  // the wipe is done
+    QTest::qWait(300);
+
+    const QRect place = popup->frameGeometry();
+    EXPECT_EQ(place.right(), QGuiApplication::primaryScreen()->geometry().right());
+    EXPECT_EQ(place.bottom(), work_area.bottom()) << "the pop-up stands on the notification area's panel";
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QColor title = screen.pixelColor(place.topLeft() + QPoint(128, 3));
+    EXPECT_GT(title.blue(), title.red() + 80) << "the pop-up's title band is seen over the main window";
+
+    std::vector<double> fade;
+    QObject::connect(popup->windowHandle(), &QWindow::opacityChanged, [&](qreal opacity) { fade.push_back(opacity); });
+    const QWidget* close_spot = popup->controls().Label1;
+    click_at(close_spot->mapToGlobal(close_spot->rect().center()), 1);
+    ASSERT_TRUE(wait_until([&] { return popup.isNull(); })) << "the pop-up did not go";
+    // 25 steps from opaque: the first, to opaque, changes nothing.
+    ASSERT_EQ(fade.size(), 24u);
+    EXPECT_TRUE(std::is_sorted(fade.rbegin(), fade.rend())) << "it only ever grows fainter";
+    EXPECT_NEAR(fade.back(), 15 / 255.0, 1e-3);
+    EXPECT_EQ(form_.news_popup().window(), nullptr);
+    QTest::qWait(200);
+    const QColor after = QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(place.topLeft() + QPoint(128, 3));
+    EXPECT_LT(after.blue(), after.red() + 80) << "gone from the screen";
+}
+
+TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
+{
+    QString title;
+    QString text;
+    QTimer::singleShot(0, [] {
+        xdotool({"key", "--clearmodifiers", "alt+h"});
+        xdotool({"key", "g"});
+    });
+    QTimer::singleShot(100, [&] {
+        ASSERT_TRUE(wait_until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        title = box->windowTitle();
+        text = box->text();
+        xdotool({"key", "Return"});
+    });
+    ASSERT_TRUE(wait_until([&] { return !title.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(title, QStringLiteral("关于Zivaro..."));
+    EXPECT_EQ(text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
+}
+
+// The real program in its own process.
+class ZivaroProgram : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        program_.start(QStringLiteral(ZIVARO_PROGRAM), {});
+        ASSERT_TRUE(program_.waitForStarted());
+        const QString found = run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Zivaro "});
+        window_ = found.section(u'\n', 0, 0);
+        ASSERT_FALSE(window_.isEmpty());
+        ASSERT_TRUE(wait_until([this] { return !icon_windows().isEmpty(); })) << "the icon was not embedded";
+    }
+
+    void TearDown() override
+    {
+        if (program_.state() != QProcess::NotRunning) {
+            program_.kill();
+            program_.waitForFinished();
+        }
+    }
+
+    // The program's windows inside the notification area's panel.
+    QStringList icon_windows()
+    {
+        const QString panel = run(QStringLiteral("xdotool"), {"search", "--name", "^panel$"}).section(u'\n', 0, 0);
+        QStringList icons;
+        for (const QString& line : run(QStringLiteral("xwininfo"), {"-tree", "-id", panel}).split(u'\n')) {
+            if (line.contains(QStringLiteral("(\"zivaro\" \"zivaro\")"))) {
+                icons.append(line.trimmed().section(u' ', 0, 0));
+            }
+        }
+        return icons;
+    }
+
+    // Waits for the program to end; how long it took, or -1.
+    qint64 time_to_end(const QElapsedTimer& clock)
+    {
+        if (!wait_until([this] { return program_.state() == QProcess::NotRunning; }, 3000)) {
+            return -1;
+        }
+        return clock.elapsed();
+    }
+
+    QProcess program_;
+    QString window_;
+};
+
+TEST_F(ZivaroProgram, TheCloseBoxEndsTheProgramWithinASecondAndTakesTheIconAway)
+{
+    QElapsedTimer clock;
+    clock.start();
+    run(QStringLiteral("wmctrl"), {"-i", "-c", window_});  // as the close box asks
+
+    const qint64 ended = time_to_end(clock);
+    ASSERT_GE(ended, 0) << "still running";
+    EXPECT_LT(ended, 1000);
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program_.exitCode(), 0);
+    EXPECT_TRUE(wait_until([this] { return icon_windows().isEmpty(); }, 2000)) << "the icon stayed";
+}
+
+TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)
+{
+    const QString icon = icon_windows().first();
+    const QString geometry = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", icon});
+    const auto value = [&](const char* name) {
+        return QRegularExpression(QStringLiteral("%1=(\\d+)").arg(QLatin1String(name))).match(geometry).captured(1).toInt();
+    };
+    click_at(QPoint(value("X") + value("WIDTH") / 2, value("Y") + value("HEIGHT") / 2), 3);
+    QTest::qWait(500);  // the menu opens
+    QElapsedTimer clock;
+    clock.start();
+    xdotool({"key", "f"});  // "退出(&F)"
+
+    const qint64 ended = time_to_end(clock);
+    ASSERT_GE(ended, 0) << "still running: the tray menu or its exit did not work";
+    EXPECT_LT(ended, 1000);
+    EXPECT_GE(ended, 150) << "the exit command waits 0.1 s, the end timer another 0.1 s";
+    EXPECT_EQ(program_.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace zivaro
