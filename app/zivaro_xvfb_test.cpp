@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
@@ -126,6 +127,18 @@ protected:
 TEST_F(ZivaroOnDesktop, IconSitsInTheNotificationAreaWithTheCaptionAsItsTip)
 {
     EXPECT_TRUE(is_embedded_in_panel(tray_icon_window()->winId()));
+    const QWidget* icon = tray_icon_window();
+    const QImage drawn = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, icon->mapToGlobal(QPoint()).x(), icon->mapToGlobal(QPoint()).y(),
+                                          icon->width(), icon->height())
+                             .toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            colours.insert(drawn.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 8) << "the icon shows a picture, not a blank square";
 
     xdotool({"mousemove", "--sync", QString::number(icon_centre().x()), QString::number(icon_centre().y())});
     EXPECT_TRUE(wait_until([] { return QToolTip::isVisible(); })) << "no tip on hovering the icon";

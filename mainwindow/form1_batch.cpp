@@ -49,7 +49,7 @@ void Form1::Command6_Click(int index)
     const std::u16string output =
         convert_text(dictionary_, kCommand6Kinds[index], lines_with_crlf(c_.RichTextBox1[0].toPlainText()));
     c_.Frame4[1].setTitle(QStringLiteral("转换结果(") + c_.Command6[index].text() + QStringLiteral("):"));
-    c_.RichTextBox1[1].setPlainText(lines_for_box(output));
+    c_.RichTextBox1[1].replace_text(lines_for_box(output));
 }
 
 void Form1::wenjian1_Click(int index)
@@ -71,7 +71,7 @@ void Form1::open_text_file()
     }
     const BusyPointer busy;
     if (const std::optional<QString> text = read_text_file(path)) {
-        c_.RichTextBox1[0].setPlainText(*text);
+        c_.RichTextBox1[0].replace_text(*text);
     }
 }
 

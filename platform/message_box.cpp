@@ -1,8 +1,31 @@
 #include "message_box.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace zivaro {
+namespace {
+
+// Room a title bar takes beside its text: the window icon and three buttons.
+constexpr int kTitleBarExtras = 120;
+
+// A window manager cuts a title wider than its box down to "关…"; a box as wide
+// as its title, set in the bold face title bars use, shows it whole.
+void widen_to_title(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    QFont title_font = box.font();
+    title_font.setBold(true);
+    const int width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+}  // namespace
 
 QString message_box_display_text(const QString& text)
 {
@@ -16,6 +39,7 @@ void show_exclamation_box(QWidget& parent, const QString& title, const QString& 
 {
     QMessageBox box(QMessageBox::Warning, title, message_box_display_text(text), QMessageBox::Ok, &parent);
     box.setTextFormat(Qt::PlainText);  // the text is never read as markup
+    widen_to_title(box);
     box.exec();
 }
 

@@ -44,5 +44,24 @@ TEST(MessageBox, ExclamationBoxIsModalWithItsTitleTextAndOkButton)
     EXPECT_EQ(format, Qt::PlainText);
 }
 
+TEST(MessageBox, IsWideEnoughForItsWholeTitle)
+{
+    QWidget parent;
+    const QString title = QStringLiteral("关于Zivaro... and a title far longer than the text below it");
+    int width = 0;
+    int title_width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        title_width = box->fontMetrics().horizontalAdvance(title);
+        box->button(QMessageBox::Ok)->click();
+    });
+
+    show_exclamation_box(parent, title, QStringLiteral("short"));
+
+    EXPECT_GT(width, title_width + 60);
+}
+
 }  // namespace
 }  // namespace zivaro

@@ -24,4 +24,11 @@ void RichTextBox::set_selection_colour(std::uint32_t bgr)
     setTextCursor(cursor);
 }
 
+void RichTextBox::replace_text(const QString& text)
+{
+    const QTextCharFormat typing = currentCharFormat();
+    document()->setPlainText(text);  // the editor's own setter would give the new text the typing format
+    setCurrentCharFormat(typing);
+}
+
 }  // namespace zivaro

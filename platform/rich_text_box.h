@@ -12,6 +12,10 @@ public:
 
     // The colour given to selected text and to text typed at the caret.
     void set_selection_colour(std::uint32_t bgr);
+
+    // Replaces the whole text. The new text takes the box's own colour, all of
+    // it alike, and text typed afterwards still takes the selection colour.
+    void replace_text(const QString& text);
 };
 
 }  // namespace zivaro

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QWidget>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include "bgr_colour.h"
@@ -120,6 +121,21 @@ TEST(RichTextBox, TypedTextTakesTheSelectionColourOnItsBackground)
     existing.setPosition(3);  // inside the text that was there before
     EXPECT_NE(existing.charFormat().foreground().color(), QColor(0, 0, 255));
     EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 224, 192));
+}
+
+TEST(RichTextBox, ReplacedTextTakesTheBoxColourThroughoutAndTypingKeepsTheSelectionColour)
+{
+    RichTextBox box(0xC0C0FF, song_font(10.5), nullptr);
+    box.set_selection_colour(0xFF0000);
+    box.replace_text(QStringLiteral("first\nsecond\nthird"));
+
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("first\nsecond\nthird"));
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        QTextCursor inside(block);
+        inside.movePosition(QTextCursor::Right);
+        EXPECT_NE(inside.charFormat().foreground().color(), QColor(0, 0, 255)) << block.text().toStdString();
+    }
+    EXPECT_EQ(box.currentCharFormat().foreground().color(), QColor(0, 0, 255));
 }
 
 }  // namespace
