@@ -1,14 +1,11 @@
 // The Help menu, the notification icon's menu, the ban on the news pop-up and
 // its schedule, through the real window.
-#include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
-#include <QMessageBox>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "fixture_dictionaries.h"
 #include "form1_test_support.h"
+#include "message_box_reader.h"
 #include "product_addresses.h"
 
 namespace zivaro {
@@ -134,23 +131,15 @@ TEST_F(Form1Help, StartUpSetsTheBanMarkFromTheFile)
 
 TEST_F(Form1Help, AboutBoxShowsThreeLinesUnderItsTitleWithTheExclamationIcon)
 {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        box->button(QMessageBox::Ok)->click();
-    });
+    ShownMessageBox shown;
+    read_and_close_next_message_box(shown);
 
     form().menus().bangzhu1[8].trigger();
 
-    EXPECT_EQ(title, QStringLiteral("关于Zivaro..."));
-    EXPECT_EQ(text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
-    EXPECT_EQ(icon, QMessageBox::Warning);
+    ASSERT_TRUE(shown.found);
+    EXPECT_EQ(shown.title, QStringLiteral("关于Zivaro..."));
+    EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
+    EXPECT_EQ(shown.icon, QMessageBox::Warning);
     EXPECT_EQ(form().GetMyVersion(), QStringLiteral("5.30"));
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+namespace zivaro {
+class Form1;
+}
+
+namespace zivaro::bench {
+
+// Lets every posted and pending event run: a click's redraw included.
+void settle();
+
+// The main window the benchmarks of this program work on.
+Form1& bench_form();
+
+// Runs the benchmarks against one shown main window over the recording
+// desktop, with the real dictionaries, on Qt's offscreen platform unless
+// QT_QPA_PLATFORM names another; `prepare` readies the window first.
+int run_form1_benchmarks(int argc, char** argv, const std::function<void(Form1&)>& prepare = {});
+
+}  // namespace zivaro::bench
