@@ -285,19 +285,34 @@ TEST_F(ZivaroProgram, TheCloseBoxEndsTheProgramWithinASecondAndTakesTheIconAway)
 
 TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)
 {
-    const QString icon = icon_windows().first();
-    const QString geometry = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", icon});
-    const auto value = [&](const char* name) {
-        return QRegularExpression(QStringLiteral("%1=(\\d+)").arg(QLatin1String(name))).match(geometry).captured(1).toInt();
+    const auto geometry_of = [](const QString& window) {
+        const QString shell = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
+        const auto value = [&](const char* name) {
+            return QRegularExpression(QStringLiteral("\\b%1=(\\d+)").arg(QLatin1String(name))).match(shell).captured(1).toInt();
+        };
+        return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
     };
-    click_at(QPoint(value("X") + value("WIDTH") / 2, value("Y") + value("HEIGHT") / 2), 3);
-    QTest::qWait(500);  // the menu opens
+    // The menu is the program's one shown window besides the main one that is
+    // larger than a tip.
+    const auto menu_open = [&] {
+        const QString shown = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "zivaro"});
+        for (const QString& window : shown.split(u'\n', Qt::SkipEmptyParts)) {
+            const QRect place = geometry_of(window);
+            if (window != window_ && place.height() > 60 && place.width() > 60 && place.width() < 400) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    click_at(geometry_of(icon_windows().first()).center(), 3);
+    ASSERT_TRUE(wait_until(menu_open)) << "no tray menu";
     QElapsedTimer clock;
     clock.start();
     xdotool({"key", "f"});  // "退出(&F)"
 
     const qint64 ended = time_to_end(clock);
-    ASSERT_GE(ended, 0) << "still running: the tray menu or its exit did not work";
+    ASSERT_GE(ended, 0) << "still running: the tray menu's exit did not work";
     EXPECT_LT(ended, 1000);
     EXPECT_GE(ended, 150) << "the exit command waits 0.1 s, the end timer another 0.1 s";
     EXPECT_EQ(program_.exitCode(), 0);
