@@ -283,6 +283,33 @@ TEST_F(ZivaroProgram, TheCloseBoxEndsTheProgramWithinASecondAndTakesTheIconAway)
     EXPECT_TRUE(wait_until([this] { return icon_windows().isEmpty(); }, 2000)) << "the icon stayed";
 }
 
+// A whole session: a lookup, a conversion, the news pop-up, then the close box.
+// The program ends normally; built with the sanitizers it also checks, as it
+// ends, that nothing of ours leaked, and a leak would make its exit code 23.
+TEST_F(ZivaroProgram, ASessionEndsCleanly)
+{
+    // A point of the main window's client area, in pixels at 96 dpi.
+    const auto click_in_window = [&](int x, int y) {
+        xdotool({"mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1"});
+    };
+    xdotool({"type", "--window", window_, QStringLiteral("中")});
+    click_in_window(412, 456);  // 查 询
+    xdotool({"key", "--clearmodifiers", "alt+s"});  // 批量转换
+    click_in_window(108, 268);  // 转换为拼音
+    xdotool({"key", "--clearmodifiers", "alt+h"});
+    xdotool({"key", "w"});  // 新闻资讯
+    ASSERT_TRUE(wait_until([] {
+        return !run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QStringLiteral("新闻资讯")}).isEmpty();
+    })) << "no news pop-up";
+
+    QElapsedTimer clock;
+    clock.start();
+    run(QStringLiteral("wmctrl"), {"-i", "-c", window_});
+    ASSERT_GE(time_to_end(clock), 0) << "still running";
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program_.exitCode(), 0) << program_.readAllStandardError().toStdString();
+}
+
 TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)
 {
     const auto geometry_of = [](const QString& window) {

@@ -1,5 +1,9 @@
 #include "application_services.h"
 
+#if ZIVARO_SANITIZED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -46,6 +50,11 @@ void end_process_at_once()
     // Nothing of ours waits to be written: the ban file is replaced whole at
     // each toggle. Only the standard streams may hold a diagnostic line.
     std::fflush(nullptr);
+#if ZIVARO_SANITIZED
+    // _Exit skips the leak check a sanitized build runs at a normal exit; the
+    // windows are all still reachable, so what it reports is really lost.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(EXIT_SUCCESS);
 }
 
