@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <unistd.h>
 
 #include "fixture_dictionaries.h"
 #include "form1_test_support.h"
+#include "text_file.h"
 
 namespace zivaro {
 namespace {
@@ -144,13 +146,18 @@ TEST_F(Form1OpenFile, ReadsEveryCommonEncodingIntoTheInputBoxAndLeavesTheOutput)
 
 TEST_F(Form1OpenFile, CancelMissingFileOrDirectoryLeaveBothBoxesAsTheyWere)
 {
-    const QString answers[] = {QString(), files_.filePath(QStringLiteral("missing.txt")), files_.path()};
+    // A file over the size the window opens (sparse, so quick to make), and a
+    // device that would never end: both refused, nothing read.
+    const QString huge = write("huge.txt", "text");
+    std::filesystem::resize_file(huge.toStdString(), kLargestTextFile + 1);
+    const QString answers[] = {QString(), files_.filePath(QStringLiteral("missing.txt")), files_.path(), huge,
+                               QStringLiteral("/dev/zero")};
     for (const QString& answer : answers) {
         open(answer);
         EXPECT_EQ(input().toPlainText(), QStringLiteral("before")) << answer.toStdString();
         EXPECT_EQ(output().toPlainText(), QStringLiteral("output"));
     }
-    EXPECT_EQ(asked_.size(), 3);
+    EXPECT_EQ(asked_.size(), 5);
 }
 
 TEST_F(Form1OpenFile, AnUnreadableFileLeavesTheInputBoxAsItWas)
