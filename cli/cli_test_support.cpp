@@ -12,6 +12,10 @@
 
 extern char** environ;
 
+namespace {
+constexpr const char* kSetpriv = "/usr/bin/setpriv";
+}  // namespace
+
 namespace zivaro::cli::testing {
 
 ProgramRun run_cli(const std::vector<std::string>& arguments, const RunOptions& options)
@@ -27,14 +31,16 @@ ProgramRun run_cli(const std::vector<std::string>& arguments, const RunOptions& 
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
-    std::vector<std::string> words{ZIVARO_CLI};
+    std::vector<std::string> words;
+    if (options.as_nobody) words = {kSetpriv, "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+    words.push_back(ZIVARO_CLI);
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, ZIVARO_CLI, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) throw std::runtime_error("cannot start " ZIVARO_CLI);
 

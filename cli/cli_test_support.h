@@ -18,6 +18,9 @@ struct ProgramRun {
 struct RunOptions {
     std::filesystem::path stdin_path = "/dev/null";
     std::filesystem::path stdout_path;  // empty: capture into `out`
+    // Run as the unprivileged user "nobody" (through setpriv; needs root), for
+    // what file permissions do to an ordinary user.
+    bool as_nobody = false;
 };
 
 inline RunOptions stdin_from(std::filesystem::path path) { return {std::move(path), {}}; }

@@ -117,11 +117,17 @@ TEST(HostileInput, FilesThatAreNoTextOrGoAwayWhileRead)
 
 TEST(HostileInput, AFileWithoutReadPermission)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser from reading";
+    // The superuser reads every file; as root the tool runs as "nobody" here.
     const TempDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     const fs::path secret = dir.file("secret.txt", "中\n");
     fs::permissions(secret, fs::perms::none);
-    const ProgramRun run = run_cli({"convert", "--kind", "pinyin", secret.string()});
+    RunOptions options;
+    options.as_nobody = ::geteuid() == 0;
+    if (options.as_nobody && run_cli({"--version"}, options).status != 0) {
+        GTEST_SKIP() << "the user nobody cannot reach the program in this build folder";
+    }
+    const ProgramRun run = run_cli({"convert", "--kind", "pinyin", secret.string()}, options);
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
