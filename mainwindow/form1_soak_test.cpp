@@ -27,9 +27,6 @@ long memory_in_use_kib()
 
 TEST(Form1Soak, MemoryLevelsOffOverAHundredThousandOperations)
 {
-    if (ZIVARO_SANITIZED != 0) {
-        GTEST_SKIP() << "sanitizers keep freed memory in quarantine: resident memory says nothing there";
-    }
     LoadedForm1 f(ZIVARO_PROGRAM_DIR);
     Form1& form = f.form;
     const std::u16string py = form.dictionary().shuju_py().text();
@@ -71,6 +68,8 @@ TEST(Form1Soak, MemoryLevelsOffOverAHundredThousandOperations)
     RecordProperty("memory_in_use_kib_after_warm_up", static_cast<int>(after_warm_up));
     RecordProperty("memory_in_use_kib_half_way", static_cast<int>(half_way));
     RecordProperty("memory_in_use_kib_at_end", static_cast<int>(at_end));
+    // Sanitizers keep freed memory in quarantine; there the session only has to run clean.
+    if (ZIVARO_SANITIZED != 0) return;
     EXPECT_LE(at_end, half_way * 11 / 10) << "after " << kWarmUp << " operations: " << after_warm_up
                                            << " KiB, half way: " << half_way << " KiB, at the end: " << at_end << " KiB";
 }
