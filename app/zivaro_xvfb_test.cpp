@@ -41,6 +41,14 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// True when a shown window's title matches `name`; finding none is no failure.
+bool window_shown(const QString& name)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name});
+    return process.waitForFinished(10000) && process.exitCode() == 0;
+}
+
 QString hex(WId window)
 {
     return QStringLiteral("0x%1").arg(window, 0, 16);
@@ -298,9 +306,7 @@ TEST_F(ZivaroProgram, ASessionEndsCleanly)
     click_in_window(108, 268);  // 转换为拼音
     xdotool({"key", "--clearmodifiers", "alt+h"});
     xdotool({"key", "w"});  // 新闻资讯
-    ASSERT_TRUE(wait_until([] {
-        return !run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QStringLiteral("新闻资讯")}).isEmpty();
-    })) << "no news pop-up";
+    ASSERT_TRUE(wait_until([] { return window_shown(QStringLiteral("新闻资讯")); }, 10000)) << "no news pop-up";
 
     QElapsedTimer clock;
     clock.start();
