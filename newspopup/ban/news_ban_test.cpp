@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <functional>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -121,14 +123,28 @@ TEST_F(NewsBanFile, ALinkToARegularFileIsFollowed)
     EXPECT_TRUE(ban_file_says_on(file()));
 }
 
+// Runs `check` as an ordinary user: in a child process that gives up the
+// superuser's rights (to "nobody") when the tests run as root, since
+// permission bits stop no one else. True when the check held.
+bool holds_for_an_ordinary_user(const std::function<bool()>& check)
+{
+    if (::geteuid() != 0) return check();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(NewsBanFile, AnUnreadableFileLeavesTheBanOff)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop the superuser from reading";
-    }
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::others_exec);
     write(file(), "True\r\n");
     fs::permissions(file(), fs::perms::none);
-    EXPECT_FALSE(ban_file_says_on(file()));
+    EXPECT_TRUE(holds_for_an_ordinary_user([this] { return !ban_file_says_on(file()); }));
 }
 
 TEST_F(NewsBanFile, TheBanStartsOffAndTakesTheFilesState)
@@ -204,14 +220,16 @@ TEST_F(NewsBanFile, WhenTheFileCannotBeWrittenTheBanStillFlipsAndTheOldStays)
 
 TEST_F(NewsBanFile, AReadOnlyFolderKeepsTheOldFile)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permission bits do not stop the superuser from writing";
-    }
     write(file(), "True\r\n");
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    NewsBan ban(file());
-    ban.read_file();
-    EXPECT_FALSE(ban.toggle());
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::others_read);
+    // Readable and searchable by everyone, writable by no one but the superuser.
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                 fs::perms::others_exec);
+    EXPECT_TRUE(holds_for_an_ordinary_user([this] {
+        NewsBan ban(file());
+        ban.read_file();
+        return ban.is_on() && !ban.toggle();
+    }));
     fs::permissions(folder_, fs::perms::owner_all);
     EXPECT_EQ(read(file()), "True\r\n");
 }
