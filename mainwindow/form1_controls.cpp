@@ -37,10 +37,10 @@ public:
         return c_.Frame2;
     }
 
-    CaptionedFrame* captioned_frame(const Captioned& spec, QWidget* parent) const
+    CaptionedFrame* captioned_frame(const Captioned& design, QWidget* parent) const
     {
-        return place(new CaptionedFrame(QString::fromUtf8(spec.caption), kCaptionBlue, caption_font_, parent),
-                     spec.rect);
+        return place(new CaptionedFrame(QString::fromUtf8(design.caption), kCaptionBlue, caption_font_, parent),
+                     design.rect);
     }
 
     void add_grid(ControlArray<FaceButton>& buttons, const ButtonGrid& grid, QWidget* parent) const
@@ -61,9 +61,9 @@ public:
         return button;
     }
 
-    QLabel* label(const Placed& spec, std::uint32_t colour, const QFont& font) const
+    QLabel* label(const Placed& design, std::uint32_t colour, const QFont& font) const
     {
-        return place(make_label(QString::fromUtf8(spec.caption), colour, font, container(spec.container)), spec.rect);
+        return place(make_label(QString::fromUtf8(design.caption), colour, font, container(design.container)), design.rect);
     }
 
     const QFont& caption_font() const { return caption_font_; }
@@ -78,8 +78,8 @@ private:
 
 void build_single_character_panel(const ControlBuilder& b, Form1Controls& c)
 {
-    for (const Captioned& spec : kFrame1) {
-        c.Frame1.add(b.captioned_frame(spec, c.Frame2));
+    for (const Captioned& design : kFrame1) {
+        c.Frame1.add(b.captioned_frame(design, c.Frame2));
     }
     b.add_grid(c.Command1, kCommand1, &c.Frame1[0]);
     for (int i = 0; i < c.Command1.size(); ++i) {
@@ -95,36 +95,36 @@ void build_single_character_panel(const ControlBuilder& b, Form1Controls& c)
         button->setFont(small);
         c.Command5.add(button);
     }
-    for (const Placed& spec : kLabel1) {
-        c.Label1.add(b.label(spec, kBlack, b.caption_font()));
+    for (const Placed& design : kLabel1) {
+        c.Label1.add(b.label(design, kBlack, b.caption_font()));
     }
 
     const QFont large = song_font(kLargePoints);
-    for (const Placed& spec : kText1) {
+    for (const Placed& design : kText1) {
         const bool input = c.Text1.size() == 0;
         c.Text1.add(b.place(new TextBox(input ? TextBox::Access::Editable : TextBox::Access::Locked,
-                                        input ? kGreen : kRed, large, b.container(spec.container)),
-                            spec.rect));
+                                        input ? kGreen : kRed, large, b.container(design.container)),
+                            design.rect));
     }
     c.Command4 = b.default_font_button(kCommand4.rect, kCommand4.caption, c.Frame2);
 }
 
 void build_batch_panel(const ControlBuilder& b, Form1Controls& c)
 {
-    for (const Captioned& spec : kFrame4) {
-        c.Frame4.add(b.captioned_frame(spec, c.Frame3));
+    for (const Captioned& design : kFrame4) {
+        c.Frame4.add(b.captioned_frame(design, c.Frame3));
     }
     const QFont small = song_font(kSmallPoints);
-    for (const TextArea& spec : kRichTextBox1) {
-        auto* box = b.place(new RichTextBox(spec.background, small, b.container(spec.container)), spec.rect);
-        box->setPlainText(QString::fromUtf8(spec.text));
+    for (const TextArea& design : kRichTextBox1) {
+        auto* box = b.place(new RichTextBox(design.background, small, b.container(design.container)), design.rect);
+        box->setPlainText(QString::fromUtf8(design.text));
         c.RichTextBox1.add(box);
     }
-    for (const Captioned& spec : kCommand6) {
-        c.Command6.add(b.default_font_button(spec.rect, spec.caption, c.Frame3));
+    for (const Captioned& design : kCommand6) {
+        c.Command6.add(b.default_font_button(design.rect, design.caption, c.Frame3));
     }
-    for (const Captioned& spec : kLabel2) {
-        c.Label2.add(b.label({Container::OutputFrame, spec.rect, spec.caption}, kNoteColour, b.ui_font()));
+    for (const Captioned& design : kLabel2) {
+        c.Label2.add(b.label({Container::OutputFrame, design.rect, design.caption}, kNoteColour, b.ui_font()));
     }
 }
 
