@@ -15,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DZIVARO_WERROR=ON
+	cmake -S . -B $(BUILD_DIR) -DZIVARO_WERROR=ON -DZIVARO_BUILD_GUI=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -29,7 +29,7 @@ test-plain: build
 # Leaks of the system libraries we link (fonts, X, Qt's own caches) are
 # suppressed by name in scripts/lsan-suppressions; ours are reported.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DZIVARO_WERROR=ON -DZIVARO_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -DZIVARO_WERROR=ON -DZIVARO_SANITIZE=ON -DZIVARO_BUILD_GUI=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
