@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "input_file.h"
 
 namespace zivaro::cli {
 

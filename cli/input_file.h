@@ -15,7 +15,4 @@ std::string system_reason(const char* fallback);
 // once, since opening one succeeds and only reading it fails.
 std::optional<std::string> open_input_file(const std::filesystem::path& path, std::ifstream& file);
 
-// Reads a whole file into `bytes`; on failure answers why.
-std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::string& bytes);
-
 }  // namespace zivaro::cli

@@ -1,6 +1,8 @@
 #include "dictionary.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <fstream>
 
 #include "cp936.h"
@@ -13,29 +15,11 @@ namespace {
 
 constexpr char16_t kRecordSeparator = u'^';
 
-// The whole content of a regular file; nothing when it cannot be read.
-std::optional<std::string> read_file(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    // A file that shrank while we read it gives what could be read.
-    in.read(bytes.data(), size);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 std::u16string load_text(const std::filesystem::path& path, DictionaryForm form,
                          std::vector<std::filesystem::path>* missing)
 {
-    const auto bytes = read_file(path);
-    std::u16string text = bytes ? dictionary_text_from_bytes(*bytes, form) : std::u16string();
+    std::string bytes;
+    std::u16string text = read_whole_file(path, bytes) ? std::u16string() : dictionary_text_from_bytes(bytes, form);
     if (text.empty() && missing) missing->push_back(path);
     return text;
 }
@@ -58,6 +42,27 @@ std::u16string quwei_answer(char32_t c)
 }
 
 }  // namespace
+
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::string& bytes)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec) return ec.message();
+    if (std::filesystem::is_directory(status)) return std::make_error_code(std::errc::is_a_directory).message();
+    if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+    errno = 0;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::error_code(errno, std::generic_category()).message();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return "cannot tell its size";
+    bytes.assign(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    // A file that shrank while we read it gives what could be read.
+    in.read(bytes.data(), size);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return "read error";
+    return std::nullopt;
+}
 
 bool is_two_byte_gbk(char32_t c)
 {
