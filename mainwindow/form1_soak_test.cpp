@@ -1,14 +1,18 @@
 // A long session in one process: random lookups, browser clicks and batch
-// conversions through the window's own handlers. Memory must level off: over
-// the second half of the session it grows by less than 10%. (It does grow in
-// the first half: the toolkit keeps the shapes of every character it has laid
-// out once, which fills as the random lookups meet new characters and stops at
-// the size of the character set, some 1.5 MiB above the first thousand
-// operations' level after about 200,000 operations.)
+// conversions through the window's own handlers. Memory at the end stays
+// within 10% of what the process held after the first thousand operations,
+// both the heap in use and the private resident memory.
+//
+// The toolkit keeps the shape of every character it has drawn once; without
+// the start below, that cache alone grew the heap by about 1.3 MiB (23%) over
+// the session as the random lookups met new characters, levelling off at the
+// size of the character set after some 200,000 operations.
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <fstream>
 #include <random>
+#include <string>
 
 #include "application_services.h"
 #include "form1_test_support.h"
@@ -17,15 +21,57 @@ namespace zivaro {
 namespace {
 
 // The memory the process holds from the allocator, in KiB: what a leak makes
-// grow. Resident pages would also count the font files' pages that come into
-// use as new characters are shown, and memory freed but kept by the allocator.
+// grow, without the memory freed but kept by the allocator that the resident
+// pages also count.
 long memory_in_use_kib()
 {
     const struct mallinfo2 info = ::mallinfo2();
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
-TEST(Form1Soak, MemoryLevelsOffOverAHundredThousandOperations)
+// The process's private resident memory in KiB, as a desktop's system monitor
+// shows it: the pages of the font files are shared and left out.
+long private_memory_kib()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kib = 0;
+    while (status >> key) {
+        if (key == "RssAnon:" && status >> kib) return kib;
+        status.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+struct MemoryUse {
+    long in_use_kib = 0;
+    long private_kib = 0;
+};
+
+MemoryUse memory_use() { return {memory_in_use_kib(), private_memory_kib()}; }
+
+// Shows every code unit of `text` once in the lookup box and in the batch
+// input box, so that the toolkit's caches of character shapes, which fill
+// with each new character and stop at the size of the character set, are full
+// before anything is measured; what grows afterwards is the session's.
+void show_every_character(Form1& form, const std::u16string& text)
+{
+    QString seen;
+    for (char16_t c : text) {
+        if (seen.contains(QChar(c))) continue;
+        seen += QChar(c);
+        form.controls().Text1[0].setText(QString(QChar(c)));
+        form.Command4_Click();
+        process_pending_events();
+    }
+    constexpr int kPerScreen = 400;
+    for (qsizetype from = 0; from < seen.size(); from += kPerScreen) {
+        form.controls().RichTextBox1[0].setPlainText(seen.mid(from, kPerScreen));
+        process_pending_events();
+    }
+}
+
+TEST(Form1Soak, MemoryStaysLevelOverAHundredThousandOperations)
 {
     LoadedForm1 f(ZIVARO_PROGRAM_DIR);
     Form1& form = f.form;
@@ -41,10 +87,10 @@ TEST(Form1Soak, MemoryLevelsOffOverAHundredThousandOperations)
         return text;
     };
 
+    show_every_character(form, py);
     constexpr int kOperations = 100'000;
     constexpr int kWarmUp = 1'000;
-    long after_warm_up = 0;
-    long half_way = 0;
+    MemoryUse after_warm_up;
     for (int op = 0; op < kOperations; ++op) {
         switch (pick(5)) {
         case 0: form.Command1_Click(pick(26)); break;
@@ -60,18 +106,25 @@ TEST(Form1Soak, MemoryLevelsOffOverAHundredThousandOperations)
             break;
         }
         if (op % 100 == 0) process_pending_events();
-        if (op + 1 == kWarmUp) after_warm_up = memory_in_use_kib();
-        if (op + 1 == kOperations / 2) half_way = memory_in_use_kib();
+        if (op + 1 == kWarmUp) after_warm_up = memory_use();
     }
     process_pending_events();
-    const long at_end = memory_in_use_kib();
-    RecordProperty("memory_in_use_kib_after_warm_up", static_cast<int>(after_warm_up));
-    RecordProperty("memory_in_use_kib_half_way", static_cast<int>(half_way));
-    RecordProperty("memory_in_use_kib_at_end", static_cast<int>(at_end));
+    const MemoryUse at_end = memory_use();
+    const auto record = [](const char* name, const MemoryUse& use) {
+        RecordProperty(std::string("memory_in_use_kib_") + name, static_cast<int>(use.in_use_kib));
+        RecordProperty(std::string("private_memory_kib_") + name, static_cast<int>(use.private_kib));
+    };
+    record("after_warm_up", after_warm_up);
+    record("at_end", at_end);
     // Sanitizers keep freed memory in quarantine; there the session only has to run clean.
     if (ZIVARO_SANITIZED != 0) return;
-    EXPECT_LE(at_end, half_way * 11 / 10) << "after " << kWarmUp << " operations: " << after_warm_up
-                                           << " KiB, half way: " << half_way << " KiB, at the end: " << at_end << " KiB";
+    ASSERT_GT(after_warm_up.private_kib, 0) << "no RssAnon line in /proc/self/status";
+    EXPECT_LE(at_end.private_kib, after_warm_up.private_kib * 11 / 10)
+        << "private memory after " << kWarmUp << " operations: " << after_warm_up.private_kib
+        << " KiB, at the end: " << at_end.private_kib << " KiB";
+    EXPECT_LE(at_end.in_use_kib, after_warm_up.in_use_kib * 11 / 10)
+        << "heap after " << kWarmUp << " operations: " << after_warm_up.in_use_kib
+        << " KiB, at the end: " << at_end.in_use_kib << " KiB";
 }
 
 }  // namespace
