@@ -1,6 +1,7 @@
 // The loader and the index on arbitrary file bytes: whatever a dictionary file
 // holds, loading and looking up must neither crash nor break the text's form.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -21,9 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (text.find(u"\r\n") != std::u16string::npos || text.find(u'\n') != std::u16string::npos) std::abort();
     }
     const Dictionary dictionary(texts[0], texts[0], texts[1]);
-    for (std::size_t i = 0; i < texts[1].size() && i < 64; ++i) {
-        const std::u16string_view one(&texts[1][i], 1);
-        for (LookupKind kind : kAllLookupKinds) (void)dictionary.huoqu(kind, one);
+    // Each character among the first 64 once: a repeated lookup would only cost time.
+    std::u16string characters = texts[1].substr(0, 64);
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    for (const char16_t& c : characters) {
+        for (LookupKind kind : kAllLookupKinds) (void)dictionary.huoqu(kind, std::u16string_view(&c, 1));
     }
     return 0;
 }
