@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 #include <fstream>
+#include <system_error>
 
 #include "cp936.h"
 #include "tone_marks.h"
@@ -43,7 +43,8 @@ std::u16string quwei_answer(char32_t c)
 
 }  // namespace
 
-std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::string& bytes)
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::string& bytes,
+                                           std::uintmax_t largest)
 {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
@@ -55,6 +56,7 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path, st
     if (!in) return std::error_code(errno, std::generic_category()).message();
     const std::streamoff size = in.tellg();
     if (size < 0) return "cannot tell its size";
+    if (static_cast<std::uintmax_t>(size) > largest) return std::make_error_code(std::errc::file_too_large).message();
     bytes.assign(static_cast<std::size_t>(size), '\0');
     in.seekg(0);
     // A file that shrank while we read it gives what could be read.

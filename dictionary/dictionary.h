@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,10 +68,12 @@ private:
 enum class DictionaryForm { Wubi, Pinyin };
 std::u16string dictionary_text_from_bytes(std::string_view bytes, DictionaryForm form);
 
-// Reads a whole regular file into `bytes`. On failure answers why, in the
-// system's words ("No such file or directory", "Is a directory"); devices and
-// pipes are refused, since reading one might never end.
-std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::string& bytes);
+// Reads a whole regular file of at most `largest` bytes into `bytes`. On
+// failure answers why, in the system's words ("No such file or directory",
+// "Is a directory", "File too large"); devices and pipes are refused, since
+// reading one might never end.
+std::optional<std::string> read_whole_file(const std::filesystem::path& path, std::string& bytes,
+                                           std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 // True when `c` is a character the lookup answers for: one that code page 936
 // encodes in two bytes (U+0000 and everything outside the BMP are not).

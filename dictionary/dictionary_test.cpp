@@ -82,6 +82,30 @@ TEST_F(DictionaryFolder, AMissingFileLeavesOnlyItsKindEmpty)
     EXPECT_EQ(missing, std::vector<fs::path>{folder_ / "img" / "2.jpg"});
 }
 
+TEST_F(DictionaryFolder, WholeFileReaderReadsRegularFilesWithinTheLimitOnly)
+{
+    write("four.txt", "abcd");
+    struct Case {
+        fs::path path;
+        std::uintmax_t largest;
+        std::optional<std::string> problem;
+    };
+    const Case cases[] = {
+        {folder_ / "img" / "four.txt", 4, std::nullopt},
+        {folder_ / "img" / "four.txt", 3, "File too large"},
+        {folder_ / "img" / "none.txt", 4, "No such file or directory"},
+        {folder_ / "img", 4, "Is a directory"},
+        {"/dev/zero", 4, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "old";
+        EXPECT_EQ(read_whole_file(c.path, bytes, c.largest), c.problem) << c.path << " " << c.largest;
+        if (!c.problem) {
+            EXPECT_EQ(bytes, "abcd");
+        }
+    }
+}
+
 // A small dictionary with the odd records the lookup must cope with.
 Dictionary odd_dictionary()
 {

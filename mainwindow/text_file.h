@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 namespace zivaro {
@@ -15,6 +16,6 @@ std::optional<QString> read_text_file(const QString& path);
 // The largest file the window opens, some ten million Chinese characters: the
 // input box would take minutes to lay out more, and the command-line tool
 // converts texts of any size.
-inline constexpr qint64 kLargestTextFile = qint64{32} << 20;
+inline constexpr std::uintmax_t kLargestTextFile = std::uintmax_t{32} << 20;
 
 }  // namespace zivaro
