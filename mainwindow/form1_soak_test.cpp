@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <algorithm>
 #include <fstream>
 #include <random>
 #include <string>
@@ -54,19 +55,19 @@ MemoryUse memory_use() { return {memory_in_use_kib(), private_memory_kib()}; }
 // input box, so that the toolkit's caches of character shapes, which fill
 // with each new character and stop at the size of the character set, are full
 // before anything is measured; what grows afterwards is the session's.
-void show_every_character(Form1& form, const std::u16string& text)
+void show_every_character(Form1& form, std::u16string text)
 {
-    QString seen;
-    for (char16_t c : text) {
-        if (seen.contains(QChar(c))) continue;
-        seen += QChar(c);
-        form.controls().Text1[0].setText(QString(QChar(c)));
+    std::sort(text.begin(), text.end());
+    text.erase(std::unique(text.begin(), text.end()), text.end());
+    const QString characters = QString::fromStdU16String(text);
+    for (QChar c : characters) {
+        form.controls().Text1[0].setText(QString(c));
         form.Command4_Click();
         process_pending_events();
     }
     constexpr int kPerScreen = 400;
-    for (qsizetype from = 0; from < seen.size(); from += kPerScreen) {
-        form.controls().RichTextBox1[0].setPlainText(seen.mid(from, kPerScreen));
+    for (qsizetype from = 0; from < characters.size(); from += kPerScreen) {
+        form.controls().RichTextBox1[0].setPlainText(characters.mid(from, kPerScreen));
         process_pending_events();
     }
 }
