@@ -1,10 +1,10 @@
 // Zivaro's entry: one main window over the desktop, then the event loop.
 #include <QApplication>
 
-#include "application_services.h"
-#include "form1.h"
-#include "program_icon.h"
-#include "qt_desktop_services.h"
+#include "platform/application_services.h"
+#include "mainwindow/main_window.h"
+#include "app/program_icon.h"
+#include "platform/qt_desktop_services.h"
 
 int main(int argc, char** argv)
 {

@@ -16,9 +16,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "program_icon.h"
-#include "qt_desktop_services.h"
+#include "mainwindow/main_window.h"
+#include "app/program_icon.h"
+#include "platform/qt_desktop_services.h"
 
 namespace zivaro {
 namespace {

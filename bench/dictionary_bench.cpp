@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "dictionary.h"
-#include "literal_lookup.h"
-#include "sample_text.h"
-#include "utf16.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/testing/literal_lookup.h"
+#include "bench/sample_text.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::bench {
 

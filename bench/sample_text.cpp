@@ -1,11 +1,11 @@
-#include "sample_text.h"
+#include "bench/sample_text.h"
 
 #include <random>
 #include <string_view>
 #include <vector>
 
-#include "cp936.h"
-#include "utf16.h"
+#include "dictionary/cp936.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::bench {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "dictionary.h"
+#include "dictionary/dictionary.h"
 
 namespace zivaro::bench {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sample_text.h"
+#include "bench/sample_text.h"
 
 int main(int argc, char** argv)
 {

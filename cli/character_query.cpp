@@ -1,6 +1,6 @@
-#include "character_query.h"
+#include "cli/character_query.h"
 
-#include "utf16.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::cli {
 

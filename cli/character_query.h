@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary.h"
-#include "lookup_kind.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/lookup_kind.h"
 
 namespace zivaro::cli {
 

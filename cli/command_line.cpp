@@ -1,13 +1,13 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
 
-#include "app_version.h"
-#include "convert_command.h"
-#include "data_folder.h"
-#include "kind_names.h"
-#include "lookup_command.h"
-#include "output_stream.h"
+#include "version/program_version.h"
+#include "cli/convert_command.h"
+#include "cli/data_folder.h"
+#include "cli/kind_names.h"
+#include "cli/lookup_command.h"
+#include "cli/output_stream.h"
 
 namespace zivaro::cli {
 

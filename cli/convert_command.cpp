@@ -1,10 +1,10 @@
-#include "convert_command.h"
+#include "cli/convert_command.h"
 
 #include <cerrno>
 
-#include "input_conversion.h"
-#include "input_file.h"
-#include "output_stream.h"
+#include "cli/input_conversion.h"
+#include "cli/input_file.h"
+#include "cli/output_stream.h"
 
 namespace zivaro::cli {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "dictionary.h"
-#include "exit_status.h"
-#include "line_converter.h"
-#include "lookup_kind.h"
-#include "text_encoding.h"
+#include "dictionary/dictionary.h"
+#include "cli/exit_status.h"
+#include "cli/line_converter.h"
+#include "dictionary/lookup_kind.h"
+#include "dictionary/text_encoding.h"
 
 namespace zivaro::cli {
 

@@ -1,10 +1,10 @@
 // zivaro-cli convert, run as a process on real files with the real dictionaries.
 #include <gtest/gtest.h>
 
-#include "cli_test_support.h"
-#include "cp936.h"
-#include "test_bytes.h"
-#include "utf16.h"
+#include "cli/testing/cli_test_support.h"
+#include "dictionary/cp936.h"
+#include "cli/testing/test_bytes.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::cli::testing {
 namespace {

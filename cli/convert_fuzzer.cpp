@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "convert_command.h"
-#include "input_conversion.h"
+#include "cli/convert_command.h"
+#include "cli/input_conversion.h"
 
 namespace {
 

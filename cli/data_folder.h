@@ -4,8 +4,8 @@
 #include <ostream>
 #include <span>
 
-#include "dictionary.h"
-#include "lookup_kind.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/lookup_kind.h"
 
 namespace zivaro::cli {
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <thread>
 
-#include "cli_test_support.h"
-#include "cp936.h"
-#include "utf16.h"
+#include "cli/testing/cli_test_support.h"
+#include "dictionary/cp936.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::cli::testing {
 namespace {

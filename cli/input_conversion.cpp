@@ -1,4 +1,4 @@
-#include "input_conversion.h"
+#include "cli/input_conversion.h"
 
 namespace zivaro::cli {
 

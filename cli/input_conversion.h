@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "line_converter.h"
-#include "text_encoding.h"
+#include "cli/line_converter.h"
+#include "dictionary/text_encoding.h"
 
 namespace zivaro::cli {
 

@@ -1,10 +1,10 @@
-#include "input_conversion.h"
+#include "cli/input_conversion.h"
 
 #include <gtest/gtest.h>
 
-#include "cp936.h"
-#include "test_bytes.h"
-#include "utf16.h"
+#include "dictionary/cp936.h"
+#include "cli/testing/test_bytes.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::cli {
 namespace {

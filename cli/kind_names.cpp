@@ -1,6 +1,6 @@
-#include "kind_names.h"
+#include "cli/kind_names.h"
 
-#include "utf16.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "lookup_kind.h"
+#include "dictionary/lookup_kind.h"
 
 namespace zivaro::cli {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "batch_conversion.h"
-#include "dictionary.h"
-#include "lookup_kind.h"
+#include "dictionary/batch_conversion.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/lookup_kind.h"
 
 namespace zivaro::cli {
 

@@ -1,11 +1,11 @@
-#include "line_converter.h"
+#include "cli/line_converter.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "cp936.h"
-#include "utf16.h"
+#include "dictionary/cp936.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::cli {
 namespace {

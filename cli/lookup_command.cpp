@@ -1,9 +1,9 @@
-#include "lookup_command.h"
+#include "cli/lookup_command.h"
 
 #include <string_view>
 
-#include "character_query.h"
-#include "utf16.h"
+#include "cli/character_query.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::cli {
 

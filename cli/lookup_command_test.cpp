@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "cli_test_support.h"
+#include "cli/testing/cli_test_support.h"
 
 namespace zivaro::cli::testing {
 namespace {

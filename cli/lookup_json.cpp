@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
-#include "character_query.h"
-#include "lookup_command.h"
-#include "utf16.h"
+#include "cli/character_query.h"
+#include "cli/lookup_command.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::cli {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "exit_status.h"
+#include "cli/exit_status.h"
 
 namespace zivaro::cli {
 

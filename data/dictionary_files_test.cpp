@@ -10,8 +10,8 @@
 #include <set>
 #include <sstream>
 
-#include "cp936.h"
-#include "utf16.h"
+#include "dictionary/cp936.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro {
 namespace {

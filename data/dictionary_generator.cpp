@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "cp936.h"
-#include "utf16.h"
+#include "dictionary/cp936.h"
+#include "dictionary/utf16.h"
 
 namespace fs = std::filesystem;
 

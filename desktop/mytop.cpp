@@ -1,4 +1,4 @@
-#include "mytop.h"
+#include "desktop/mytop.h"
 
 namespace zivaro {
 

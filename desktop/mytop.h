@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop_services.h"
+#include "platform/desktop_services.h"
 
 class QWidget;
 

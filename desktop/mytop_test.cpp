@@ -1,9 +1,9 @@
-#include "mytop.h"
+#include "desktop/mytop.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "qt_desktop_services.h"
+#include "platform/qt_desktop_services.h"
 
 namespace zivaro {
 namespace {

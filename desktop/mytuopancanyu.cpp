@@ -1,4 +1,4 @@
-#include "mytuopancanyu.h"
+#include "desktop/mytuopancanyu.h"
 
 #include <thread>
 

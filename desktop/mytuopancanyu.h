@@ -5,7 +5,7 @@
 #include <QSize>
 #include <vector>
 
-#include "desktop_services.h"
+#include "platform/desktop_services.h"
 
 namespace zivaro {
 

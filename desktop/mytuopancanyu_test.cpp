@@ -1,8 +1,8 @@
-#include "mytuopancanyu.h"
+#include "desktop/mytuopancanyu.h"
 
 #include <gtest/gtest.h>
 
-#include "recording_desktop_services.h"
+#include "platform/testing/recording_desktop_services.h"
 
 namespace zivaro {
 namespace {

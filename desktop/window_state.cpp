@@ -1,4 +1,4 @@
-#include "window_state.h"
+#include "desktop/window_state.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "batch_conversion.h"
+#include "dictionary/batch_conversion.h"
 
-#include "utf16.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro {
 

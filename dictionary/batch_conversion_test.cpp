@@ -1,4 +1,4 @@
-#include "batch_conversion.h"
+#include "dictionary/batch_conversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "cp936.h"
+#include "dictionary/cp936.h"
 
-#include "cp936_tables.inc"
+#include "dictionary/cp936_tables.inc"
 
 namespace zivaro::cp936 {
 

@@ -1,4 +1,4 @@
-#include "cp936.h"
+#include "dictionary/cp936.h"
 
 #include <iconv.h>
 

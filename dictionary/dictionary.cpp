@@ -1,13 +1,13 @@
-#include "dictionary.h"
+#include "dictionary/dictionary.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
 
-#include "cp936.h"
-#include "tone_marks.h"
-#include "utf16.h"
+#include "dictionary/cp936.h"
+#include "dictionary/tone_marks.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "indexed_text.h"
-#include "lookup_kind.h"
+#include "dictionary/indexed_text.h"
+#include "dictionary/lookup_kind.h"
 
 namespace zivaro {
 

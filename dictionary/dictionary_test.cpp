@@ -1,10 +1,10 @@
-#include "dictionary.h"
+#include "dictionary/dictionary.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "cp936.h"
+#include "dictionary/cp936.h"
 
 namespace zivaro {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <random>
 
-#include "cp936.h"
-#include "dictionary.h"
-#include "literal_lookup.h"
+#include "dictionary/cp936.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/testing/literal_lookup.h"
 
 namespace zivaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "indexed_text.h"
+#include "dictionary/indexed_text.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 // difference is a crash.
 
 
-#include "batch_conversion.h"
-#include "dictionary.h"
-#include "fuzz_input.h"
-#include "literal_lookup.h"
-#include "tone_marks.h"
+#include "dictionary/batch_conversion.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/testing/fuzz_input.h"
+#include "dictionary/testing/literal_lookup.h"
+#include "dictionary/tone_marks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,4 +1,4 @@
-#include "lookup_kind.h"
+#include "dictionary/lookup_kind.h"
 
 namespace zivaro {
 

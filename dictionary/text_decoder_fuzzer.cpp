@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "fuzz_input.h"
-#include "text_encoding.h"
+#include "dictionary/testing/fuzz_input.h"
+#include "dictionary/text_encoding.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,11 +1,11 @@
-#include "text_encoding.h"
+#include "dictionary/text_encoding.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "cp936.h"
-#include "utf16.h"
+#include "dictionary/cp936.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro {
 

@@ -1,9 +1,9 @@
-#include "text_encoding.h"
+#include "dictionary/text_encoding.h"
 
 #include <gtest/gtest.h>
 
-#include "cp936.h"
-#include "utf16.h"
+#include "dictionary/cp936.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro {
 namespace {

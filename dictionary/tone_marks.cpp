@@ -1,4 +1,4 @@
-#include "tone_marks.h"
+#include "dictionary/tone_marks.h"
 
 #include <array>
 

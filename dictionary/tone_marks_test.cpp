@@ -1,10 +1,10 @@
-#include "tone_marks.h"
+#include "dictionary/tone_marks.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "literal_lookup.h"
+#include "dictionary/testing/literal_lookup.h"
 
 namespace zivaro {
 namespace {

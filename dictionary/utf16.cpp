@@ -1,4 +1,4 @@
-#include "utf16.h"
+#include "dictionary/utf16.h"
 
 namespace zivaro::utf16 {
 

@@ -1,10 +1,10 @@
-#include "text_file.h"
+#include "mainwindow/text_file.h"
 
 #include <QFile>
 #include <string>
 
-#include "dictionary.h"
-#include "text_encoding.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/text_encoding.h"
 
 namespace zivaro {
 

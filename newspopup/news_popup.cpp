@@ -1,4 +1,4 @@
-#include "news_popup.h"
+#include "newspopup/news_popup.h"
 
 namespace zivaro {
 

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QUrl>
 
-#include "form_tan.h"
-#include "popup_environment.h"
+#include "newspopup/news_popup_window.h"
+#include "newspopup/popup_environment.h"
 
 namespace zivaro {
 

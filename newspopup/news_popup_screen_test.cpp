@@ -7,8 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "news_popup.h"
-#include "qt_desktop_services.h"
+#include "newspopup/news_popup.h"
+#include "platform/qt_desktop_services.h"
 
 namespace zivaro {
 namespace {

@@ -1,13 +1,13 @@
-#include "news_scheduler.h"
+#include "newspopup/news_scheduler.h"
 
 #include <QTimer>
 #include <cmath>
 #include <cstdint>
 
-#include "module1.h"
-#include "news_ban.h"
-#include "news_popup.h"
-#include "shared_random.h"
+#include "newspopup/connection_probe.h"
+#include "newspopup/ban/news_ban.h"
+#include "newspopup/news_popup.h"
+#include "platform/shared_random.h"
 
 namespace zivaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "news_scheduler.h"
+#include "newspopup/news_scheduler.h"
 
 #include <QTest>
 #include <QTimer>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "news_ban.h"
-#include "news_popup.h"
-#include "popup_test_environment.h"
+#include "newspopup/ban/news_ban.h"
+#include "newspopup/news_popup.h"
+#include "newspopup/testing/popup_test_environment.h"
 
 namespace zivaro {
 namespace {

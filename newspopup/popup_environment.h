@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "application_services.h"
-#include "desktop_services.h"
-#include "shared_random.h"
+#include "platform/application_services.h"
+#include "platform/desktop_services.h"
+#include "platform/shared_random.h"
 
 namespace zivaro {
 

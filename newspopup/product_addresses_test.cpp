@@ -1,4 +1,4 @@
-#include "product_addresses.h"
+#include "newspopup/product_addresses.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "application_services.h"
+#include "platform/application_services.h"
 
 #if ZIVARO_SANITIZED
 #include <sanitizer/lsan_interface.h>
@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace zivaro {
 

@@ -1,4 +1,4 @@
-#include "application_services.h"
+#include "platform/application_services.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "twips.h"
+#include "platform/twips.h"
 
 namespace zivaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "bgr_colour.h"
+#include "platform/bgr_colour.h"
 
 #include <QWidget>
 

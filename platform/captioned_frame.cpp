@@ -1,6 +1,6 @@
-#include "captioned_frame.h"
+#include "platform/captioned_frame.h"
 
-#include "bgr_colour.h"
+#include "platform/bgr_colour.h"
 
 namespace zivaro {
 

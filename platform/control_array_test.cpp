@@ -1,4 +1,4 @@
-#include "control_array.h"
+#include "platform/control_array.h"
 
 #include <QPushButton>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "face_button.h"
+#include "platform/face_button.h"
 
 #include <QPainter>
 
-#include "bgr_colour.h"
+#include "platform/bgr_colour.h"
 
 namespace zivaro {
 

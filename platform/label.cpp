@@ -1,6 +1,6 @@
-#include "label.h"
+#include "platform/label.h"
 
-#include "bgr_colour.h"
+#include "platform/bgr_colour.h"
 
 namespace zivaro {
 

@@ -1,10 +1,10 @@
-#include "message_box.h"
+#include "platform/message_box.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "message_box_reader.h"
+#include "platform/testing/message_box_reader.h"
 
 namespace zivaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "qt_desktop_services.h"
+#include "platform/qt_desktop_services.h"
 
 #include <QCursor>
 #include <QDesktopServices>

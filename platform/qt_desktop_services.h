@@ -3,7 +3,7 @@
 #include <QSystemTrayIcon>
 #include <memory>
 
-#include "desktop_services.h"
+#include "platform/desktop_services.h"
 
 namespace zivaro {
 

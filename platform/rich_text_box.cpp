@@ -1,8 +1,8 @@
-#include "rich_text_box.h"
+#include "platform/rich_text_box.h"
 
 #include <QTextCursor>
 
-#include "bgr_colour.h"
+#include "platform/bgr_colour.h"
 
 namespace zivaro {
 

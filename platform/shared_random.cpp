@@ -1,4 +1,4 @@
-#include "shared_random.h"
+#include "platform/shared_random.h"
 
 #include <chrono>
 #include <random>

@@ -1,6 +1,6 @@
-#include "text_box.h"
+#include "platform/text_box.h"
 
-#include "bgr_colour.h"
+#include "platform/bgr_colour.h"
 
 namespace zivaro {
 

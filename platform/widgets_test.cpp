@@ -7,13 +7,13 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
-#include "bgr_colour.h"
-#include "captioned_frame.h"
-#include "face_button.h"
-#include "fonts.h"
-#include "label.h"
-#include "rich_text_box.h"
-#include "text_box.h"
+#include "platform/bgr_colour.h"
+#include "platform/captioned_frame.h"
+#include "platform/face_button.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/rich_text_box.h"
+#include "platform/text_box.h"
 
 namespace zivaro {
 namespace {

@@ -1,6 +1,6 @@
-#include "image_probe.h"
-#include "picture_assertion.h"
-#include "resource_list.h"
+#include "data/artwork/testing/image_probe.h"
+#include "data/artwork/testing/picture_assertion.h"
+#include "data/artwork/testing/resource_list.h"
 
 #include <gtest/gtest.h>
 

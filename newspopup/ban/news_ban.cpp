@@ -1,4 +1,4 @@
-#include "news_ban.h"
+#include "newspopup/ban/news_ban.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "replace_file.h"
+#include "newspopup/ban/replace_file.h"
 
 namespace zivaro {
 namespace {

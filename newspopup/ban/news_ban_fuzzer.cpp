@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "news_ban.h"
+#include "newspopup/ban/news_ban.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,4 +1,4 @@
-#include "news_ban.h"
+#include "newspopup/ban/news_ban.h"
 
 #include <algorithm>
 #include <cstdlib>

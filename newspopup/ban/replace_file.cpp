@@ -1,4 +1,4 @@
-#include "replace_file.h"
+#include "newspopup/ban/replace_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

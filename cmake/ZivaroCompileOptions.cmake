@@ -1,0 +1,26 @@
+# Warnings, and the instrumented builds: sanitizers for the test suite, libFuzzer
+# for the fuzz targets.
+option(ZIVARO_WERROR "Treat compiler warnings as errors" OFF)
+option(ZIVARO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ZIVARO_FUZZ "Build the fuzz targets (needs clang; implies the sanitizers)" OFF)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+if(ZIVARO_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(ZIVARO_SANITIZE OR ZIVARO_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(ZIVARO_SANITIZED=1)
+  # GCC 12's maybe-uninitialized analysis misfires inside the standard library
+  # (std::regex, std::function) once the sanitizers instrument it; the plain
+  # build keeps the warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
+else()
+  add_compile_definitions(ZIVARO_SANITIZED=0)
+endif()
+if(ZIVARO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "platform/desktop_services.h"
+#include "desktop/window_state.h"
+
+class QMenu;
+class QWidget;
+
+namespace zivaro {
+
+// The notification-area icon of the main window: added at start-up with the
+// window's own icon, given the caption as its tip, removed on the way out. Its
+// mouse events arrive at `tuopan_xiaoxi` as the callback message with the
+// button-up code, and the decisions about them are made here.
+class Mytuopan {
+public:
+    explicit Mytuopan(DesktopServices& services);
+
+    void tuopan_tianjia(QWidget& form, QMenu& menu);
+    void tuopan_tishi(const QString& text);
+    void tuopan_shanchu();
+
+    // Handles one message of the icon. True when it was the icon's left or right
+    // button-up and was acted on; everything else is passed on unhandled.
+    bool tuopan_xiaoxi(int message, int code);
+
+    // Keeps the state that a click on the icon restores: a minimised window
+    // comes back normal, so minimised is never stored.
+    void remember_window_state(WindowState state);
+    WindowState huanyuan_zhuangtai() const { return huanyuan_zhuangtai_; }
+
+private:
+    void restore_form();
+
+    DesktopServices& services_;
+    QPointer<QWidget> form_;
+    QPointer<QMenu> menu_;
+    WindowState huanyuan_zhuangtai_ = WindowState::Normal;
+};
+
+}  // namespace zivaro

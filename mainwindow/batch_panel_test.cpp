@@ -1,0 +1,175 @@
+// Batch mode through the real window: the four conversion buttons and text
+// files opened into the input box.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <unistd.h>
+
+#include "mainwindow/testing/fixture_program_folder.h"
+#include "mainwindow/testing/main_window_test_support.h"
+#include "mainwindow/text_file.h"
+
+namespace zivaro {
+namespace {
+
+constexpr int kPinyin = 0;
+constexpr int kWubi86 = 1;
+constexpr int kQuwei = 3;
+
+class Form1Batch : public testing::Test {
+protected:
+    Form1Batch()
+    {
+        // 中 has two readings; 好 is in no dictionary.
+        folder_.write_all({u"guo2=国", u"zhong1=中", u"zhong4=中"}, {u"中 k khk", u"国 l lgyi"});
+        loaded_ = std::make_unique<LoadedForm1>(folder_.path());
+        form().piliang_Click();
+    }
+
+    Form1& form() { return loaded_->form; }
+    RichTextBox& input() { return form().controls().RichTextBox1[0]; }
+    RichTextBox& output() { return form().controls().RichTextBox1[1]; }
+    QString heading() { return form().controls().Frame4[1].title(); }
+
+    FixtureProgramFolder folder_;
+    std::unique_ptr<LoadedForm1> loaded_;
+};
+
+struct BatchCase {
+    const char* name;
+    const char16_t* input;  // as the box holds it: lines separated by \n
+    int button;
+    const char16_t* output;
+};
+
+class Form1BatchCases : public Form1Batch, public testing::WithParamInterface<BatchCase> {};
+
+TEST_P(Form1BatchCases, ButtonConvertsTheInputBoxIntoTheOutputBox)
+{
+    const BatchCase& c = GetParam();
+    input().setPlainText(QString::fromUtf16(c.input));
+
+    form().controls().Command6[c.button].click();
+
+    EXPECT_EQ(output().toPlainText(), QString::fromUtf16(c.output));
+    EXPECT_EQ(heading(), QStringLiteral("转换结果(") + form().controls().Command6[c.button].text() + QStringLiteral("):"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Form1BatchCases,
+    testing::Values(
+        // A text of one line gets one more, empty line.
+        BatchCase{"empty_input", u"", kPinyin, u"\n\n"},
+        BatchCase{"only_spaces", u"   ", kPinyin, u"\n\n"},
+        BatchCase{"letters_and_a_space", u"A B", kPinyin, u"### ### \n\n"},
+        BatchCase{"two_lines", u"中\n国", kPinyin, u"zhōng \nguó \n"},
+        BatchCase{"two_lines_and_a_final_break", u"中\n国\n", kPinyin, u"zhōng \nguó \n\n"},
+        BatchCase{"a_tab_is_not_looked_up", u"中\t国", kPinyin, u"zhōng ### guó \n\n"},
+        // The box knows only lines: a lone CR or LF it is given is a line break.
+        BatchCase{"lone_cr_breaks_the_line", u"中\r国", kPinyin, u"zhōng \nguó \n"},
+        BatchCase{"crlf_is_one_break", u"中\r\n国", kPinyin, u"zhōng \nguó \n"},
+        BatchCase{"full_width_marks_have_no_pinyin", u"中，　", kPinyin, u"zhōng 暂缺 暂缺 \n\n"},
+        BatchCase{"full_width_marks_have_a_quwei_code", u"中，　", kQuwei, u"5448 0312 0101 \n\n"},
+        BatchCase{"first_of_several_wubi_codes", u"中国", kWubi86, u"k l \n\n"},
+        BatchCase{"unlisted_character_has_no_pinyin", u"好", kPinyin, u"暂缺 \n\n"},
+        BatchCase{"unlisted_character_has_a_quwei_code", u"好", kQuwei, u"2635 \n\n"},
+        BatchCase{"character_outside_gbk", u"😀中", kPinyin, u"### zhōng \n\n"}),
+    [](const testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
+
+TEST_F(Form1Batch, AnotherButtonReplacesTheOutputAndTheHeading)
+{
+    input().setPlainText(QStringLiteral("中国"));
+    form().controls().Command6[kPinyin].click();
+    form().controls().Command6[kQuwei].click();
+
+    EXPECT_EQ(output().toPlainText(), QStringLiteral("5448 2590 \n\n"));
+    EXPECT_EQ(heading(), QStringLiteral("转换结果(转换为区位码):"));
+    EXPECT_EQ(input().toPlainText(), QStringLiteral("中国"));
+}
+
+// Text files of every kind a user has, and the ways opening one can come to nothing.
+class Form1OpenFile : public Form1Batch {
+protected:
+    Form1OpenFile()
+    {
+        input().setPlainText(QStringLiteral("before"));
+        output().setPlainText(QStringLiteral("output"));
+        form().set_open_file_dialog([this](QWidget&, const QString& title, const QString& filter) {
+            asked_.append(title + u'|' + filter);
+            return answer_;
+        });
+    }
+
+    QString write(const char* name, const QByteArray& bytes)
+    {
+        const QString path = files_.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    void open(const QString& answer)
+    {
+        answer_ = answer;
+        form().menus().wenjian1[0].trigger();
+    }
+
+    QTemporaryDir files_;
+    QString answer_;
+    QStringList asked_;
+};
+
+TEST_F(Form1OpenFile, ReadsEveryCommonEncodingIntoTheInputBoxAndLeavesTheOutput)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"gbk.txt", QByteArray("\xD6\xD0\xB9\xFA\r\nA \xBA\xC3")},
+        {"utf8.txt", QByteArray("\xE4\xB8\xAD\xE5\x9B\xBD\nA \xE5\xA5\xBD")},
+        {"utf8-bom.txt", QByteArray("\xEF\xBB\xBF\xE4\xB8\xAD\xE5\x9B\xBD\r\nA \xE5\xA5\xBD")},
+        {"utf16le-bom.txt", QByteArray("\xFF\xFE\x2D\x4E\xFD\x56\r\0\n\0A\0 \0\x7D\x59", 16)},
+        {"utf16be-bom.txt", QByteArray("\xFE\xFF\x4E\x2D\x56\xFD\0\r\0\n\0A\0 \x59\x7D", 16)},
+    };
+    for (const Case& c : cases) {
+        open(write(c.name, c.bytes));
+        EXPECT_EQ(input().toPlainText(), QStringLiteral("中国\nA 好")) << c.name;
+    }
+    EXPECT_EQ(output().toPlainText(), QStringLiteral("output"));
+    EXPECT_EQ(heading(), QStringLiteral("转换结果:"));
+    EXPECT_EQ(asked_.first(), QStringLiteral("打开文本文件|文本文件| *.txt|所有文件(*.*)|*.*"));
+}
+
+TEST_F(Form1OpenFile, CancelMissingFileOrDirectoryLeaveBothBoxesAsTheyWere)
+{
+    // A file over the size the window opens (sparse, so quick to make), and a
+    // device that would never end: both refused, nothing read.
+    const QString huge = write("huge.txt", "text");
+    std::filesystem::resize_file(huge.toStdString(), kLargestTextFile + 1);
+    const QString answers[] = {QString(), files_.filePath(QStringLiteral("missing.txt")), files_.path(), huge,
+                               QStringLiteral("/dev/zero")};
+    for (const QString& answer : answers) {
+        open(answer);
+        EXPECT_EQ(input().toPlainText(), QStringLiteral("before")) << answer.toStdString();
+        EXPECT_EQ(output().toPlainText(), QStringLiteral("output"));
+    }
+    EXPECT_EQ(asked_.size(), 5);
+}
+
+TEST_F(Form1OpenFile, AnUnreadableFileLeavesTheInputBoxAsItWas)
+{
+    const QString path = write("secret.txt", "text");
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    if (::access(path.toLocal8Bit().constData(), R_OK) == 0) {
+        GTEST_SKIP() << "this user reads every file";
+    }
+    open(path);
+    EXPECT_EQ(input().toPlainText(), QStringLiteral("before"));
+}
+
+}  // namespace
+}  // namespace zivaro

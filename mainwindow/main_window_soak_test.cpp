@@ -1,0 +1,132 @@
+// A long session in one process: random lookups, browser clicks and batch
+// conversions through the window's own handlers. Memory at the end stays
+// within 10% of what the process held after the first thousand operations,
+// both the heap in use and the private resident memory.
+//
+// The toolkit keeps the shape of every character it has drawn once; without
+// the start below, that cache alone grew the heap by about 1.3 MiB (23%) over
+// the session as the random lookups met new characters, levelling off at the
+// size of the character set after some 200,000 operations.
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/application_services.h"
+#include "mainwindow/testing/main_window_test_support.h"
+
+namespace zivaro {
+namespace {
+
+// The memory the process holds from the allocator, in KiB: what a leak makes
+// grow, without the memory freed but kept by the allocator that the resident
+// pages also count.
+long memory_in_use_kib()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// The process's private resident memory in KiB, as a desktop's system monitor
+// shows it: the pages of the font files are shared and left out.
+long private_memory_kib()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kib = 0;
+    while (status >> key) {
+        if (key == "RssAnon:" && status >> kib) return kib;
+        status.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+struct MemoryUse {
+    long in_use_kib = 0;
+    long private_kib = 0;
+};
+
+MemoryUse memory_use() { return {memory_in_use_kib(), private_memory_kib()}; }
+
+// Shows every code unit of `text` once in the lookup box and in the batch
+// input box, so that the toolkit's caches of character shapes, which fill
+// with each new character and stop at the size of the character set, are full
+// before anything is measured; what grows afterwards is the session's.
+void show_every_character(Form1& form, std::u16string text)
+{
+    std::sort(text.begin(), text.end());
+    text.erase(std::unique(text.begin(), text.end()), text.end());
+    const QString characters = QString::fromStdU16String(text);
+    for (QChar c : characters) {
+        form.controls().Text1[0].setText(QString(c));
+        form.Command4_Click();
+        process_pending_events();
+    }
+    constexpr int kPerScreen = 400;
+    for (qsizetype from = 0; from < characters.size(); from += kPerScreen) {
+        form.controls().RichTextBox1[0].setPlainText(characters.mid(from, kPerScreen));
+        process_pending_events();
+    }
+}
+
+TEST(Form1Soak, MemoryStaysLevelOverAHundredThousandOperations)
+{
+    LoadedForm1 f(ZIVARO_PROGRAM_DIR);
+    Form1& form = f.form;
+    const std::u16string py = form.dictionary().shuju_py().text();
+    std::mt19937 rng(5448);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const auto random_text = [&](int length) {
+        QString text;
+        for (int i = 0; i < length; ++i) {
+            const char16_t c = py[static_cast<std::size_t>(pick(static_cast<int>(py.size())))];
+            text += pick(8) == 0 ? QStringLiteral("\r\n") : QString(QChar(c));
+        }
+        return text;
+    };
+
+    show_every_character(form, py);
+    constexpr int kOperations = 100'000;
+    constexpr int kWarmUp = 1'000;
+    MemoryUse after_warm_up;
+    for (int op = 0; op < kOperations; ++op) {
+        switch (pick(5)) {
+        case 0: form.Command1_Click(pick(26)); break;
+        case 1: form.Command2_Click(pick(40)); break;
+        case 2: form.Command3_Click(pick(114)); break;
+        case 3:
+            form.controls().Text1[0].setText(random_text(3));
+            form.Command4_Click();
+            break;
+        case 4:
+            form.controls().RichTextBox1[0].setPlainText(random_text(pick(200)));
+            form.Command6_Click(pick(4));
+            break;
+        }
+        if (op % 100 == 0) process_pending_events();
+        if (op + 1 == kWarmUp) after_warm_up = memory_use();
+    }
+    process_pending_events();
+    const MemoryUse at_end = memory_use();
+    const auto record = [](const char* name, const MemoryUse& use) {
+        RecordProperty(std::string("memory_in_use_kib_") + name, static_cast<int>(use.in_use_kib));
+        RecordProperty(std::string("private_memory_kib_") + name, static_cast<int>(use.private_kib));
+    };
+    record("after_warm_up", after_warm_up);
+    record("at_end", at_end);
+    // Sanitizers keep freed memory in quarantine; there the session only has to run clean.
+    if (ZIVARO_SANITIZED != 0) return;
+    ASSERT_GT(after_warm_up.private_kib, 0) << "no RssAnon line in /proc/self/status";
+    EXPECT_LE(at_end.private_kib, after_warm_up.private_kib * 11 / 10)
+        << "private memory after " << kWarmUp << " operations: " << after_warm_up.private_kib
+        << " KiB, at the end: " << at_end.private_kib << " KiB";
+    EXPECT_LE(at_end.in_use_kib, after_warm_up.in_use_kib * 11 / 10)
+        << "heap after " << kWarmUp << " operations: " << after_warm_up.in_use_kib
+        << " KiB, at the end: " << at_end.in_use_kib << " KiB";
+}
+
+}  // namespace
+}  // namespace zivaro

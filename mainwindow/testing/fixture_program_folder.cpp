@@ -1,0 +1,31 @@
+#include "mainwindow/testing/fixture_program_folder.h"
+
+#include <fstream>
+
+#include "dictionary/cp936.h"
+#include "dictionary/dictionary.h"
+
+namespace zivaro {
+
+FixtureProgramFolder::FixtureProgramFolder() : path_(dir_.path().toStdString())
+{
+    std::filesystem::create_directories(path_ / kDataFolder);
+}
+
+void FixtureProgramFolder::write(std::string_view file_name, const std::vector<std::u16string>& lines) const
+{
+    std::ofstream out(path_ / kDataFolder / file_name, std::ios::binary);
+    for (const auto& line : lines) {
+        out << cp936::encode(line) << "\r\n";
+    }
+}
+
+void FixtureProgramFolder::write_all(const std::vector<std::u16string>& pinyin,
+                                     const std::vector<std::u16string>& wubi) const
+{
+    write(kPinyinFile, pinyin);
+    write(kWubi86File, wubi);
+    write(kWubi98File, wubi);
+}
+
+}  // namespace zivaro

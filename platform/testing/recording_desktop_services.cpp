@@ -1,0 +1,147 @@
+#include "platform/testing/recording_desktop_services.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QWidget>
+
+namespace zivaro {
+namespace {
+
+QString window_name(const QWidget& window)
+{
+    return window.objectName();
+}
+
+}  // namespace
+
+QString rect_text(const QRect& r)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString point_text(const QPoint& p)
+{
+    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+}
+
+std::vector<RecordingDesktopServices::Call> RecordingDesktopServices::calls_of(const QString& operation) const
+{
+    std::vector<Call> found;
+    for (const Call& call : calls) {
+        if (call.operation == operation) {
+            found.push_back(call);
+        }
+    }
+    return found;
+}
+
+void RecordingDesktopServices::click_tray_icon(int code)
+{
+    if (tray_callback_) {
+        tray_callback_(kTrayCallbackMessage, code);
+    }
+}
+
+void RecordingDesktopServices::record(const QString& operation, QStringList arguments)
+{
+    calls.push_back({operation, std::move(arguments)});
+}
+
+void RecordingDesktopServices::open_file(const std::filesystem::path& path)
+{
+    record(QStringLiteral("open_file"), {QString::fromStdU16String(path.u16string())});
+}
+
+void RecordingDesktopServices::open_address(const QUrl& address)
+{
+    record(QStringLiteral("open_address"), {address.toString()});
+}
+
+void RecordingDesktopServices::add_tray_icon(const QIcon& icon, TrayCallback callback)
+{
+    tray_callback_ = std::move(callback);
+    record(QStringLiteral("add_tray_icon"), {icon.isNull() ? QStringLiteral("no picture") : QStringLiteral("picture")});
+}
+
+void RecordingDesktopServices::set_tray_tip(const QString& tip)
+{
+    record(QStringLiteral("set_tray_tip"), {tip});
+}
+
+void RecordingDesktopServices::remove_tray_icon()
+{
+    tray_callback_ = nullptr;
+    record(QStringLiteral("remove_tray_icon"));
+}
+
+void RecordingDesktopServices::show_menu_at_pointer(QMenu& menu)
+{
+    record(QStringLiteral("show_menu_at_pointer"), {menu.title()});
+}
+
+void RecordingDesktopServices::keep_on_top(QWidget& window)
+{
+    record(QStringLiteral("keep_on_top"), {window_name(window)});
+}
+
+void RecordingDesktopServices::set_window_alpha(QWidget& window, int alpha)
+{
+    record(QStringLiteral("set_window_alpha"), {window_name(window), QString::number(alpha)});
+}
+
+void RecordingDesktopServices::show_only_rectangle(QWidget& window, const QRect& rectangle)
+{
+    record(QStringLiteral("show_only_rectangle"), {window_name(window), rect_text(rectangle)});
+}
+
+QRect RecordingDesktopServices::work_area()
+{
+    record(QStringLiteral("work_area"));
+    return scripted_work_area;
+}
+
+void RecordingDesktopServices::start_window_drag(QWidget& window)
+{
+    record(QStringLiteral("start_window_drag"), {window_name(window)});
+}
+
+bool RecordingDesktopServices::is_connected()
+{
+    record(QStringLiteral("is_connected"));
+    return scripted_connected;
+}
+
+std::optional<QRect> RecordingDesktopServices::notification_area()
+{
+    record(QStringLiteral("notification_area"));
+    return scripted_notification_area;
+}
+
+}  // namespace zivaro
+
+namespace zivaro {
+
+QPoint RecordingDesktopServices::pointer_position()
+{
+    record(QStringLiteral("pointer_position"));
+    return scripted_pointer;
+}
+
+void RecordingDesktopServices::move_pointer(QPoint position)
+{
+    scripted_pointer = position;
+    record(QStringLiteral("move_pointer"), {point_text(position)});
+}
+
+QSize RecordingDesktopServices::small_icon_size()
+{
+    record(QStringLiteral("small_icon_size"));
+    return scripted_small_icon;
+}
+
+void RecordingDesktopServices::repaint_notification_area()
+{
+    record(QStringLiteral("repaint_notification_area"));
+}
+
+}  // namespace zivaro
