@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(zivaro::program_icon());
 
     zivaro::QtDesktopServices services;
-    zivaro::Form1 form(zivaro::program_folder(), services);
+    zivaro::MainWindow form(zivaro::program_folder(), services);
     form.show();
     return QApplication::exec();
 }

@@ -129,7 +129,7 @@ protected:
     }
 
     QtDesktopServices services_;
-    Form1 form_{ZIVARO_PROGRAM_DIR, services_};
+    MainWindow form_{ZIVARO_PROGRAM_DIR, services_};
 };
 
 TEST_F(ZivaroOnDesktop, IconSitsInTheNotificationAreaWithTheCaptionAsItsTip)
@@ -182,7 +182,7 @@ TEST_F(ZivaroOnDesktop, NewsFromTheHelpMenuSitsInTheCornerAboveTheWindowAndFades
     ASSERT_TRUE(wait_until([&] { return form_.menus().bangzhu->isVisible(); })) << "no Help menu";
     xdotool({"key", "w"});
     ASSERT_TRUE(wait_until([&] { return form_.news_popup().window() != nullptr && form_.news_popup().window()->isVisible(); }));
-    QPointer<form_tan> popup = form_.news_popup().window();
+    QPointer<NewsPopupWindow> popup = form_.news_popup().window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
     ASSERT_TRUE(wait_until([&] { return !popup->timer1().isActive(); }));  // the wipe is done
     QTest::qWait(300);

@@ -20,7 +20,7 @@ std::filesystem::path program_folder()
 
 const Dictionary& dictionary()
 {
-    static const Dictionary loaded = Dictionary::jiazai_shuju(program_folder());
+    static const Dictionary loaded = Dictionary::load_from_program_folder(program_folder());
     return loaded;
 }
 
@@ -34,7 +34,7 @@ const std::u16string& short_text()
 void BM_LoadDictionaries(benchmark::State& state)
 {
     const std::filesystem::path folder = program_folder();
-    for (auto _ : state) benchmark::DoNotOptimize(Dictionary::jiazai_shuju(folder));
+    for (auto _ : state) benchmark::DoNotOptimize(Dictionary::load_from_program_folder(folder));
 }
 BENCHMARK(BM_LoadDictionaries)->Unit(benchmark::kMillisecond);
 
@@ -47,7 +47,7 @@ void BM_FourLookupsOfOneCharacter(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const std::u16string_view character(&text[i], 1);
-        for (LookupKind kind : kAllLookupKinds) benchmark::DoNotOptimize(d.huoqu(kind, character));
+        for (LookupKind kind : kAllLookupKinds) benchmark::DoNotOptimize(d.look_up(kind, character));
         i = (i + 1) % text.size();
     }
 }
@@ -69,16 +69,16 @@ void look_up_every_character(benchmark::State& state, Lookup&& lookup)
 void BM_IndexedLookupOfShortText(benchmark::State& state)
 {
     const Dictionary& d = dictionary();
-    look_up_every_character(state, [&d](std::u16string_view kind, std::u16string_view c) { return d.huoqu(kind, c); });
+    look_up_every_character(state, [&d](std::u16string_view kind, std::u16string_view c) { return d.look_up(kind, c); });
 }
 BENCHMARK(BM_IndexedLookupOfShortText)->Unit(benchmark::kMillisecond);
 
 void BM_LiteralLookupOfShortText(benchmark::State& state)
 {
-    const literal::Texts texts{dictionary().shuju_wb86().text(), dictionary().shuju_wb98().text(),
-                               dictionary().shuju_py().text()};
+    const literal::DictionaryTexts texts{dictionary().wubi86_text().text(), dictionary().wubi98_text().text(),
+                               dictionary().pinyin_text().text()};
     look_up_every_character(state, [&texts](std::u16string_view kind, std::u16string_view c) {
-        return literal::huoqu(texts, kind, c);
+        return literal::look_up(texts, kind, c);
     });
 }
 BENCHMARK(BM_LiteralLookupOfShortText)->Unit(benchmark::kMillisecond);

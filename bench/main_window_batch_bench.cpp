@@ -10,7 +10,7 @@
 
 namespace {
 
-using zivaro::bench::bench_form;
+using zivaro::bench::bench_window;
 using zivaro::bench::settle;
 
 constexpr std::size_t kTextBytes = 10'000'000;
@@ -18,14 +18,14 @@ constexpr std::size_t kTextBytes = 10'000'000;
 void ConvertTenMegabytes(benchmark::State& state)
 {
     const int button = static_cast<int>(state.range(0));
-    auto& output = bench_form().controls().RichTextBox1[1];
+    auto& output = bench_window().controls().RichTextBox1[1];
     for (auto _ : state) {
-        bench_form().controls().Command6[button].click();
+        bench_window().controls().Command6[button].click();
         output.repaint();  // the output drawn, not only stored
         settle();
     }
     state.counters["output_chars"] = static_cast<double>(output.document()->characterCount());
-    state.SetLabel(bench_form().controls().Command6[button].text().toStdString());
+    state.SetLabel(bench_window().controls().Command6[button].text().toStdString());
 }
 BENCHMARK(ConvertTenMegabytes)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -33,7 +33,7 @@ BENCHMARK(ConvertTenMegabytes)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    return zivaro::bench::run_form1_benchmarks(argc, argv, [](zivaro::Form1& form) {
+    return zivaro::bench::run_main_window_benchmarks(argc, argv, [](zivaro::MainWindow& form) {
         form.piliang_Click();
         const std::string bytes =
             zivaro::bench::sample_text(form.dictionary(), kTextBytes, zivaro::bench::SampleEncoding::Utf8);

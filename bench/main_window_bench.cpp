@@ -8,12 +8,12 @@
 
 namespace {
 
-using zivaro::bench::bench_form;
+using zivaro::bench::bench_window;
 using zivaro::bench::settle;
 
 int syllable_index(const QString& syllable)
 {
-    auto& buttons = bench_form().controls().Command2;
+    auto& buttons = bench_window().controls().Command2;
     for (int i = 0; i < buttons.size(); ++i) {
         if (buttons[i].text() == syllable) {
             return i;
@@ -26,19 +26,19 @@ void LetterClick(benchmark::State& state)
 {
     const int letter = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        bench_form().Command1_Click(letter);
+        bench_window().Command1_Click(letter);
         settle();
     }
-    state.SetLabel(bench_form().controls().Command1[letter].text().toStdString());
+    state.SetLabel(bench_window().controls().Command1[letter].text().toStdString());
 }
 BENCHMARK(LetterClick)->Arg(0)->Arg(18)->Arg(24)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void SyllableClick(benchmark::State& state, int letter, const char* syllable)
 {
-    bench_form().Command1_Click(letter);
+    bench_window().Command1_Click(letter);
     const int index = syllable_index(QString::fromUtf8(syllable));
     for (auto _ : state) {
-        bench_form().Command2_Click(index);
+        bench_window().Command2_Click(index);
         settle();
     }
     state.SetLabel(syllable);
@@ -50,5 +50,5 @@ BENCHMARK_CAPTURE(SyllableClick, zhong, 25, "zhong")->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    return zivaro::bench::run_form1_benchmarks(argc, argv);
+    return zivaro::bench::run_main_window_benchmarks(argc, argv);
 }

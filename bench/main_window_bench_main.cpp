@@ -10,7 +10,7 @@
 namespace zivaro::bench {
 namespace {
 
-Form1* g_form = nullptr;
+MainWindow* g_window = nullptr;
 
 }  // namespace
 
@@ -20,12 +20,12 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-Form1& bench_form()
+MainWindow& bench_window()
 {
-    return *g_form;
+    return *g_window;
 }
 
-int run_form1_benchmarks(int argc, char** argv, const std::function<void(Form1&)>& prepare)
+int run_main_window_benchmarks(int argc, char** argv, const std::function<void(MainWindow&)>& prepare)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -33,13 +33,13 @@ int run_form1_benchmarks(int argc, char** argv, const std::function<void(Form1&)
     QApplication app(argc, argv);
     use_toolkit_style();
     RecordingDesktopServices services;
-    Form1 form(ZIVARO_PROGRAM_DIR, services);
+    MainWindow form(ZIVARO_PROGRAM_DIR, services);
     form.show();
     if (prepare) {
         prepare(form);
     }
     settle();
-    g_form = &form;
+    g_window = &form;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,7 +3,7 @@
 #include <functional>
 
 namespace zivaro {
-class Form1;
+class MainWindow;
 }
 
 namespace zivaro::bench {
@@ -12,11 +12,11 @@ namespace zivaro::bench {
 void settle();
 
 // The main window the benchmarks of this program work on.
-Form1& bench_form();
+MainWindow& bench_window();
 
 // Runs the benchmarks against one shown main window over the recording
 // desktop, with the real dictionaries, on Qt's offscreen platform unless
 // QT_QPA_PLATFORM names another; `prepare` readies the window first.
-int run_form1_benchmarks(int argc, char** argv, const std::function<void(Form1&)>& prepare = {});
+int run_main_window_benchmarks(int argc, char** argv, const std::function<void(MainWindow&)>& prepare = {});
 
 }  // namespace zivaro::bench

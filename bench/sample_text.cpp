@@ -21,7 +21,7 @@ CharacterPools pools_of(const Dictionary& dictionary)
 {
     std::vector<bool> seen(0x10000, false);
     CharacterPools pools;
-    for (const char16_t c : dictionary.shuju_py().text()) {
+    for (const char16_t c : dictionary.pinyin_text().text()) {
         if (seen[c]) continue;
         seen[c] = true;
         const cp936::Encoded e = cp936::encode(c);

@@ -22,7 +22,7 @@ CharacterQuery query_character(const Dictionary& dictionary, std::string_view te
     CharacterQuery query;
     if (!trimmed.empty()) query.character = trimmed.substr(0, utf16::code_point_at(trimmed, 0).units);
     for (LookupKind kind : kAllLookupKinds) {
-        query.answers[static_cast<std::size_t>(kind)] = dictionary.huoqu(kind, query.character);
+        query.answers[static_cast<std::size_t>(kind)] = dictionary.look_up(kind, query.character);
     }
     return query;
 }

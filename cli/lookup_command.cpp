@@ -39,7 +39,7 @@ void print_answers(const Dictionary& dictionary, LookupKind kind, const std::vec
                    std::ostream& out)
 {
     for (const std::string& text : texts) {
-        out << utf16::to_utf8(dictionary.huoqu(kind, utf16::from_utf8(text))) << '\n';
+        out << utf16::to_utf8(dictionary.look_up(kind, utf16::from_utf8(text))) << '\n';
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace zivaro {
 
-void zhiding_chuangkou(QWidget& form, DesktopServices& services)
+void keep_window_on_top(QWidget& form, DesktopServices& services)
 {
     services.keep_on_top(form);
 }

@@ -8,7 +8,7 @@
 namespace zivaro {
 namespace {
 
-TEST(ZhidingChuangkou, AWindowOnTopAlreadyKeepsItsPlaceSizeAndVisibility)
+TEST(KeepWindowOnTop, AWindowOnTopAlreadyKeepsItsPlaceSizeAndVisibility)
 {
     QtDesktopServices services;
     QWidget form;
@@ -16,20 +16,20 @@ TEST(ZhidingChuangkou, AWindowOnTopAlreadyKeepsItsPlaceSizeAndVisibility)
     form.show();
 
     for (int time = 1; time <= 2; ++time) {
-        zhiding_chuangkou(form, services);
+        keep_window_on_top(form, services);
         EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << time;
         EXPECT_TRUE(form.isVisible()) << time;
         EXPECT_EQ(form.geometry(), QRect(300, 200, 258, 261)) << time;
     }
 }
 
-TEST(ZhidingChuangkou, AHiddenBorderlessWindowStaysHiddenUntilShownAndKeepsItsPlace)
+TEST(KeepWindowOnTop, AHiddenBorderlessWindowStaysHiddenUntilShownAndKeepsItsPlace)
 {
     QtDesktopServices services;
     QWidget form(nullptr, Qt::Tool | Qt::FramelessWindowHint);
     form.setGeometry(40, 50, 120, 80);
 
-    zhiding_chuangkou(form, services);
+    keep_window_on_top(form, services);
     EXPECT_FALSE(form.isVisible());
 
     form.show();

@@ -23,7 +23,7 @@ std::vector<QPoint> sweep_positions(const QRect& area, const QSize& icon)
     return positions;
 }
 
-void canyu_qingli(DesktopServices& services)
+void sweep_stale_tray_icons(DesktopServices& services)
 {
     const std::optional<QRect> area = services.notification_area();
     if (!area) {

@@ -18,6 +18,6 @@ std::vector<QPoint> sweep_positions(const QRect& area, const QSize& icon);
 // programs that ended without removing theirs, then puts the pointer back. Does
 // nothing where the desktop has no such area to sweep (so on Linux, where an
 // ended program's icon goes with it, the pointer never moves).
-void canyu_qingli(DesktopServices& services);
+void sweep_stale_tray_icons(DesktopServices& services);
 
 }  // namespace zivaro

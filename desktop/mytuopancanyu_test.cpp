@@ -41,22 +41,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SweepCase{"zero_icon_height_ends_the_sweep", {0, 0, 64, 16}, {16, 0}, 0, 0}),
     [](const testing::TestParamInfo<SweepCase>& test) { return std::string(test.param.name); });
 
-TEST(CanyuQingli, WithoutANotificationAreaTheDesktopPointerIsNeverTouched)
+TEST(TraySweep, WithoutANotificationAreaTheDesktopPointerIsNeverTouched)
 {
     RecordingDesktopServices services;
-    canyu_qingli(services);
+    sweep_stale_tray_icons(services);
 
     ASSERT_EQ(services.calls.size(), 1u);
     EXPECT_EQ(services.calls[0].operation, QStringLiteral("notification_area"));
 }
 
-TEST(CanyuQingli, WalksThePointerOverTheAreaThenPutsItBackAndRepaints)
+TEST(TraySweep, WalksThePointerOverTheAreaThenPutsItBackAndRepaints)
 {
     RecordingDesktopServices services;
     services.scripted_notification_area = QRect(1000, 980, 64, 16);
     services.scripted_pointer = QPoint(321, 123);
 
-    canyu_qingli(services);
+    sweep_stale_tray_icons(services);
 
     const auto moves = services.calls_of(QStringLiteral("move_pointer"));
     ASSERT_EQ(moves.size(), 11u);  // 5 by 2 cells, then back

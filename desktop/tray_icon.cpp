@@ -5,31 +5,31 @@
 
 namespace zivaro {
 
-Mytuopan::Mytuopan(DesktopServices& services) : services_(services) {}
+TrayIcon::TrayIcon(DesktopServices& services) : services_(services) {}
 
-void Mytuopan::tuopan_tianjia(QWidget& form, QMenu& menu)
+void TrayIcon::add(QWidget& form, QMenu& menu)
 {
     form_ = &form;
     menu_ = &menu;
-    services_.add_tray_icon(form.windowIcon(), [this](int message, int code) { tuopan_xiaoxi(message, code); });
+    services_.add_tray_icon(form.windowIcon(), [this](int message, int code) { handle_click(message, code); });
 }
 
-void Mytuopan::tuopan_tishi(const QString& text)
+void TrayIcon::set_tip(const QString& text)
 {
     services_.set_tray_tip(text);
 }
 
-void Mytuopan::tuopan_shanchu()
+void TrayIcon::remove()
 {
     services_.remove_tray_icon();
 }
 
-void Mytuopan::remember_window_state(WindowState state)
+void TrayIcon::remember_window_state(WindowState state)
 {
-    huanyuan_zhuangtai_ = state == WindowState::Minimised ? WindowState::Normal : state;
+    restore_state_ = state == WindowState::Minimised ? WindowState::Normal : state;
 }
 
-bool Mytuopan::tuopan_xiaoxi(int message, int code)
+bool TrayIcon::handle_click(int message, int code)
 {
     if (message != kTrayCallbackMessage || !form_) {
         return false;
@@ -37,7 +37,7 @@ bool Mytuopan::tuopan_xiaoxi(int message, int code)
     // A left click only brings back a window that is out of sight; on a shown
     // window it is passed on like any other mouse event.
     if (code == kLeftButtonUp && (!form_->isVisible() || form_->isMinimized())) {
-        restore_form();
+        restore_window();
         return true;
     }
     if (code == kRightButtonUp && menu_) {
@@ -47,9 +47,9 @@ bool Mytuopan::tuopan_xiaoxi(int message, int code)
     return false;
 }
 
-void Mytuopan::restore_form()
+void TrayIcon::restore_window()
 {
-    set_window_state(*form_, huanyuan_zhuangtai_);
+    set_window_state(*form_, restore_state_);
     form_->show();
     form_->raise();
     form_->activateWindow();

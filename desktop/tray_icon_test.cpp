@@ -22,7 +22,7 @@ struct TrayFixture {
         picture.fill(Qt::darkBlue);
         form.setWindowIcon(QIcon(picture));
         form.setGeometry(100, 100, 400, 300);
-        tray.tuopan_tianjia(form, menu);
+        tray.add(form, menu);
     }
 
     void go_through(const std::vector<WindowState>& states)
@@ -37,7 +37,7 @@ struct TrayFixture {
     RecordingDesktopServices services;
     QWidget form;
     QMenu menu{QStringLiteral("托盘")};
-    Mytuopan tray{services};
+    TrayIcon tray{services};
 };
 
 enum class Outcome { PassedOn, Restored, MenuShown };
@@ -51,9 +51,9 @@ struct DecisionCase {
     WindowState state_after;
 };
 
-class TuopanXiaoxi : public testing::TestWithParam<DecisionCase> {};
+class TrayIconClick : public testing::TestWithParam<DecisionCase> {};
 
-TEST_P(TuopanXiaoxi, DecidesByButtonAndWindowState)
+TEST_P(TrayIconClick, DecidesByButtonAndWindowState)
 {
     const DecisionCase& c = GetParam();
     TrayFixture f;
@@ -61,7 +61,7 @@ TEST_P(TuopanXiaoxi, DecidesByButtonAndWindowState)
         f.go_through(c.states);
     }
 
-    const bool handled = f.tray.tuopan_xiaoxi(c.message, c.code);
+    const bool handled = f.tray.handle_click(c.message, c.code);
 
     EXPECT_EQ(handled, c.outcome != Outcome::PassedOn);
     EXPECT_EQ(f.services.calls_of(QStringLiteral("show_menu_at_pointer")).size(),
@@ -72,7 +72,7 @@ TEST_P(TuopanXiaoxi, DecidesByButtonAndWindowState)
 
 using enum WindowState;
 INSTANTIATE_TEST_SUITE_P(
-    Clicks, TuopanXiaoxi,
+    Clicks, TrayIconClick,
     testing::Values(
         DecisionCase{"left_up_on_a_shown_window_changes_nothing", {Normal}, kTrayCallbackMessage, kLeftButtonUp,
                      Outcome::PassedOn, Normal},
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                      kLeftButtonUp, Outcome::PassedOn, Minimised}),
     [](const testing::TestParamInfo<DecisionCase>& test) { return std::string(test.param.name); });
 
-TEST(Mytuopan, MinimisedIsNeverRememberedAsTheStateToRestore)
+TEST(TrayIcon, MinimisedIsNeverRememberedAsTheStateToRestore)
 {
     struct Case {
         WindowState current;
@@ -110,23 +110,23 @@ TEST(Mytuopan, MinimisedIsNeverRememberedAsTheStateToRestore)
     };
     for (const Case& c : {Case{Normal, Normal}, Case{Minimised, Normal}, Case{Maximised, Maximised}}) {
         RecordingDesktopServices services;
-        Mytuopan tray(services);
+        TrayIcon tray(services);
         tray.remember_window_state(Maximised);
         tray.remember_window_state(c.current);
-        EXPECT_EQ(tray.huanyuan_zhuangtai(), c.remembered) << static_cast<int>(c.current);
+        EXPECT_EQ(tray.restore_state(), c.remembered) << static_cast<int>(c.current);
     }
 }
 
-TEST(Mytuopan, TheIconCarriesTheWindowPictureItsTipAndItsClicksUntilRemoved)
+TEST(TrayIcon, TheIconCarriesTheWindowPictureItsTipAndItsClicksUntilRemoved)
 {
     TrayFixture f;
     f.go_through({Normal, Minimised});
-    f.tray.tuopan_tishi(QStringLiteral("Zivaro 5.30"));
+    f.tray.set_tip(QStringLiteral("Zivaro 5.30"));
 
     f.services.click_tray_icon(kLeftButtonUp);  // the desktop delivers the click
     EXPECT_FALSE(f.form.isMinimized());
 
-    f.tray.tuopan_shanchu();
+    f.tray.remove();
     set_window_state(f.form, Minimised);
     f.services.click_tray_icon(kLeftButtonUp);  // no icon, so no click arrives
     EXPECT_TRUE(f.form.isMinimized());

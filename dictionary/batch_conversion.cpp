@@ -21,7 +21,7 @@ const std::u16string& BatchConverter::item(char32_t c)
     if (is_two_byte_gbk(c)) {
         // Two-byte characters are all in the BMP: one code unit each.
         const char16_t unit = static_cast<char16_t>(c);
-        const std::u16string answer = dictionary_.huoqu(kind_, std::u16string_view(&unit, 1));
+        const std::u16string answer = dictionary_.look_up(kind_, std::u16string_view(&unit, 1));
         slot->second = answer.substr(0, answer.find(u' '));
     } else {
         slot->second = kNotLookedUp;

@@ -93,75 +93,75 @@ std::u16string dictionary_text_from_bytes(std::string_view bytes, DictionaryForm
     return text;
 }
 
-Dictionary::Dictionary(std::u16string wb86, std::u16string wb98, std::u16string py)
-    : wb86_(std::move(wb86)), wb98_(std::move(wb98)), py_(std::move(py))
+Dictionary::Dictionary(std::u16string wubi86, std::u16string wubi98, std::u16string pinyin)
+    : wubi86_(std::move(wubi86)), wubi98_(std::move(wubi98)), pinyin_(std::move(pinyin))
 {
 }
 
-Dictionary Dictionary::jiazai_shuju(const std::filesystem::path& program_folder)
+Dictionary Dictionary::load_from_program_folder(const std::filesystem::path& program_folder)
 {
     return load_from(program_folder / kDataFolder);
 }
 
 Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::vector<std::filesystem::path>* missing)
 {
-    std::u16string wb86 = load_text(data_folder / kWubi86File, DictionaryForm::Wubi, missing);
-    std::u16string wb98 = load_text(data_folder / kWubi98File, DictionaryForm::Wubi, missing);
-    std::u16string py = load_text(data_folder / kPinyinFile, DictionaryForm::Pinyin, missing);
-    return Dictionary(std::move(wb86), std::move(wb98), std::move(py));
+    std::u16string wubi86 = load_text(data_folder / kWubi86File, DictionaryForm::Wubi, missing);
+    std::u16string wubi98 = load_text(data_folder / kWubi98File, DictionaryForm::Wubi, missing);
+    std::u16string pinyin = load_text(data_folder / kPinyinFile, DictionaryForm::Pinyin, missing);
+    return Dictionary(std::move(wubi86), std::move(wubi98), std::move(pinyin));
 }
 
-std::u16string Dictionary::huoqu(std::u16string_view qing, std::u16string_view sss) const
+std::u16string Dictionary::look_up(std::u16string_view kind_name, std::u16string_view text) const
 {
-    if (sss.empty()) return {};
-    if (!is_two_byte_gbk(utf16::code_point_at(sss, 0).value)) return std::u16string(kNotChinese);
-    const auto kind = lookup_kind_from_name(qing);
+    if (text.empty()) return {};
+    if (!is_two_byte_gbk(utf16::code_point_at(text, 0).value)) return std::u16string(kNotChinese);
+    const auto kind = lookup_kind_from_name(kind_name);
     if (!kind) return {};
-    return huoqu(*kind, sss);
+    return look_up(*kind, text);
 }
 
-std::u16string Dictionary::huoqu(LookupKind kind, std::u16string_view sss) const
+std::u16string Dictionary::look_up(LookupKind kind, std::u16string_view text) const
 {
-    if (sss.empty()) return {};
-    const char32_t first = utf16::code_point_at(sss, 0).value;
+    if (text.empty()) return {};
+    const char32_t first = utf16::code_point_at(text, 0).value;
     if (!is_two_byte_gbk(first)) return std::u16string(kNotChinese);
     switch (kind) {
-    case LookupKind::Pinyin: return pinyin_answer(sss);
-    case LookupKind::Wubi86: return wubi_answer(wb86_, sss);
-    case LookupKind::Wubi98: return wubi_answer(wb98_, sss);
+    case LookupKind::Pinyin: return pinyin_answer(text);
+    case LookupKind::Wubi86: return wubi_answer(wubi86_, text);
+    case LookupKind::Wubi98: return wubi_answer(wubi98_, text);
     case LookupKind::Quwei: return quwei_answer(first);
     }
     return {};
 }
 
-// Every line on which `sss` stands gives its reading: the line's text before its
+// Every line on which `text` stands gives its reading: the line's text before its
 // first "=" (hao3), tone-marked, then two spaces; lines without "=" give nothing.
-std::u16string Dictionary::pinyin_answer(std::u16string_view sss) const
+std::u16string Dictionary::pinyin_answer(std::u16string_view text) const
 {
     std::u16string answer;
-    const std::u16string& text = py_.text();
-    for (auto at = py_.find(sss); at; at = py_.find(sss, *at + 1)) {
-        const auto line_start = py_.last_before(kRecordSeparator, *at);
+    const std::u16string& table = pinyin_.text();
+    for (auto at = pinyin_.find(text); at; at = pinyin_.find(text, *at + 1)) {
+        const auto line_start = pinyin_.last_before(kRecordSeparator, *at);
         if (!line_start) break;
-        const auto equals = py_.first_from(u'=', *line_start + 1);
-        if (!equals || *equals >= *at + sss.size()) continue;
-        answer += zhuanhuan_py(std::u16string_view(text).substr(*line_start + 1, *equals - *line_start - 1));
+        const auto equals = pinyin_.first_from(u'=', *line_start + 1);
+        if (!equals || *equals >= *at + text.size()) continue;
+        answer += mark_tones(std::u16string_view(table).substr(*line_start + 1, *equals - *line_start - 1));
         answer += u"  ";
     }
     return answer.empty() ? std::u16string(kMissing) : answer;
 }
 
-// Every record in which `sss` stands gives the codes after it up to the end of
+// Every record in which `text` stands gives the codes after it up to the end of
 // the record; each distinct code is answered once, followed by one space.
-std::u16string Dictionary::wubi_answer(const IndexedText& dictionary, std::u16string_view sss)
+std::u16string Dictionary::wubi_answer(const IndexedText& table, std::u16string_view text)
 {
     std::vector<std::u16string_view> codes;
-    const std::u16string_view text = dictionary.text();
-    for (auto at = dictionary.find(sss); at; at = dictionary.find(sss, *at + 1)) {
-        const std::size_t rest_start = *at + sss.size();
-        const auto record_end = dictionary.first_from(kRecordSeparator, rest_start);
+    const std::u16string_view records = table.text();
+    for (auto at = table.find(text); at; at = table.find(text, *at + 1)) {
+        const std::size_t rest_start = *at + text.size();
+        const auto record_end = table.first_from(kRecordSeparator, rest_start);
         if (!record_end) break;
-        const std::u16string_view rest = text.substr(rest_start, *record_end - rest_start);
+        const std::u16string_view rest = records.substr(rest_start, *record_end - rest_start);
         for (std::size_t from = 0; from < rest.size();) {
             std::size_t space = rest.find(u' ', from);
             if (space == std::u16string_view::npos) space = rest.size();

@@ -29,35 +29,35 @@ inline constexpr std::string_view kPinyinFile = "3.jpg";
 class Dictionary {
 public:
     Dictionary() = default;  // holds nothing: every lookup answers 暂缺
-    Dictionary(std::u16string wb86, std::u16string wb98, std::u16string py);
+    Dictionary(std::u16string wubi86, std::u16string wubi98, std::u16string pinyin);
 
     // Loads "img/1.jpg", "img/2.jpg" and "img/3.jpg" from the program folder.
-    static Dictionary jiazai_shuju(const std::filesystem::path& program_folder);
+    static Dictionary load_from_program_folder(const std::filesystem::path& program_folder);
 
     // Loads 1.jpg, 2.jpg and 3.jpg from `data_folder`. A file that is missing,
     // unreadable or empty leaves its text empty; its path is added to `missing`.
     static Dictionary load_from(const std::filesystem::path& data_folder,
                                 std::vector<std::filesystem::path>* missing = nullptr);
 
-    const IndexedText& shuju_wb86() const { return wb86_; }
-    const IndexedText& shuju_wb98() const { return wb98_; }
-    const IndexedText& shuju_py() const { return py_; }
+    const IndexedText& wubi86_text() const { return wubi86_; }
+    const IndexedText& wubi98_text() const { return wubi98_; }
+    const IndexedText& pinyin_text() const { return pinyin_; }
 
-    // The display answer for the first character of `sss`: the tone-marked
+    // The display answer for the first character of `text`: the tone-marked
     // readings each followed by two spaces, the distinct Wubi codes each followed
-    // by one space, or the four-digit quwei code; "" for an empty `sss` or an
-    // unknown kind, 不是汉字 or 暂缺 as the special answers say. `sss` of more than
+    // by one space, or the four-digit quwei code; "" for an empty `text` or an
+    // unknown kind, 不是汉字 or 暂缺 as the special answers say. `text` of more than
     // one character is searched as one unit.
-    std::u16string huoqu(std::u16string_view qing, std::u16string_view sss) const;
-    std::u16string huoqu(LookupKind kind, std::u16string_view sss) const;
+    std::u16string look_up(std::u16string_view kind_name, std::u16string_view text) const;
+    std::u16string look_up(LookupKind kind, std::u16string_view text) const;
 
 private:
-    std::u16string pinyin_answer(std::u16string_view sss) const;
-    static std::u16string wubi_answer(const IndexedText& text, std::u16string_view sss);
+    std::u16string pinyin_answer(std::u16string_view text) const;
+    static std::u16string wubi_answer(const IndexedText& table, std::u16string_view text);
 
-    IndexedText wb86_;
-    IndexedText wb98_;
-    IndexedText py_;
+    IndexedText wubi86_;
+    IndexedText wubi98_;
+    IndexedText pinyin_;
 };
 
 // How the bytes of a dictionary file become its text: decoded from code page

@@ -63,10 +63,10 @@ TEST_F(DictionaryFolder, LoadsTheThreeFilesFromImg)
     write("1.jpg", gbk(u"中 k kh khk\r\n"));
     write("2.jpg", gbk(u"中 k khk\r\n"));
     write("3.jpg", gbk(u"zhong1=中\r\nzhong4=中\r\n"));
-    const Dictionary dictionary = Dictionary::jiazai_shuju(folder_);
-    EXPECT_EQ(dictionary.huoqu(u"86五笔", u"中"), u"k kh khk ");
-    EXPECT_EQ(dictionary.huoqu(u"98五笔", u"中"), u"k khk ");
-    EXPECT_EQ(dictionary.huoqu(u"拼音", u"中"), u"zhōng  zhòng  ");
+    const Dictionary dictionary = Dictionary::load_from_program_folder(folder_);
+    EXPECT_EQ(dictionary.look_up(u"86五笔", u"中"), u"k kh khk ");
+    EXPECT_EQ(dictionary.look_up(u"98五笔", u"中"), u"k khk ");
+    EXPECT_EQ(dictionary.look_up(u"拼音", u"中"), u"zhōng  zhòng  ");
 }
 
 TEST_F(DictionaryFolder, AMissingFileLeavesOnlyItsKindEmpty)
@@ -76,9 +76,9 @@ TEST_F(DictionaryFolder, AMissingFileLeavesOnlyItsKindEmpty)
     fs::create_directory(folder_ / "img" / "2.jpg");  // a folder where a file should be
     std::vector<fs::path> missing;
     const Dictionary dictionary = Dictionary::load_from(folder_ / "img", &missing);
-    EXPECT_EQ(dictionary.huoqu(u"86五笔", u"中"), u"k ");
-    EXPECT_EQ(dictionary.huoqu(u"98五笔", u"中"), u"暂缺");
-    EXPECT_EQ(dictionary.huoqu(u"拼音", u"中"), u"zhōng  ");
+    EXPECT_EQ(dictionary.look_up(u"86五笔", u"中"), u"k ");
+    EXPECT_EQ(dictionary.look_up(u"98五笔", u"中"), u"暂缺");
+    EXPECT_EQ(dictionary.look_up(u"拼音", u"中"), u"zhōng  ");
     EXPECT_EQ(missing, std::vector<fs::path>{folder_ / "img" / "2.jpg"});
 }
 
@@ -114,12 +114,12 @@ Dictionary odd_dictionary()
                       u"^hao3=好^hao4=好号^no equals 好^zhong1=中 重^zhong4=重 中 中^chong2=重^^");
 }
 
-TEST(Huoqu, Answers)
+TEST(Lookup, Answers)
 {
     const Dictionary d = odd_dictionary();
     struct Case {
-        std::u16string qing;
-        std::u16string sss;
+        std::u16string kind_name;
+        std::u16string text;
         std::u16string answer;
     };
     const Case cases[] = {
@@ -153,26 +153,26 @@ TEST(Huoqu, Answers)
         {u"拼音", u"，", u"暂缺"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(d.huoqu(c.qing, c.sss), c.answer)
-            << "kind " << std::string(c.qing.begin(), c.qing.end()).size() << " char " << int(c.sss.empty() ? 0 : c.sss[0]);
+        EXPECT_EQ(d.look_up(c.kind_name, c.text), c.answer)
+            << "kind " << std::string(c.kind_name.begin(), c.kind_name.end()).size() << " char " << int(c.text.empty() ? 0 : c.text[0]);
     }
 }
 
-TEST(Huoqu, EmptyDictionaryAnswersMissingForChineseOnly)
+TEST(Lookup, EmptyDictionaryAnswersMissingForChineseOnly)
 {
     const Dictionary empty;
-    EXPECT_EQ(empty.huoqu(u"拼音", u"中"), u"暂缺");
-    EXPECT_EQ(empty.huoqu(u"86五笔", u"中"), u"暂缺");
-    EXPECT_EQ(empty.huoqu(u"区位", u"中"), u"5448");
-    EXPECT_EQ(empty.huoqu(u"拼音", u"a"), u"不是汉字");
+    EXPECT_EQ(empty.look_up(u"拼音", u"中"), u"暂缺");
+    EXPECT_EQ(empty.look_up(u"86五笔", u"中"), u"暂缺");
+    EXPECT_EQ(empty.look_up(u"区位", u"中"), u"5448");
+    EXPECT_EQ(empty.look_up(u"拼音", u"a"), u"不是汉字");
 }
 
-TEST(Huoqu, WubiRecordAfterWhichNoSeparatorFollowsIsNotFound)
+TEST(Lookup, WubiRecordAfterWhichNoSeparatorFollowsIsNotFound)
 {
     // Built directly, without the loader's closing separator.
     const Dictionary d(u"^中 k^国 l", u"", u"");
-    EXPECT_EQ(d.huoqu(u"86五笔", u"中"), u"k ");
-    EXPECT_EQ(d.huoqu(u"86五笔", u"国"), u"暂缺");
+    EXPECT_EQ(d.look_up(u"86五笔", u"中"), u"k ");
+    EXPECT_EQ(d.look_up(u"86五笔", u"国"), u"暂缺");
 }
 
 }  // namespace

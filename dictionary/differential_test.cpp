@@ -13,14 +13,14 @@ namespace {
 
 const Dictionary& real_dictionary()
 {
-    static const Dictionary dictionary = Dictionary::jiazai_shuju(ZIVARO_PROGRAM_DIR);
+    static const Dictionary dictionary = Dictionary::load_from_program_folder(ZIVARO_PROGRAM_DIR);
     return dictionary;
 }
 
-const literal::Texts& real_texts()
+const literal::DictionaryTexts& real_texts()
 {
-    static const literal::Texts texts{real_dictionary().shuju_wb86().text(), real_dictionary().shuju_wb98().text(),
-                                      real_dictionary().shuju_py().text()};
+    static const literal::DictionaryTexts texts{real_dictionary().wubi86_text().text(), real_dictionary().wubi98_text().text(),
+                                      real_dictionary().pinyin_text().text()};
     return texts;
 }
 
@@ -28,15 +28,15 @@ class EveryCharacter : public ::testing::TestWithParam<LookupKind> {};
 
 TEST_P(EveryCharacter, FastAndLiteralAnswersAreIdentical)
 {
-    ASSERT_FALSE(real_dictionary().shuju_py().empty()) << "the generated dictionaries are missing";
+    ASSERT_FALSE(real_dictionary().pinyin_text().empty()) << "the generated dictionaries are missing";
     const std::u16string kind(lookup_kind_name(GetParam()));
     int compared = 0;
     for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
         for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
             const char16_t c = cp936::decode_pair(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
             if (c == 0) continue;
-            const std::u16string sss(1, c);
-            ASSERT_EQ(real_dictionary().huoqu(kind, sss), literal::huoqu(real_texts(), kind, sss)) << std::hex << lead << trail;
+            const std::u16string text(1, c);
+            ASSERT_EQ(real_dictionary().look_up(kind, text), literal::look_up(real_texts(), kind, text)) << std::hex << lead << trail;
             ++compared;
         }
     }
@@ -65,12 +65,12 @@ TEST(Differential, RandomTextsAndArguments)
     };
     const std::u16string kinds[] = {u"拼音", u"86五笔", u"98五笔", u"区位", u"五笔"};
     for (int round = 0; round < 5000; ++round) {
-        const literal::Texts texts{random_text(round % 30), random_text(round % 17), random_text(round % 40)};
-        const Dictionary fast(texts.wb86, texts.wb98, texts.py);
+        const literal::DictionaryTexts texts{random_text(round % 30), random_text(round % 17), random_text(round % 40)};
+        const Dictionary fast(texts.wubi86, texts.wubi98, texts.pinyin);
         for (int probe = 0; probe < 4; ++probe) {
-            const std::u16string sss = random_text(probe % 3 + (probe == 3 ? 0 : 1));
+            const std::u16string text = random_text(probe % 3 + (probe == 3 ? 0 : 1));
             for (const auto& kind : kinds) {
-                ASSERT_EQ(fast.huoqu(kind, sss), literal::huoqu(texts, kind, sss));
+                ASSERT_EQ(fast.look_up(kind, text), literal::look_up(texts, kind, text));
             }
         }
     }

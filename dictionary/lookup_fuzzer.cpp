@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zivaro;
     using fuzzing::require;
     const auto texts = fuzzing::texts_from(data, size, 5);
-    const literal::Texts literal_texts{texts[0], texts[1], texts[2]};
+    const literal::DictionaryTexts literal_texts{texts[0], texts[1], texts[2]};
     const Dictionary fast(texts[0], texts[1], texts[2]);
-    const std::u16string& sss = texts[3];
+    const std::u16string& text = texts[3];
     for (LookupKind kind : kAllLookupKinds) {
         const std::u16string_view name = lookup_kind_name(kind);
-        require(fast.huoqu(name, sss) == literal::huoqu(literal_texts, name, sss));
+        require(fast.look_up(name, text) == literal::look_up(literal_texts, name, text));
         require(convert_text(fast, kind, texts[4]) == literal::convert_text(literal_texts, name, texts[4]));
     }
-    require(zhuanhuan_py(texts[2]) == literal::zhuanhuan_py(texts[2]));
+    require(mark_tones(texts[2]) == literal::mark_tones(texts[2]));
     return 0;
 }

@@ -12,19 +12,19 @@ constexpr char16_t kSeparator = u'^';
 
 // From the "^" before the first line beginning with `letter` up to the "^" that
 // closes the last such line; empty when no line begins with it.
-std::u16string_view letter_block(const IndexedText& py, char16_t letter)
+std::u16string_view letter_block(const IndexedText& pinyin, char16_t letter)
 {
     const std::u16string needle{kSeparator, letter};
-    const auto first = py.find(needle);
+    const auto first = pinyin.find(needle);
     if (!first) {
         return {};
     }
-    const std::size_t last = py.text().rfind(needle);
-    const auto end = py.first_from(kSeparator, last + 1);
+    const std::size_t last = pinyin.text().rfind(needle);
+    const auto end = pinyin.first_from(kSeparator, last + 1);
     if (!end) {
         return {};
     }
-    return std::u16string_view(py.text()).substr(*first, *end - *first);
+    return std::u16string_view(pinyin.text()).substr(*first, *end - *first);
 }
 
 // The syllable of one line: everything before its first "=" less the tone
@@ -41,10 +41,10 @@ std::u16string_view syllable_of_line(std::u16string_view line, char16_t letter)
 
 }  // namespace
 
-std::vector<std::u16string> syllables_of_letter(const IndexedText& py, char16_t letter, std::size_t limit)
+std::vector<std::u16string> syllables_of_letter(const IndexedText& pinyin, char16_t letter, std::size_t limit)
 {
     std::vector<std::u16string> syllables;
-    std::u16string_view rest = letter_block(py, letter);
+    std::u16string_view rest = letter_block(pinyin, letter);
     while (!rest.empty() && syllables.size() < limit) {
         const auto next = rest.find(kSeparator, 1);
         const std::u16string_view line = rest.substr(1, next == std::u16string_view::npos ? next : next - 1);
@@ -58,7 +58,7 @@ std::vector<std::u16string> syllables_of_letter(const IndexedText& py, char16_t 
     return syllables;
 }
 
-std::vector<ToneCharacter> characters_of_syllable(const IndexedText& py, std::u16string_view syllable,
+std::vector<ToneCharacter> characters_of_syllable(const IndexedText& pinyin, std::u16string_view syllable,
                                                   std::size_t limit)
 {
     std::vector<ToneCharacter> placed;
@@ -69,16 +69,16 @@ std::vector<ToneCharacter> characters_of_syllable(const IndexedText& py, std::u1
         std::u16string prefix{kSeparator};
         prefix.append(syllable).push_back(static_cast<char16_t>(u'0' + tone));
         prefix.push_back(u'=');
-        const auto pos = py.find(prefix);
+        const auto pos = pinyin.find(prefix);
         if (!pos) {
             continue;
         }
         const std::size_t start = *pos + prefix.size();
-        const auto end = py.first_from(kSeparator, start);
+        const auto end = pinyin.first_from(kSeparator, start);
         if (!end || *end <= start) {
             continue;
         }
-        std::u16string_view characters = trim_spaces(std::u16string_view(py.text()).substr(start, *end - start));
+        std::u16string_view characters = trim_spaces(std::u16string_view(pinyin.text()).substr(start, *end - start));
         while (!characters.empty() && placed.size() < limit) {
             const std::u16string_view one = first_character(characters);
             if (one != u" ") {

@@ -16,7 +16,7 @@ namespace zivaro {
 // The distinct syllables of the lines that begin with `letter`, in the order of
 // their first line, at most `limit` of them. Only the stretch from the first to
 // the last such line is read.
-std::vector<std::u16string> syllables_of_letter(const IndexedText& py, char16_t letter, std::size_t limit);
+std::vector<std::u16string> syllables_of_letter(const IndexedText& pinyin, char16_t letter, std::size_t limit);
 
 struct ToneCharacter {
     std::u16string character;
@@ -25,7 +25,7 @@ struct ToneCharacter {
 
 // The characters of the syllable's first line for each tone, tone 1 first, spaces
 // skipped and duplicates kept, at most `limit` of them.
-std::vector<ToneCharacter> characters_of_syllable(const IndexedText& py, std::u16string_view syllable,
+std::vector<ToneCharacter> characters_of_syllable(const IndexedText& pinyin, std::u16string_view syllable,
                                                   std::size_t limit);
 
 inline constexpr int kToneCount = 5;

@@ -67,9 +67,9 @@ int replace_all(std::u16string& text, std::u16string_view final, char16_t digit,
 
 }  // namespace
 
-std::u16string zhuanhuan_py(std::u16string_view sss)
+std::u16string mark_tones(std::u16string_view numbered_pinyin)
 {
-    std::u16string text(sss);
+    std::u16string text(numbered_pinyin);
     // Every numeric form ends in its tone digit and no marked form holds a digit,
     // so a form can only match while its digit is still in the text: count them
     // and skip the forms (or the rest of the table) that can no longer match.

@@ -21,7 +21,7 @@ TEST(ToneMarks, MarksTheRightVowel)
         {u"n2", u"n2"}, {u"ng2", u"ng2"}, {u"m2", u"m2"}, {u"hao", u"hao"}, {u"hao0", u"hao0"}, {u"HAO3", u"HAO3"},
     };
     for (const auto& [numeric, marked] : cases) {
-        EXPECT_EQ(zhuanhuan_py(numeric), marked) << std::string(numeric.begin(), numeric.end());
+        EXPECT_EQ(mark_tones(numeric), marked) << std::string(numeric.begin(), numeric.end());
     }
 }
 
@@ -32,7 +32,7 @@ TEST(ToneMarks, MarksUmlautFinals)
         {u"nüe4", u"nüè"}, {u"lv2", u"lǘ"}, {u"nv1", u"nǖ"},
     };
     for (const auto& [numeric, marked] : cases) {
-        EXPECT_EQ(zhuanhuan_py(numeric), marked);
+        EXPECT_EQ(mark_tones(numeric), marked);
     }
 }
 
@@ -47,7 +47,7 @@ TEST(ToneMarks, AgreesWithTheLiteralTableOnRandomStrings)
     for (int round = 0; round < 200000; ++round) {
         std::u16string s;
         for (int n = length(rng); n > 0; --n) s.push_back(alphabet[letter(rng)]);
-        ASSERT_EQ(zhuanhuan_py(s), literal::zhuanhuan_py(s));
+        ASSERT_EQ(mark_tones(s), literal::mark_tones(s));
     }
 }
 

@@ -9,7 +9,7 @@ namespace zivaro {
 namespace {
 
 // The kind of code of each conversion button, by index.
-constexpr LookupKind kCommand6Kinds[] = {LookupKind::Pinyin, LookupKind::Wubi86, LookupKind::Wubi98,
+constexpr LookupKind kConvertButtonKinds[] = {LookupKind::Pinyin, LookupKind::Wubi86, LookupKind::Wubi98,
                                          LookupKind::Quwei};
 
 const QString kOpenTitle = QStringLiteral("打开文本文件");
@@ -43,16 +43,16 @@ QString lines_for_box(const std::u16string& crlf_text)
 
 }  // namespace
 
-void Form1::Command6_Click(int index)
+void MainWindow::Command6_Click(int index)
 {
     const BusyPointer busy;
     const std::u16string output =
-        convert_text(dictionary_, kCommand6Kinds[index], lines_with_crlf(c_.RichTextBox1[0].toPlainText()));
+        convert_text(dictionary_, kConvertButtonKinds[index], lines_with_crlf(c_.RichTextBox1[0].toPlainText()));
     c_.Frame4[1].setTitle(QStringLiteral("转换结果(") + c_.Command6[index].text() + QStringLiteral("):"));
     c_.RichTextBox1[1].replace_text(lines_for_box(output));
 }
 
-void Form1::wenjian1_Click(int index)
+void MainWindow::wenjian1_Click(int index)
 {
     if (index == menu_item::kOpenTextFile) {
         open_text_file();
@@ -63,7 +63,7 @@ void Form1::wenjian1_Click(int index)
 
 // A cancelled dialog, or a file that cannot be read, leaves the input box as
 // it was; nothing is reported.
-void Form1::open_text_file()
+void MainWindow::open_text_file()
 {
     const QString path = open_file_dialog_(*this, kOpenTitle, kTextFileFilter);
     if (path.isEmpty()) {

@@ -18,23 +18,23 @@ constexpr int kPinyin = 0;
 constexpr int kWubi86 = 1;
 constexpr int kQuwei = 3;
 
-class Form1Batch : public testing::Test {
+class BatchConversion : public testing::Test {
 protected:
-    Form1Batch()
+    BatchConversion()
     {
         // 中 has two readings; 好 is in no dictionary.
         folder_.write_all({u"guo2=国", u"zhong1=中", u"zhong4=中"}, {u"中 k khk", u"国 l lgyi"});
-        loaded_ = std::make_unique<LoadedForm1>(folder_.path());
+        loaded_ = std::make_unique<StartedMainWindow>(folder_.path());
         form().piliang_Click();
     }
 
-    Form1& form() { return loaded_->form; }
+    MainWindow& form() { return loaded_->form; }
     RichTextBox& input() { return form().controls().RichTextBox1[0]; }
     RichTextBox& output() { return form().controls().RichTextBox1[1]; }
     QString heading() { return form().controls().Frame4[1].title(); }
 
     FixtureProgramFolder folder_;
-    std::unique_ptr<LoadedForm1> loaded_;
+    std::unique_ptr<StartedMainWindow> loaded_;
 };
 
 struct BatchCase {
@@ -44,9 +44,9 @@ struct BatchCase {
     const char16_t* output;
 };
 
-class Form1BatchCases : public Form1Batch, public testing::WithParamInterface<BatchCase> {};
+class BatchConversionCases : public BatchConversion, public testing::WithParamInterface<BatchCase> {};
 
-TEST_P(Form1BatchCases, ButtonConvertsTheInputBoxIntoTheOutputBox)
+TEST_P(BatchConversionCases, ButtonConvertsTheInputBoxIntoTheOutputBox)
 {
     const BatchCase& c = GetParam();
     input().setPlainText(QString::fromUtf16(c.input));
@@ -58,7 +58,7 @@ TEST_P(Form1BatchCases, ButtonConvertsTheInputBoxIntoTheOutputBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, Form1BatchCases,
+    Inputs, BatchConversionCases,
     testing::Values(
         // A text of one line gets one more, empty line.
         BatchCase{"empty_input", u"", kPinyin, u"\n\n"},
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"character_outside_gbk", u"😀中", kPinyin, u"### zhōng \n\n"}),
     [](const testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
 
-TEST_F(Form1Batch, AnotherButtonReplacesTheOutputAndTheHeading)
+TEST_F(BatchConversion, AnotherButtonReplacesTheOutputAndTheHeading)
 {
     input().setPlainText(QStringLiteral("中国"));
     form().controls().Command6[kPinyin].click();
@@ -90,9 +90,9 @@ TEST_F(Form1Batch, AnotherButtonReplacesTheOutputAndTheHeading)
 }
 
 // Text files of every kind a user has, and the ways opening one can come to nothing.
-class Form1OpenFile : public Form1Batch {
+class OpenTextFile : public BatchConversion {
 protected:
-    Form1OpenFile()
+    OpenTextFile()
     {
         input().setPlainText(QStringLiteral("before"));
         output().setPlainText(QStringLiteral("output"));
@@ -122,7 +122,7 @@ protected:
     QStringList asked_;
 };
 
-TEST_F(Form1OpenFile, ReadsEveryCommonEncodingIntoTheInputBoxAndLeavesTheOutput)
+TEST_F(OpenTextFile, ReadsEveryCommonEncodingIntoTheInputBoxAndLeavesTheOutput)
 {
     struct Case {
         const char* name;
@@ -144,7 +144,7 @@ TEST_F(Form1OpenFile, ReadsEveryCommonEncodingIntoTheInputBoxAndLeavesTheOutput)
     EXPECT_EQ(asked_.first(), QStringLiteral("打开文本文件|文本文件| *.txt|所有文件(*.*)|*.*"));
 }
 
-TEST_F(Form1OpenFile, CancelMissingFileOrDirectoryLeaveBothBoxesAsTheyWere)
+TEST_F(OpenTextFile, CancelMissingFileOrDirectoryLeaveBothBoxesAsTheyWere)
 {
     // A file over the size the window opens (sparse, so quick to make), and a
     // device that would never end: both refused, nothing read.
@@ -160,7 +160,7 @@ TEST_F(Form1OpenFile, CancelMissingFileOrDirectoryLeaveBothBoxesAsTheyWere)
     EXPECT_EQ(asked_.size(), 5);
 }
 
-TEST_F(Form1OpenFile, AnUnreadableFileLeavesTheInputBoxAsItWas)
+TEST_F(OpenTextFile, AnUnreadableFileLeavesTheInputBoxAsItWas)
 {
     const QString path = write("secret.txt", "text");
     QFile::setPermissions(path, QFileDevice::Permissions());

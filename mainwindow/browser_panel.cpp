@@ -9,14 +9,14 @@
 
 namespace zivaro {
 
-void Form1::Command1_Click(int index)
+void MainWindow::Command1_Click(int index)
 {
     for (int i = 0; i < c_.Command2.size(); ++i) {
         c_.Command2[i].setText(QString());
     }
     const QString letter = c_.Command1[index].text().toLower();
     if (!letter.isEmpty()) {
-        const auto syllables = syllables_of_letter(dictionary_.shuju_py(), letter.front().unicode(),
+        const auto syllables = syllables_of_letter(dictionary_.pinyin_text(), letter.front().unicode(),
                                                    static_cast<std::size_t>(c_.Command2.size()));
         for (std::size_t i = 0; i < syllables.size(); ++i) {
             c_.Command2[static_cast<int>(i)].setText(QString::fromStdU16String(syllables[i]));
@@ -25,7 +25,7 @@ void Form1::Command1_Click(int index)
     Command2_Click(0);
 }
 
-void Form1::clear_character_button(FaceButton& button)
+void MainWindow::clear_character_button(FaceButton& button)
 {
     button.setText(QString());
     button.set_face_colour(kWhite);
@@ -33,18 +33,18 @@ void Form1::clear_character_button(FaceButton& button)
     button.setToolTip(QString());
 }
 
-void Form1::Command2_Click(int index)
+void MainWindow::Command2_Click(int index)
 {
     for (int i = 0; i < c_.Command3.size(); ++i) {
         clear_character_button(c_.Command3[i]);
     }
     const std::u16string syllable = c_.Command2[index].text().toLower().toStdU16String();
     const auto placed =
-        characters_of_syllable(dictionary_.shuju_py(), syllable, static_cast<std::size_t>(c_.Command3.size()));
+        characters_of_syllable(dictionary_.pinyin_text(), syllable, static_cast<std::size_t>(c_.Command3.size()));
 
     std::array<QString, kToneCount + 1> marked;  // the tone-marked syllable, by tone
     for (int tone = 1; tone <= kToneCount; ++tone) {
-        marked[tone] = QString::fromStdU16String(zhuanhuan_py(syllable + static_cast<char16_t>(u'0' + tone)));
+        marked[tone] = QString::fromStdU16String(mark_tones(syllable + static_cast<char16_t>(u'0' + tone)));
     }
     for (std::size_t i = 0; i < placed.size(); ++i) {
         FaceButton& button = c_.Command3[static_cast<int>(i)];

@@ -27,7 +27,7 @@ bool is_blank_and_white(const FaceButton& button)
            button.toolTip().isEmpty();
 }
 
-bool all_characters_blank(Form1& form)
+bool all_characters_blank(MainWindow& form)
 {
     auto& grid = form.controls().Command3;
     for (int i = 0; i < grid.size(); ++i) {
@@ -46,8 +46,8 @@ protected:
 TEST_F(BrowserTest, LetterWithoutLinesBlanksEverythingAndLooksUpNothing)
 {
     folder_.write_all({u"a1=阿", u"ba1=八"}, {u"阿 b"});
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     form.controls().Command1[kLetterI].click();
 
     EXPECT_EQ(filled_captions(form.controls().Command2), QStringList());
@@ -61,8 +61,8 @@ TEST_F(BrowserTest, SyllablesAppearOnceInTheOrderOfTheirFirstLine)
     // Lines of other letters inside the stretch are passed over; a line's
     // leading spaces do not hide it.
     folder_.write_all({u"a1=阿啊", u"a2=嗄", u"ba1=八", u"ai4=爱", u"  an1=安", u"a=", u"a", u"ao4=奥"}, {});
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
 
     EXPECT_EQ(filled_captions(form.controls().Command2),
               (QStringList{QStringLiteral("a"), QStringLiteral("ai"), QStringLiteral("an"), QStringLiteral("ao")}));
@@ -79,8 +79,8 @@ TEST_F(BrowserTest, OnlyTheFirstFortySyllablesOfALetterAreShown)
         }
     }
     folder_.write_all(lines, {});  // 52 syllables
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     form.controls().Command1[1].click();
 
     const QStringList shown = captions(form.controls().Command2);
@@ -94,8 +94,8 @@ TEST_F(BrowserTest, CharactersFillTheGridToneByToneUpTo114)
     folder_.write_all({u"ma3=" + repeated_characters(u'一', 100), u"ma1=" + repeated_characters(u'丁', 100),
                        u"ma2=" + repeated_characters(u'万', 30)},
                       {});
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     form.controls().Command1[12].click();  // M
 
     auto& grid = form.controls().Command3;
@@ -111,8 +111,8 @@ TEST_F(BrowserTest, CharactersFillTheGridToneByToneUpTo114)
 TEST_F(BrowserTest, CharacterOfTwoTonesGetsTwoButtonsInTheLegendsColours)
 {
     folder_.write_all({u"zhong1=中 钟", u"zhong4=  中众  ", u"zhong4=重", u"zhong2=", u"zhong5=  "}, {});
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     form.controls().Command5[4].set_face_colour(0x123456);  // the legend decides the colour
     form.controls().Command1[kLetterZ].click();
 
@@ -132,8 +132,8 @@ TEST_F(BrowserTest, CharacterOfTwoTonesGetsTwoButtonsInTheLegendsColours)
 TEST_F(BrowserTest, BlankSyllableButtonClearsTheGridAndLooksUpNothing)
 {
     folder_.write_all({u"a1=阿"}, {u"阿 b"});
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     ASSERT_EQ(form.controls().Text1[0].text(), QStringLiteral("阿"));
 
     form.controls().Command2[39].click();
@@ -144,10 +144,10 @@ TEST_F(BrowserTest, BlankSyllableButtonClearsTheGridAndLooksUpNothing)
 
 TEST(BrowserRealDictionaries, EveryClickEndsWithACharacterLookedUp)
 {
-    LoadedForm1 loaded(ZIVARO_PROGRAM_DIR);
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(ZIVARO_PROGRAM_DIR);
+    MainWindow& form = loaded.form;
     auto& c = form.controls();
-    ASSERT_FALSE(form.dictionary().shuju_py().empty()) << "dictionaries not generated in " << ZIVARO_PROGRAM_DIR;
+    ASSERT_FALSE(form.dictionary().pinyin_text().empty()) << "dictionaries not generated in " << ZIVARO_PROGRAM_DIR;
 
     const QStringList a_syllables = filled_captions(c.Command2);
     EXPECT_EQ(a_syllables, (QStringList{QStringLiteral("a"), QStringLiteral("ai"), QStringLiteral("an"),

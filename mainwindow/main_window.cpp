@@ -9,7 +9,7 @@
 
 namespace zivaro {
 
-Form1::Form1(std::filesystem::path program_folder, DesktopServices& services)
+MainWindow::MainWindow(std::filesystem::path program_folder, DesktopServices& services)
     : program_folder_(std::move(program_folder)),
       services_(services),
       tuopan_(services),
@@ -17,7 +17,7 @@ Form1::Form1(std::filesystem::path program_folder, DesktopServices& services)
       news_popup_(PopupEnvironment{.desktop = services}, news_page_address(program_folder_)),
       news_scheduler_(program_scheduler_links(news_ban_, news_popup_, services, Timer_tan))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     // A sizable frame with a minimise box and no maximise box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -25,15 +25,15 @@ Form1::Form1(std::filesystem::path program_folder, DesktopServices& services)
     const TwipsScale scale = TwipsScale::of_primary_screen();
     auto* client = new QWidget(this);  // controls keep their places whatever the window's size
     setCentralWidget(client);
-    c_ = build_form1_controls(*client, scale);
-    m_ = build_form1_menus(*menuBar(), *this);
+    c_ = build_main_window_widgets(*client, scale);
+    m_ = build_main_window_menus(*menuBar(), *this);
     const int client_width = scale.x(layout::kClientWidth);
     resize(client_width, scale.y(layout::kClientHeight) + menuBar()->heightForWidth(client_width));
     connect_handlers();
     start_timers();
 }
 
-void Form1::start_timers()
+void MainWindow::start_timers()
 {
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
@@ -45,7 +45,7 @@ void Form1::start_timers()
     Timer_tan.start();
 }
 
-void Form1::connect_handlers()
+void MainWindow::connect_handlers()
 {
     c_.Command1.connect_each(&QPushButton::clicked, this, [this](int index) { Command1_Click(index); });
     c_.Command2.connect_each(&QPushButton::clicked, this, [this](int index) { Command2_Click(index); });
@@ -59,28 +59,28 @@ void Form1::connect_handlers()
     m_.qtx_tuopan1.connect_each(&QAction::triggered, this, [this](int index) { qtx_tuopan1_Click(index); });
 }
 
-void Form1::Form_Load()
+void MainWindow::Form_Load()
 {
     if (loaded_) {
         return;
     }
     loaded_ = true;
-    setWindowTitle(QStringLiteral("Zivaro ") + GetMyVersion());
+    setWindowTitle(QStringLiteral("Zivaro ") + shown_version());
     for (int i = 0; i < c_.RichTextBox1.size(); ++i) {
         c_.RichTextBox1[i].set_selection_colour(layout::kRichTextSelection);
     }
-    dictionary_ = Dictionary::jiazai_shuju(program_folder_);
+    dictionary_ = Dictionary::load_from_program_folder(program_folder_);
     Command1_Click(0);
     danzi_Click();
     news_ban_.read_file();
     m_.bangzhu1[menu_item::kNoNewsPopup].setChecked(news_ban_.is_on());
     tuopan_.remember_window_state(window_state_of(*this));
-    tuopan_.tuopan_tianjia(*this, *m_.qtx_tuopan);
-    tuopan_.tuopan_tishi(windowTitle());
+    tuopan_.add(*this, *m_.qtx_tuopan);
+    tuopan_.set_tip(windowTitle());
     // The tray menu was never put on the menu bar, so there is nothing to hide.
 }
 
-void Form1::setVisible(bool visible)
+void MainWindow::setVisible(bool visible)
 {
     if (visible) {
         Form_Load();
@@ -92,24 +92,24 @@ void Form1::setVisible(bool visible)
     QMainWindow::setVisible(visible);
 }
 
-void Form1::centre_on_screen()
+void MainWindow::centre_on_screen()
 {
     const QRect area = screen()->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void Form1::danzi_Click()
+void MainWindow::danzi_Click()
 {
     show_mode(true);
 }
 
-void Form1::piliang_Click()
+void MainWindow::piliang_Click()
 {
     show_mode(false);
 }
 
 // The five settings of a mode switch; everything the panels show stays as it is.
-void Form1::show_mode(bool single_character)
+void MainWindow::show_mode(bool single_character)
 {
     c_.Frame2->setVisible(single_character);
     c_.Frame3->setVisible(!single_character);

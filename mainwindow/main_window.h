@@ -23,10 +23,10 @@ namespace zivaro {
 // notification-area icon and the one way out of the program. Handlers carry
 // the names of the events they answer and call each other to chain actions; a
 // failing step is skipped and the handler goes on.
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
 public:
     // `program_folder` holds img/ with the dictionaries; `services` is the desktop.
-    Form1(std::filesystem::path program_folder, DesktopServices& services);
+    MainWindow(std::filesystem::path program_folder, DesktopServices& services);
 
     // The start-up sequence; runs once, before the window is first shown.
     void Form_Load();
@@ -60,7 +60,7 @@ public:
     void qtx_tuopan1_Click(int index);
 
     // The version text ("5.30"), built on first use and kept.
-    QString GetMyVersion();
+    QString shown_version();
 
     // The way out. The exit command lets pending events run for a moment, then
     // asks the window to close; every close is refused, the icon removed and the
@@ -79,14 +79,14 @@ public:
     void set_open_file_dialog(OpenFileDialog dialog) { open_file_dialog_ = std::move(dialog); }
     void set_process_end(std::function<void()> end) { end_process_ = std::move(end); }
 
-    Form1Controls& controls() { return c_; }
-    Form1Menus& menus() { return m_; }
+    MainWindowWidgets& controls() { return c_; }
+    MainWindowMenus& menus() { return m_; }
     const Dictionary& dictionary() const { return dictionary_; }
     QTimer& timer1() { return Timer1; }
     const QTimer& timer_end() const { return Timer_end; }
     const QTimer& timer_tan() const { return Timer_tan; }
     const QString& guanbi_biaozhi() const { return guanbi_biaozhi_; }
-    Mytuopan& tray() { return tuopan_; }
+    TrayIcon& tray() { return tuopan_; }
     NewsPopup& news_popup() { return news_popup_; }
 
 protected:
@@ -107,12 +107,12 @@ private:
     std::filesystem::path program_folder_;
     DesktopServices& services_;  // the tray, the help file and the news pop-up use it
     Dictionary dictionary_;
-    Form1Controls c_;
-    Form1Menus m_;
+    MainWindowWidgets c_;
+    MainWindowMenus m_;
     QTimer Timer1;
     QTimer Timer_end;
     QTimer Timer_tan;
-    Mytuopan tuopan_;
+    TrayIcon tuopan_;
     NewsBan news_ban_;
     NewsPopup news_popup_;
     NewsScheduler news_scheduler_;

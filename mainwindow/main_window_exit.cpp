@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kExitPause{100};
 
 }  // namespace
 
-void Form1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
@@ -22,19 +22,19 @@ void Form1::changeEvent(QEvent* event)
     }
 }
 
-void Form1::Form_Resize()
+void MainWindow::Form_Resize()
 {
     tuopan_.remember_window_state(window_state_of(*this));
 }
 
-void Form1::tuichu()
+void MainWindow::tuichu()
 {
     guanbi_biaozhi_ = kClosing;
     let_events_run_for(kExitPause);
     close();
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     bool cancel = false;
     Form_Unload(cancel);
@@ -43,25 +43,25 @@ void Form1::closeEvent(QCloseEvent* event)
 
 // Windows are never closed one by one: the process ends with all of them, so
 // no half-closed window (a fading pop-up, an open dialog) can keep it alive.
-void Form1::Form_Unload(bool& cancel)
+void MainWindow::Form_Unload(bool& cancel)
 {
     cancel = true;
-    tuopan_.tuopan_shanchu();
-    canyu_qingli(services_);
+    tuopan_.remove();
+    sweep_stale_tray_icons(services_);
     guanbi_biaozhi_ = kClosing;
     if (!Timer_end.isActive()) {  // a second close must not put the end off
         Timer_end.start();
     }
 }
 
-void Form1::Timer_end_Timer()
+void MainWindow::Timer_end_Timer()
 {
     if (guanbi_biaozhi_ == kClosing) {
         end_process_();
     }
 }
 
-void Form1::Timer_tan_Timer()
+void MainWindow::Timer_tan_Timer()
 {
     news_scheduler_.Timer_tan_Timer();
 }

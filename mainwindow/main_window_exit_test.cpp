@@ -13,9 +13,9 @@ namespace {
 
 using Calls = std::vector<RecordingDesktopServices::Call>;
 
-class Form1Exit : public testing::Test {
+class ExitTest : public testing::Test {
 protected:
-    Form1Exit() : loaded_(folder_.path())
+    ExitTest() : loaded_(folder_.path())
     {
         form().set_process_end([this] {
             if (ended_at_ < 0) {
@@ -27,7 +27,7 @@ protected:
         clock_.start();
     }
 
-    Form1& form() { return loaded_.form; }
+    MainWindow& form() { return loaded_.form; }
     RecordingDesktopServices& services() { return loaded_.services; }
 
     // The calls of the way out, without the scheduler's connection probes.
@@ -39,17 +39,17 @@ protected:
     }
 
     FixtureProgramFolder folder_;
-    LoadedForm1 loaded_;
+    StartedMainWindow loaded_;
     QElapsedTimer clock_;
     qint64 ended_at_ = -1;
 };
 
-TEST_F(Form1Exit, TheIconBringsBackTheMinimisedWindowNormalEvenAfterMaximised)
+TEST_F(ExitTest, TheIconBringsBackTheMinimisedWindowNormalEvenAfterMaximised)
 {
     set_window_state(form(), WindowState::Maximised);
-    EXPECT_EQ(form().tray().huanyuan_zhuangtai(), WindowState::Maximised);
+    EXPECT_EQ(form().tray().restore_state(), WindowState::Maximised);
     set_window_state(form(), WindowState::Minimised);
-    EXPECT_EQ(form().tray().huanyuan_zhuangtai(), WindowState::Normal);
+    EXPECT_EQ(form().tray().restore_state(), WindowState::Normal);
 
     services().click_tray_icon(kRightButtonUp);
     EXPECT_TRUE(form().isMinimized());
@@ -60,16 +60,16 @@ TEST_F(Form1Exit, TheIconBringsBackTheMinimisedWindowNormalEvenAfterMaximised)
     EXPECT_EQ(exit_calls(), (Calls{{"show_menu_at_pointer", {"托盘"}}}));
 }
 
-TEST_F(Form1Exit, StartUpMinimisedRemembersTheNormalState)
+TEST_F(ExitTest, StartUpMinimisedRemembersTheNormalState)
 {
     RecordingDesktopServices services;
-    Form1 minimised(folder_.path(), services);
+    MainWindow minimised(folder_.path(), services);
     minimised.setWindowState(Qt::WindowMinimized);
     minimised.Form_Load();
-    EXPECT_EQ(minimised.tray().huanyuan_zhuangtai(), WindowState::Normal);
+    EXPECT_EQ(minimised.tray().restore_state(), WindowState::Normal);
 }
 
-TEST_F(Form1Exit, CloseIsRefusedRemovesTheIconSweepsAndEndsTheProcessATickLater)
+TEST_F(ExitTest, CloseIsRefusedRemovesTheIconSweepsAndEndsTheProcessATickLater)
 {
     services().scripted_notification_area = QRect(0, 0, 16, 16);
     services().scripted_pointer = QPoint(7, 8);
@@ -97,7 +97,7 @@ TEST_F(Form1Exit, CloseIsRefusedRemovesTheIconSweepsAndEndsTheProcessATickLater)
     EXPECT_LT(ended_at_, 1000);
 }
 
-TEST_F(Form1Exit, ASecondCloseWhileClosingRepeatsTheStepsWithoutPuttingTheEndOff)
+TEST_F(ExitTest, ASecondCloseWhileClosingRepeatsTheStepsWithoutPuttingTheEndOff)
 {
     form().close();
     QTest::qWait(60);
@@ -111,7 +111,7 @@ TEST_F(Form1Exit, ASecondCloseWhileClosingRepeatsTheStepsWithoutPuttingTheEndOff
     EXPECT_LT(ended_at_, 150);  // 100 ms after the first close, not the second
 }
 
-TEST_F(Form1Exit, TheEndTimerDoesNothingUntilTheProgramIsClosing)
+TEST_F(ExitTest, TheEndTimerDoesNothingUntilTheProgramIsClosing)
 {
     form().Timer_end_Timer();
     EXPECT_EQ(ended_at_, -1);
@@ -120,12 +120,12 @@ TEST_F(Form1Exit, TheEndTimerDoesNothingUntilTheProgramIsClosing)
 
 struct ExitCommand {
     const char* name;
-    QAction& (*item)(Form1Menus&);
+    QAction& (*item)(MainWindowMenus&);
 };
 
-class Form1ExitCommand : public Form1Exit, public testing::WithParamInterface<ExitCommand> {};
+class ExitCommandTest : public ExitTest, public testing::WithParamInterface<ExitCommand> {};
 
-TEST_P(Form1ExitCommand, LetsEventsRunForATenthOfASecondThenClosesTheWindow)
+TEST_P(ExitCommandTest, LetsEventsRunForATenthOfASecondThenClosesTheWindow)
 {
     QString flag_while_waiting;
     bool icon_while_waiting = false;
@@ -145,9 +145,9 @@ TEST_P(Form1ExitCommand, LetsEventsRunForATenthOfASecondThenClosesTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Menus, Form1ExitCommand,
-    testing::Values(ExitCommand{"tray", [](Form1Menus& m) -> QAction& { return m.qtx_tuopan1[4]; }},
-                    ExitCommand{"file", [](Form1Menus& m) -> QAction& { return m.wenjian1[2]; }}),
+    Menus, ExitCommandTest,
+    testing::Values(ExitCommand{"tray", [](MainWindowMenus& m) -> QAction& { return m.qtx_tuopan1[4]; }},
+                    ExitCommand{"file", [](MainWindowMenus& m) -> QAction& { return m.wenjian1[2]; }}),
     [](const testing::TestParamInfo<ExitCommand>& test) { return std::string(test.param.name); });
 
 }  // namespace

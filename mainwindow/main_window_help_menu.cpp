@@ -11,7 +11,7 @@ constexpr char kHelpFileName[] = "Zivaro帮助.chm";
 
 }  // namespace
 
-void Form1::bangzhu1_Click(int index)
+void MainWindow::bangzhu1_Click(int index)
 {
     switch (index) {
     case menu_item::kHelpFile:
@@ -36,7 +36,7 @@ void Form1::bangzhu1_Click(int index)
     }
 }
 
-void Form1::qtx_tuopan1_Click(int index)
+void MainWindow::qtx_tuopan1_Click(int index)
 {
     switch (index) {
     case menu_item::kTrayHomePage:
@@ -55,19 +55,19 @@ void Form1::qtx_tuopan1_Click(int index)
 
 // The check mark shows the ban as it now stands, whether or not the file
 // could be written.
-void Form1::toggle_news_ban()
+void MainWindow::toggle_news_ban()
 {
     m_.bangzhu1[menu_item::kNoNewsPopup].setChecked(news_ban_.toggle());
 }
 
-void Form1::show_about_box()
+void MainWindow::show_about_box()
 {
     const QString cr(u'\r');
     show_exclamation_box(*this, QStringLiteral("关于Zivaro..."),
-                         QStringLiteral("  Zivaro") + cr + cr + QStringLiteral("  版本号: ") + GetMyVersion() + cr);
+                         QStringLiteral("  Zivaro") + cr + cr + QStringLiteral("  版本号: ") + shown_version() + cr);
 }
 
-QString Form1::GetMyVersion()
+QString MainWindow::shown_version()
 {
     if (version_.isEmpty()) {
         version_ = QString::fromStdString(version_text(program_version()));

@@ -19,17 +19,17 @@ QString file_text(const std::filesystem::path& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(missing)");
 }
 
-class Form1Help : public testing::Test {
+class HelpMenuTest : public testing::Test {
 protected:
-    Form1Help() { services().calls.clear(); }
+    HelpMenuTest() { services().calls.clear(); }
 
-    Form1& form() { return loaded_.form; }
+    MainWindow& form() { return loaded_.form; }
     RecordingDesktopServices& services() { return loaded_.services; }
     QAction& ban_item() { return form().menus().bangzhu1[3]; }
     QString home_page() const { return home_page_address(folder_.path()).toString(); }
 
     FixtureProgramFolder folder_;
-    LoadedForm1 loaded_{folder_.path()};
+    StartedMainWindow loaded_{folder_.path()};
 };
 
 enum class Menu { Help, Tray };
@@ -42,9 +42,9 @@ struct EntryCase {
     bool shows_news;
 };
 
-class Form1MenuEntries : public Form1Help, public testing::WithParamInterface<EntryCase> {};
+class HelpMenuEntries : public HelpMenuTest, public testing::WithParamInterface<EntryCase> {};
 
-TEST_P(Form1MenuEntries, RunTheirCommand)
+TEST_P(HelpMenuEntries, RunTheirCommand)
 {
     const EntryCase& c = GetParam();
     auto& m = form().menus();
@@ -61,14 +61,14 @@ TEST_P(Form1MenuEntries, RunTheirCommand)
         return call.operation != QStringLiteral("open_file") && call.operation != QStringLiteral("open_address");
     });
     EXPECT_EQ(opened, expected);
-    form_tan* popup = form().news_popup().window();
+    NewsPopupWindow* popup = form().news_popup().window();
     EXPECT_EQ(popup != nullptr && popup->isVisible(), c.shows_news);
     EXPECT_FALSE(ban_item().isChecked());
     EXPECT_TRUE(services().has_tray_icon());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, Form1MenuEntries,
+    Entries, HelpMenuEntries,
     testing::Values(EntryCase{"help_file", Menu::Help, 0, "open_file", false},
                     EntryCase{"upgrade", Menu::Help, 1, "open_address", false},
                     EntryCase{"home_page", Menu::Help, 5, "open_address", false},
@@ -78,21 +78,21 @@ INSTANTIATE_TEST_SUITE_P(
                     EntryCase{"tray_do_nothing", Menu::Tray, 3, "", false}),
     [](const testing::TestParamInfo<EntryCase>& test) { return std::string(test.param.name); });
 
-TEST(Form1HelpFile, AProgramFolderEndingInASeparatorGetsNoSecondOne)
+TEST(HelpFile, AProgramFolderEndingInASeparatorGetsNoSecondOne)
 {
     FixtureProgramFolder folder;
-    LoadedForm1 loaded(folder.path().string() + "/");
+    StartedMainWindow loaded(folder.path().string() + "/");
     loaded.form.bangzhu1_Click(0);
     const Calls opened = loaded.services.calls_of(QStringLiteral("open_file"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].arguments, QStringList{QString::fromStdString(folder.path().string()) + "/Zivaro帮助.chm"});
 }
 
-TEST_F(Form1Help, NewsShownTwiceIsOneWindowAndShowsWhileBanned)
+TEST_F(HelpMenuTest, NewsShownTwiceIsOneWindowAndShowsWhileBanned)
 {
     ban_item().trigger();
     form().bangzhu1_Click(6);
-    form_tan* first = form().news_popup().window();
+    NewsPopupWindow* first = form().news_popup().window();
     form().qtx_tuopan1_Click(1);
 
     ASSERT_NE(first, nullptr);
@@ -100,7 +100,7 @@ TEST_F(Form1Help, NewsShownTwiceIsOneWindowAndShowsWhileBanned)
     EXPECT_TRUE(first->isVisible());
 }
 
-TEST_F(Form1Help, TheBanItemFlipsItsMarkAndRewritesTheFileEachTime)
+TEST_F(HelpMenuTest, TheBanItemFlipsItsMarkAndRewritesTheFileEachTime)
 {
     const auto file = folder_.path() / "v.sz";
     ban_item().trigger();  // as a user's click does: Qt flips a checkable item by itself first
@@ -112,7 +112,7 @@ TEST_F(Form1Help, TheBanItemFlipsItsMarkAndRewritesTheFileEachTime)
     EXPECT_EQ(file_text(file), QStringLiteral("False\r\n"));
 }
 
-TEST_F(Form1Help, StartUpSetsTheBanMarkFromTheFile)
+TEST_F(HelpMenuTest, StartUpSetsTheBanMarkFromTheFile)
 {
     struct Case {
         const char* content;
@@ -124,12 +124,12 @@ TEST_F(Form1Help, StartUpSetsTheBanMarkFromTheFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.content);
         file.close();
-        LoadedForm1 loaded(folder.path());
+        StartedMainWindow loaded(folder.path());
         EXPECT_EQ(loaded.form.menus().bangzhu1[3].isChecked(), c.checked) << c.content;
     }
 }
 
-TEST_F(Form1Help, AboutBoxShowsThreeLinesUnderItsTitleWithTheExclamationIcon)
+TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheExclamationIcon)
 {
     ShownMessageBox shown;
     read_and_close_next_message_box(shown);
@@ -140,13 +140,13 @@ TEST_F(Form1Help, AboutBoxShowsThreeLinesUnderItsTitleWithTheExclamationIcon)
     EXPECT_EQ(shown.title, QStringLiteral("关于Zivaro..."));
     EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
-    EXPECT_EQ(form().GetMyVersion(), QStringLiteral("5.30"));
+    EXPECT_EQ(form().shown_version(), QStringLiteral("5.30"));
 }
 
 // The schedule as the window runs it: nothing is counted while the ban is on;
 // online, the pop-up is loaded hidden ten ticks after the drawn delay and shown,
 // with the timer stopped, two ticks later.
-TEST_F(Form1Help, TheNewsScheduleCountsOnlineTicksWithTheBanOff)
+TEST_F(HelpMenuTest, TheNewsScheduleCountsOnlineTicksWithTheBanOff)
 {
     EXPECT_TRUE(form().timer_tan().isActive());
     EXPECT_EQ(form().timer_tan().interval(), 1000);

@@ -26,9 +26,9 @@ ControlArray<QAction> add_items(QMenu& menu, std::span<const char* const> captio
 
 }  // namespace
 
-Form1Menus build_form1_menus(QMenuBar& bar, QWidget& owner)
+MainWindowMenus build_main_window_menus(QMenuBar& bar, QWidget& owner)
 {
-    Form1Menus m;
+    MainWindowMenus m;
     m.wenjian = bar.addMenu(QStringLiteral("文件(&W)"));
     m.wenjian1 = add_items(*m.wenjian, kWenjian1);
     m.danzi = bar.addAction(QStringLiteral("单字查询(&D)"));

@@ -10,7 +10,7 @@ namespace zivaro {
 
 // The main window's menus. Items of a menu array are addressed by index in
 // their order, separators included.
-struct Form1Menus {
+struct MainWindowMenus {
     QMenu* wenjian = nullptr;  // "文件(&W)"
     ControlArray<QAction> wenjian1;
     QAction* danzi = nullptr;    // "单字查询(&D)": a menu title without items
@@ -39,6 +39,6 @@ inline constexpr int kTrayExit = 4;
 
 // Fills the menu bar with its four menus; the tray menu belongs to `owner` and
 // stays off the bar.
-Form1Menus build_form1_menus(QMenuBar& bar, QWidget& owner);
+MainWindowMenus build_main_window_menus(QMenuBar& bar, QWidget& owner);
 
 }  // namespace zivaro

@@ -55,7 +55,7 @@ MemoryUse memory_use() { return {memory_in_use_kib(), private_memory_kib()}; }
 // input box, so that the toolkit's caches of character shapes, which fill
 // with each new character and stop at the size of the character set, are full
 // before anything is measured; what grows afterwards is the session's.
-void show_every_character(Form1& form, std::u16string text)
+void show_every_character(MainWindow& form, std::u16string text)
 {
     std::sort(text.begin(), text.end());
     text.erase(std::unique(text.begin(), text.end()), text.end());
@@ -72,23 +72,23 @@ void show_every_character(Form1& form, std::u16string text)
     }
 }
 
-TEST(Form1Soak, MemoryStaysLevelOverAHundredThousandOperations)
+TEST(MainWindowSoak, MemoryStaysLevelOverAHundredThousandOperations)
 {
-    LoadedForm1 f(ZIVARO_PROGRAM_DIR);
-    Form1& form = f.form;
-    const std::u16string py = form.dictionary().shuju_py().text();
+    StartedMainWindow f(ZIVARO_PROGRAM_DIR);
+    MainWindow& form = f.form;
+    const std::u16string pinyin = form.dictionary().pinyin_text().text();
     std::mt19937 rng(5448);
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     const auto random_text = [&](int length) {
         QString text;
         for (int i = 0; i < length; ++i) {
-            const char16_t c = py[static_cast<std::size_t>(pick(static_cast<int>(py.size())))];
+            const char16_t c = pinyin[static_cast<std::size_t>(pick(static_cast<int>(pinyin.size())))];
             text += pick(8) == 0 ? QStringLiteral("\r\n") : QString(QChar(c));
         }
         return text;
     };
 
-    show_every_character(form, py);
+    show_every_character(form, pinyin);
     constexpr int kOperations = 100'000;
     constexpr int kWarmUp = 1'000;
     MemoryUse after_warm_up;

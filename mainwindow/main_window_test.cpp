@@ -35,7 +35,7 @@ using ModeSettings = std::array<bool, 5>;
 constexpr ModeSettings kSingleCharacterMode{true, false, false, false, true};
 constexpr ModeSettings kBatchMode{false, true, true, true, false};
 
-ModeSettings mode_settings(Form1& form)
+ModeSettings mode_settings(MainWindow& form)
 {
     auto& c = form.controls();
     auto& m = form.menus();
@@ -43,17 +43,17 @@ ModeSettings mode_settings(Form1& form)
             m.piliang->isEnabled()};
 }
 
-class Form1Test : public testing::Test {
+class MainWindowTest : public testing::Test {
 protected:
-    Form1Test() { folder_.write_all({u"a1=阿啊", u"ai4=爱", u"ba1=八"}, {u"阿 bs", u"爱 ep"}); }
+    MainWindowTest() { folder_.write_all({u"a1=阿啊", u"ai4=爱", u"ba1=八"}, {u"阿 bs", u"爱 ep"}); }
 
     FixtureProgramFolder folder_;
 };
 
-TEST_F(Form1Test, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLookedUp)
+TEST_F(MainWindowTest, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLookedUp)
 {
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     auto& c = form.controls();
 
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zivaro 5.30"));
@@ -72,10 +72,10 @@ TEST_F(Form1Test, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLookedUp
                                                            {"set_tray_tip", {"Zivaro 5.30"}}}));
 }
 
-TEST_F(Form1Test, MenuBarShowsFourMenusAndTheTrayMenuStaysOffIt)
+TEST_F(MainWindowTest, MenuBarShowsFourMenusAndTheTrayMenuStaysOffIt)
 {
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     auto& m = form.menus();
 
     EXPECT_EQ(action_texts(form.menuBar()->actions()),
@@ -92,10 +92,10 @@ TEST_F(Form1Test, MenuBarShowsFourMenusAndTheTrayMenuStaysOffIt)
     }
 }
 
-TEST_F(Form1Test, ModeSwitchesSetTheirFiveThingsAndKeepWhatEachPanelShows)
+TEST_F(MainWindowTest, ModeSwitchesSetTheirFiveThingsAndKeepWhatEachPanelShows)
 {
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     auto& c = form.controls();
     auto& m = form.menus();
     c.Command2[1].click();  // ai
@@ -114,12 +114,12 @@ TEST_F(Form1Test, ModeSwitchesSetTheirFiveThingsAndKeepWhatEachPanelShows)
     EXPECT_EQ(c.RichTextBox1[1].toPlainText(), QStringLiteral("zhōng guó\n"));
 }
 
-TEST_F(Form1Test, MissingPinyinFileStillOpensTheWindowWithABlankBrowser)
+TEST_F(MainWindowTest, MissingPinyinFileStillOpensTheWindowWithABlankBrowser)
 {
     FixtureProgramFolder no_pinyin;
     no_pinyin.write(kWubi86File, {u"阿 bs"});
-    LoadedForm1 loaded(no_pinyin.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(no_pinyin.path());
+    MainWindow& form = loaded.form;
     auto& c = form.controls();
 
     EXPECT_EQ(filled_captions(c.Command2), QStringList());
@@ -130,10 +130,10 @@ TEST_F(Form1Test, MissingPinyinFileStillOpensTheWindowWithABlankBrowser)
     EXPECT_EQ(mode_settings(form), kSingleCharacterMode);
 }
 
-TEST_F(Form1Test, StartUpRunsOnceBeforeTheFirstShow)
+TEST_F(MainWindowTest, StartUpRunsOnceBeforeTheFirstShow)
 {
     RecordingDesktopServices services;
-    Form1 form(folder_.path(), services);
+    MainWindow form(folder_.path(), services);
     EXPECT_EQ(form.windowTitle(), QString());
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Zivaro 5.30"));
@@ -144,10 +144,10 @@ TEST_F(Form1Test, StartUpRunsOnceBeforeTheFirstShow)
 }
 
 // Design places in twips at 96 dpi, where 15 twips make one pixel.
-TEST_F(Form1Test, ControlsStandAtTheirDesignPlacesAndStayWhenTheWindowIsResized)
+TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlacesAndStayWhenTheWindowIsResized)
 {
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     auto& c = form.controls();
     form.show();
     ASSERT_EQ(form.screen()->logicalDotsPerInchX(), 96);
@@ -185,9 +185,9 @@ TEST_F(Form1Test, ControlsStandAtTheirDesignPlacesAndStayWhenTheWindowIsResized)
     EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
-TEST_F(Form1Test, FacesFontsAndColoursFollowTheDesign)
+TEST_F(MainWindowTest, FacesFontsAndColoursFollowTheDesign)
 {
-    LoadedForm1 loaded(folder_.path());
+    StartedMainWindow loaded(folder_.path());
     auto& c = loaded.form.controls();
     EXPECT_EQ(captions(c.Command1).join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
     EXPECT_EQ(c.Command1[0].face_colour(), 0xFFFFC0u);

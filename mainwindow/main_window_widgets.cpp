@@ -11,7 +11,7 @@ using namespace layout;
 
 class ControlBuilder {
 public:
-    ControlBuilder(const TwipsScale& scale, Form1Controls& c) : scale_(scale), c_(c) {}
+    ControlBuilder(const TwipsScale& scale, MainWindowWidgets& c) : scale_(scale), c_(c) {}
 
     template <class Widget>
     Widget* place(Widget* widget, const TwipsRect& rect) const
@@ -71,12 +71,12 @@ public:
 
 private:
     const TwipsScale& scale_;
-    Form1Controls& c_;
+    MainWindowWidgets& c_;
     QFont caption_font_ = song_font(kSmallPoints, true);
     QFont ui_font_ = zivaro::ui_font();
 };
 
-void build_single_character_panel(const ControlBuilder& b, Form1Controls& c)
+void build_single_character_panel(const ControlBuilder& b, MainWindowWidgets& c)
 {
     for (const Captioned& design : kFrame1) {
         c.Frame1.add(b.captioned_frame(design, c.Frame2));
@@ -109,7 +109,7 @@ void build_single_character_panel(const ControlBuilder& b, Form1Controls& c)
     c.Command4 = b.default_font_button(kCommand4.rect, kCommand4.caption, c.Frame2);
 }
 
-void build_batch_panel(const ControlBuilder& b, Form1Controls& c)
+void build_batch_panel(const ControlBuilder& b, MainWindowWidgets& c)
 {
     for (const Captioned& design : kFrame4) {
         c.Frame4.add(b.captioned_frame(design, c.Frame3));
@@ -130,9 +130,9 @@ void build_batch_panel(const ControlBuilder& b, Form1Controls& c)
 
 }  // namespace
 
-Form1Controls build_form1_controls(QWidget& client, const TwipsScale& scale)
+MainWindowWidgets build_main_window_widgets(QWidget& client, const TwipsScale& scale)
 {
-    Form1Controls c;
+    MainWindowWidgets c;
     const ControlBuilder builder(scale, c);
     c.Frame2 = builder.place(new QWidget(&client), kFrame2);
     c.Frame3 = builder.place(new QWidget(&client), kFrame3);

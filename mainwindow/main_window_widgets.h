@@ -13,7 +13,7 @@
 namespace zivaro {
 
 // Every control of the main window's client area, under its design name.
-struct Form1Controls {
+struct MainWindowWidgets {
     QWidget* Frame2 = nullptr;  // single-character mode
     QWidget* Frame3 = nullptr;  // batch mode
 
@@ -33,6 +33,6 @@ struct Form1Controls {
 };
 
 // Creates all controls on `client` at their design places for the given scale.
-Form1Controls build_form1_controls(QWidget& client, const TwipsScale& scale);
+MainWindowWidgets build_main_window_widgets(QWidget& client, const TwipsScale& scale);
 
 }  // namespace zivaro

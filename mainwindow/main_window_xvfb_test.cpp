@@ -36,36 +36,36 @@ bool wait_until(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, 5000);
 }
 
-QStringList expected_answers(const Form1& form, std::u16string_view character)
+QStringList expected_answers(const MainWindow& form, std::u16string_view character)
 {
     QStringList list;
     for (LookupKind kind : kAllLookupKinds) {
-        list.append(QString::fromStdU16String(form.dictionary().huoqu(kind, character)));
+        list.append(QString::fromStdU16String(form.dictionary().look_up(kind, character)));
     }
     return list;
 }
 
-class Form1OnX : public testing::Test {
+class MainWindowOnX : public testing::Test {
 protected:
-    Form1OnX() : loaded_(ZIVARO_PROGRAM_DIR) {}
+    MainWindowOnX() : loaded_(ZIVARO_PROGRAM_DIR) {}
 
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_FALSE(form().dictionary().shuju_py().empty()) << "dictionaries not generated";
+        ASSERT_FALSE(form().dictionary().pinyin_text().empty()) << "dictionaries not generated";
         form().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
         form().activateWindow();  // no window manager gives it the focus
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     }
 
-    Form1& form() { return loaded_.form; }
-    Form1Controls& c() { return loaded_.form.controls(); }
+    MainWindow& form() { return loaded_.form; }
+    MainWindowWidgets& c() { return loaded_.form.controls(); }
 
-    LoadedForm1 loaded_;
+    StartedMainWindow loaded_;
 };
 
-TEST_F(Form1OnX, TypedCharacterIsLookedUpByTheQueryButton)
+TEST_F(MainWindowOnX, TypedCharacterIsLookedUpByTheQueryButton)
 {
     click(c().Text1[0]);
     ASSERT_TRUE(wait_until([&] { return c().Text1[0].hasFocus(); }));
@@ -84,7 +84,7 @@ TEST_F(Form1OnX, TypedCharacterIsLookedUpByTheQueryButton)
     EXPECT_EQ(c().Text1[4].text(), QStringLiteral("5448"));
 }
 
-TEST_F(Form1OnX, LetterSyllableAndCharacterClicksLeadToTheCharacter)
+TEST_F(MainWindowOnX, LetterSyllableAndCharacterClicksLeadToTheCharacter)
 {
     click(c().Command1[kLetterZ]);
     ASSERT_TRUE(wait_until([&] { return c().Command2[0].text().startsWith('z'); }));

@@ -16,7 +16,7 @@ constexpr AnswerBox kAnswerBoxes[] = {
 
 }  // namespace
 
-void Form1::Command4_Click()
+void MainWindow::Command4_Click()
 {
     for (const AnswerBox& box : kAnswerBoxes) {
         c_.Text1[box.text1_index].clear();
@@ -25,19 +25,19 @@ void Form1::Command4_Click()
     const std::u16string input = c_.Text1[0].text().toStdU16String();
     c_.Text1[0].setText(QString::fromStdU16String(std::u16string(first_character(trim_spaces(input)))));
 
-    const std::u16string sss = c_.Text1[0].text().toStdU16String();
+    const std::u16string text = c_.Text1[0].text().toStdU16String();
     for (const AnswerBox& box : kAnswerBoxes) {
-        c_.Text1[box.text1_index].setText(QString::fromStdU16String(dictionary_.huoqu(box.kind, sss)));
+        c_.Text1[box.text1_index].setText(QString::fromStdU16String(dictionary_.look_up(box.kind, text)));
     }
 }
 
-void Form1::Command3_Click(int index)
+void MainWindow::Command3_Click(int index)
 {
     c_.Text1[0].setText(c_.Command3[index].text());
     Command4_Click();
 }
 
-void Form1::Timer1_Timer()
+void MainWindow::Timer1_Timer()
 {
     TextBox& input = c_.Text1[0];
     input.setFocus();

@@ -44,8 +44,8 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
         // A character outside the BMP stays whole rather than half a pair.
         {QStringLiteral("\U00020000中"), QStringLiteral("\U00020000"), not_chinese},
     };
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     for (const auto& c : cases) {
         form.controls().Text1[0].setText(c.input);
         form.controls().Command4->click();
@@ -56,8 +56,8 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
 
 TEST_F(QueryTest, ANewQueryNeverLeavesAnOldAnswerStanding)
 {
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     form.controls().Text1[0].setText(QStringLiteral("中"));
     form.Command4_Click();
     const QStringList first = answers(form);
@@ -71,8 +71,8 @@ TEST_F(QueryTest, ANewQueryNeverLeavesAnOldAnswerStanding)
 
 TEST_F(QueryTest, CharacterButtonLooksUpItsCaptionAndABlankOneClearsEverything)
 {
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     form.controls().Command3[1].setText(QStringLiteral("国"));
     form.Command3_Click(1);
     EXPECT_EQ(form.controls().Text1[0].text(), QStringLiteral("国"));
@@ -86,7 +86,7 @@ TEST_F(QueryTest, CharacterButtonLooksUpItsCaptionAndABlankOneClearsEverything)
 
 TEST_F(QueryTest, AnswerBoxesAreLockedAndTheInputBoxIsNot)
 {
-    LoadedForm1 loaded(folder_.path());
+    StartedMainWindow loaded(folder_.path());
     auto& text1 = loaded.form.controls().Text1;
     EXPECT_FALSE(text1[0].isReadOnly());
     for (int i = 1; i <= 4; ++i) {
@@ -96,8 +96,8 @@ TEST_F(QueryTest, AnswerBoxesAreLockedAndTheInputBoxIsNot)
 
 TEST_F(QueryTest, FirstTickPutsTheCaretAtTheEndOfTheInputOnce)
 {
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     TextBox& input = form.controls().Text1[0];
     EXPECT_TRUE(form.timer1().isActive());
     EXPECT_EQ(form.timer1().interval(), 100);
@@ -113,8 +113,8 @@ TEST_F(QueryTest, FirstTickPutsTheCaretAtTheEndOfTheInputOnce)
 
 TEST_F(QueryTest, ShownWindowGivesTheInputBoxTheFocusAbout100MsAfterCreation)
 {
-    LoadedForm1 loaded(folder_.path());
-    Form1& form = loaded.form;
+    StartedMainWindow loaded(folder_.path());
+    MainWindow& form = loaded.form;
     form.controls().Text1[0].setText(QStringLiteral("中"));
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

@@ -4,7 +4,7 @@
 
 namespace zivaro {
 
-bool shifou_lianwang(DesktopServices& desktop, std::uint32_t& flags, QString& name)
+bool is_online(DesktopServices& desktop, std::uint32_t& flags, QString& name)
 {
     flags = 0;
     try {

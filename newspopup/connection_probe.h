@@ -11,6 +11,6 @@ namespace zivaro {
 // information reports it; no way to tell, or any error, means offline.
 // `flags` gets 0, since Linux reports no connection flags; `name` gets the
 // name of the network-information backend that answered, or stays empty.
-bool shifou_lianwang(DesktopServices& desktop, std::uint32_t& flags, QString& name);
+bool is_online(DesktopServices& desktop, std::uint32_t& flags, QString& name);
 
 }  // namespace zivaro

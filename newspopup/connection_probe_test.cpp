@@ -7,14 +7,14 @@
 namespace zivaro {
 namespace {
 
-TEST(ShifouLianwang, AnswersWhatTheDesktopReportsWithNoFlags)
+TEST(ConnectionProbe, AnswersWhatTheDesktopReportsWithNoFlags)
 {
     for (const bool connected : {true, false}) {
         RecordingDesktopServices desktop;
         desktop.scripted_connected = connected;
         std::uint32_t flags = 0xFFFFFFFF;
         QString name;
-        EXPECT_EQ(shifou_lianwang(desktop, flags, name), connected);
+        EXPECT_EQ(is_online(desktop, flags, name), connected);
         EXPECT_EQ(flags, 0U);
     }
 }

@@ -13,7 +13,7 @@ NewsPopup::~NewsPopup()
     delete window();
 }
 
-form_tan* NewsPopup::window() const
+NewsPopupWindow* NewsPopup::window() const
 {
     return window_ != nullptr && !window_->is_unloading() ? window_.data() : nullptr;
 }
@@ -23,7 +23,7 @@ void NewsPopup::load()
     if (window() != nullptr) {
         return;
     }
-    window_ = new form_tan(env_, news_page_);
+    window_ = new NewsPopupWindow(env_, news_page_);
     window_->Form_Load();
 }
 

@@ -27,12 +27,12 @@ public:
     void show();
 
     // The loaded pop-up, or none.
-    form_tan* window() const;
+    NewsPopupWindow* window() const;
 
 private:
     PopupEnvironment env_;
     QUrl news_page_;
-    QPointer<form_tan> window_;
+    QPointer<NewsPopupWindow> window_;
 };
 
 }  // namespace zivaro

@@ -33,7 +33,7 @@ TEST(NewsPopupOnScreen, ShownOnDemandItSitsInTheCornerFullyDrawnAndGoesWhenClose
     QtDesktopServices desktop;
     NewsPopup popup(PopupEnvironment{.desktop = desktop}, QUrl());
     popup.show();
-    QPointer<form_tan> window = popup.window();
+    QPointer<NewsPopupWindow> window = popup.window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->timer1().isActive(); }, 2000));
     QTest::qWait(300);  // the last band's paint

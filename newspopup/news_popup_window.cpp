@@ -77,11 +77,11 @@ QPixmap popup_picture(const QString& name)
 
 }  // namespace
 
-form_tan::form_tan(PopupEnvironment environment, QUrl news_page)
+NewsPopupWindow::NewsPopupWindow(PopupEnvironment environment, QUrl news_page)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), env_(std::move(environment)),
       news_page_(std::move(news_page))
 {
-    setObjectName(QStringLiteral("form_tan"));
+    setObjectName(QStringLiteral("NewsPopupWindow"));
     setWindowTitle(QStringLiteral("新闻资讯"));
     load_popup_artwork();
     build_controls();
@@ -89,7 +89,7 @@ form_tan::form_tan(PopupEnvironment environment, QUrl news_page)
     Timer1.callOnTimeout(this, [this] { Timer1_Timer(); });
 }
 
-void form_tan::build_controls()
+void NewsPopupWindow::build_controls()
 {
     const TwipsScale scale = scale_of(env_.screen());
     setFixedSize(scale.x(kWidthTwips), scale.y(kHeightTwips));
@@ -129,14 +129,14 @@ void form_tan::build_controls()
     }
 }
 
-void form_tan::load_pictures()
+void NewsPopupWindow::load_pictures()
 {
     for (int index = 0; index < kPictureCount; ++index) {
         pictures_.at(static_cast<std::size_t>(index)) = popup_picture(QStringLiteral("news%1.jpg").arg(index));
     }
 }
 
-void form_tan::Form_Load()
+void NewsPopupWindow::Form_Load()
 {
     tan_buchang = kRevealStepPixels;
     tan_danchu_dengdai = 0;
@@ -145,19 +145,19 @@ void form_tan::Form_Load()
     place_in_corner();
 
     tan_kuan = width();
-    tan_dibian = height();
-    tan_yidong = tan_dibian - 1;  // the reveal starts from the bottom row alone
+    band_bottom_ = height();
+    band_top_ = band_bottom_ - 1;  // the reveal starts from the bottom row alone
     show_visible_band();
     Timer1.start();
 
     choose_picture();
-    zhiding_chuangkou(*this, env_.desktop);
+    keep_window_on_top(*this, env_.desktop);
 }
 
 // Right edge on the screen's right edge, bottom edge on the bottom of the work
 // area. Worked in twips as the layout is, then floored to whole pixels; a
 // taskbar at the side is not allowed for, so there the window covers its end.
-void form_tan::place_in_corner()
+void NewsPopupWindow::place_in_corner()
 {
     const ScreenMetrics screen = env_.screen();
     const QRect work_area = env_.desktop.work_area();
@@ -170,34 +170,34 @@ void form_tan::place_in_corner()
          static_cast<int>(std::floor(top_twips / screen.twips_per_pixel_y)));
 }
 
-void form_tan::show_visible_band()
+void NewsPopupWindow::show_visible_band()
 {
-    env_.desktop.show_only_rectangle(*this, QRect(0, tan_yidong, tan_kuan, tan_dibian - tan_yidong));
+    env_.desktop.show_only_rectangle(*this, QRect(0, band_top_, tan_kuan, band_bottom_ - band_top_));
 }
 
-void form_tan::choose_picture()
+void NewsPopupWindow::choose_picture()
 {
     env_.seed_random();
     picture_index_ = std::clamp(static_cast<int>(env_.random() * kPictureCount), 0, kPictureCount - 1);
     c_.Picture1->setPixmap(Image1(picture_index_));
 }
 
-void form_tan::Timer1_Timer()
+void NewsPopupWindow::Timer1_Timer()
 {
-    tan_yidong -= tan_buchang;
-    if (tan_yidong <= 0) {
+    band_top_ -= tan_buchang;
+    if (band_top_ <= 0) {
         Timer1.stop();
     }
     show_visible_band();
 }
 
-void form_tan::Form_Unload()
+void NewsPopupWindow::Form_Unload()
 {
     if (unloading_) {
         return;
     }
     unloading_ = true;
-    tan_danchu();
+    fade_out();
     hide();
     deleteLater();  // a handler of one of its own controls may still be running
 }
@@ -205,7 +205,7 @@ void form_tan::Form_Unload()
 // Other events run between the steps: a click on the close spot then finds the
 // window unloading and is ignored; a request to show the pop-up finds no
 // loaded window and loads a fresh one beside this fading one.
-void form_tan::tan_danchu()
+void NewsPopupWindow::fade_out()
 {
     for (int alpha = kFadeFirstAlpha; alpha >= kFadeAlphaFloor; alpha -= kFadeAlphaStep) {
         env_.desktop.set_window_alpha(*this, alpha);
@@ -214,24 +214,24 @@ void form_tan::tan_danchu()
     }
 }
 
-void form_tan::Label1_Click()
+void NewsPopupWindow::Label1_Click()
 {
     Form_Unload();
 }
 
-void form_tan::Label2_MouseDown(int button)
+void NewsPopupWindow::Label2_MouseDown(int button)
 {
     if (button == kLeftButton) {
         env_.desktop.start_window_drag(*this);
     }
 }
 
-void form_tan::Picture1_Click()
+void NewsPopupWindow::Picture1_Click()
 {
     env_.desktop.open_address(news_page_);
 }
 
-bool form_tan::eventFilter(QObject* watched, QEvent* event)
+bool NewsPopupWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == c_.Label2 && event->type() == QEvent::MouseButtonPress) {
         Label2_MouseDown(button_code(static_cast<QMouseEvent*>(event)->button()));
@@ -247,7 +247,7 @@ bool form_tan::eventFilter(QObject* watched, QEvent* event)
 
 // A close from the window manager (Alt+F4, say) goes the same way as the
 // close spot, so the window never lingers hidden but loaded.
-void form_tan::closeEvent(QCloseEvent* event)
+void NewsPopupWindow::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     event->accept();

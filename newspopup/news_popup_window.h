@@ -11,7 +11,7 @@
 
 namespace zivaro {
 
-struct FormTanControls {
+struct NewsPopupWidgets {
     QLabel* Picture2 = nullptr;  // the skin; the three below lie on it
     QLabel* Label2 = nullptr;    // title and drag handle
     QLabel* Label1 = nullptr;    // close spot over the skin's "×"
@@ -22,11 +22,11 @@ struct FormTanControls {
 // the bottom-right corner of the work area above every other window, wipes
 // into view from its bottom edge and fades out when closed. It is created
 // hidden and loaded once; closing it destroys it, so a later load starts afresh.
-class form_tan : public QWidget {
+class NewsPopupWindow : public QWidget {
 public:
     static constexpr int kPictureCount = 10;
 
-    form_tan(PopupEnvironment environment, QUrl news_page);
+    NewsPopupWindow(PopupEnvironment environment, QUrl news_page);
 
     // Places the window, starts the reveal, chooses the picture and puts the
     // window on top. Shown or not, the reveal runs its course.
@@ -45,7 +45,7 @@ public:
 
     bool is_unloading() const { return unloading_; }
     int picture_index() const { return picture_index_; }
-    const FormTanControls& controls() const { return c_; }
+    const NewsPopupWidgets& controls() const { return c_; }
     const QPixmap& Image1(int index) const { return pictures_.at(static_cast<std::size_t>(index)); }
     const QTimer& timer1() const { return Timer1; }
 
@@ -59,19 +59,19 @@ private:
     void place_in_corner();
     void show_visible_band();
     void choose_picture();
-    void tan_danchu();
+    void fade_out();
 
     PopupEnvironment env_;
     QUrl news_page_;
-    FormTanControls c_;
+    NewsPopupWidgets c_;
     std::array<QPixmap, kPictureCount> pictures_;
     QTimer Timer1;
     int picture_index_ = -1;
     bool unloading_ = false;
 
     int tan_kuan = 0;     // window width in pixels
-    int tan_dibian = 0;   // lower edge of the visible band, fixed at the window's bottom
-    int tan_yidong = 0;   // upper edge of the visible band, moving up
+    int band_bottom_ = 0;   // lower edge of the visible band, fixed at the window's bottom
+    int band_top_ = 0;   // upper edge of the visible band, moving up
     int tan_buchang = 0;  // reveal step in pixels
     int tan_danchu_dengdai = 0;  // pause between fade steps in milliseconds
 };

@@ -40,7 +40,7 @@ QList<int> fade_steps()
     return alphas;
 }
 
-class NewsPopupWindow : public testing::Test {
+class NewsPopupWindowTest : public testing::Test {
 protected:
     void TearDown() override
     {
@@ -67,7 +67,7 @@ protected:
     std::unique_ptr<NewsPopup> popup_;
 };
 
-TEST_F(NewsPopupWindow, LoadsHiddenInTheBottomRightCornerOfTheWorkArea)
+TEST_F(NewsPopupWindowTest, LoadsHiddenInTheBottomRightCornerOfTheWorkArea)
 {
     struct Case {
         const char* taskbar;
@@ -93,14 +93,14 @@ TEST_F(NewsPopupWindow, LoadsHiddenInTheBottomRightCornerOfTheWorkArea)
     }
 }
 
-TEST_F(NewsPopupWindow, LoadShowsTheBottomRowThenChoosesAPictureAndGoesOnTop)
+TEST_F(NewsPopupWindowTest, LoadShowsTheBottomRowThenChoosesAPictureAndGoesOnTop)
 {
     popup().load();
 
     const std::vector<Call> expected = {
         {QStringLiteral("work_area"), {}},
-        {QStringLiteral("show_only_rectangle"), {QStringLiteral("form_tan"), QStringLiteral("0,260,258,1")}},
-        {QStringLiteral("keep_on_top"), {QStringLiteral("form_tan")}},
+        {QStringLiteral("show_only_rectangle"), {QStringLiteral("NewsPopupWindow"), QStringLiteral("0,260,258,1")}},
+        {QStringLiteral("keep_on_top"), {QStringLiteral("NewsPopupWindow")}},
     };
     EXPECT_EQ(env_.desktop.calls, expected);
     EXPECT_EQ(env_.seeds, 1) << "the generator is seeded before the picture is drawn";
@@ -108,17 +108,17 @@ TEST_F(NewsPopupWindow, LoadShowsTheBottomRowThenChoosesAPictureAndGoesOnTop)
     EXPECT_EQ(popup().window()->timer1().interval(), 10);
 }
 
-TEST_F(NewsPopupWindow, TheRevealGrowsUpwardsInThreeStepsThenStops)
+TEST_F(NewsPopupWindowTest, TheRevealGrowsUpwardsInThreeStepsThenStops)
 {
     popup().show();
-    const form_tan* window = popup().window();
+    const NewsPopupWindow* window = popup().window();
     ASSERT_TRUE(QTest::qWaitFor([window] { return !window->timer1().isActive(); }, 2000));
 
     EXPECT_EQ(regions_of(env_.desktop), (QStringList{QStringLiteral("0,260,258,1"), QStringLiteral("0,160,258,101"),
                                                      QStringLiteral("0,60,258,201"), QStringLiteral("0,-40,258,301")}));
 }
 
-TEST_F(NewsPopupWindow, ThePictureIsDrawnAtRandomAmongTheTen)
+TEST_F(NewsPopupWindowTest, ThePictureIsDrawnAtRandomAmongTheTen)
 {
     const struct {
         double random;
@@ -128,14 +128,14 @@ TEST_F(NewsPopupWindow, ThePictureIsDrawnAtRandomAmongTheTen)
         env_.random_value = c.random;
         NewsPopup popup(env_.environment(), kNewsPage);
         popup.load();
-        const form_tan& window = *popup.window();
+        const NewsPopupWindow& window = *popup.window();
         EXPECT_EQ(window.picture_index(), c.picture) << c.random;
         EXPECT_FALSE(window.Image1(c.picture).isNull()) << c.random;
         EXPECT_EQ(window.controls().Picture1->pixmap().toImage(), window.Image1(c.picture).toImage()) << c.random;
     }
 }
 
-TEST_F(NewsPopupWindow, TheTitleDragsTheWindowWithTheLeftButtonOnly)
+TEST_F(NewsPopupWindowTest, TheTitleDragsTheWindowWithTheLeftButtonOnly)
 {
     popup().show();
     QLabel* title = popup().window()->controls().Label2;
@@ -151,11 +151,11 @@ TEST_F(NewsPopupWindow, TheTitleDragsTheWindowWithTheLeftButtonOnly)
     EXPECT_EQ(env_.desktop.calls_of(QStringLiteral("start_window_drag")).size(), 1U);
 }
 
-TEST_F(NewsPopupWindow, APictureClickOpensTheNewsPageAndTheWindowStays)
+TEST_F(NewsPopupWindowTest, APictureClickOpensTheNewsPageAndTheWindowStays)
 {
     env_.random_value = 0.7;
     popup().show();
-    form_tan* window = popup().window();
+    NewsPopupWindow* window = popup().window();
     const QRect place = window->geometry();
 
     QTest::mouseClick(window->controls().Picture1, Qt::RightButton);
@@ -171,10 +171,10 @@ TEST_F(NewsPopupWindow, APictureClickOpensTheNewsPageAndTheWindowStays)
     EXPECT_EQ(window->picture_index(), 7);
 }
 
-TEST_F(NewsPopupWindow, ClosingFadesIn25StepsWithEventsBetweenThenTheWindowIsGone)
+TEST_F(NewsPopupWindowTest, ClosingFadesIn25StepsWithEventsBetweenThenTheWindowIsGone)
 {
     popup().show();
-    QPointer<form_tan> window = popup().window();
+    QPointer<NewsPopupWindow> window = popup().window();
     QList<int> alphas_seen_by_events;
     env_.between_fade_steps = [&] { alphas_seen_by_events << static_cast<int>(alphas_of(env_.desktop).size()); };
 
@@ -190,20 +190,20 @@ TEST_F(NewsPopupWindow, ClosingFadesIn25StepsWithEventsBetweenThenTheWindowIsGon
     EXPECT_EQ(popup().window(), nullptr);
 }
 
-TEST_F(NewsPopupWindow, AWindowManagerCloseGoesTheSameWay)
+TEST_F(NewsPopupWindowTest, AWindowManagerCloseGoesTheSameWay)
 {
     popup().show();
-    QPointer<form_tan> window = popup().window();
+    QPointer<NewsPopupWindow> window = popup().window();
     window->close();
     run_pending_deletes();
     EXPECT_EQ(alphas_of(env_.desktop), fade_steps());
     EXPECT_TRUE(window.isNull());
 }
 
-TEST_F(NewsPopupWindow, DuringTheFadeASecondCloseIsIgnoredAndAShowLoadsAFreshWindow)
+TEST_F(NewsPopupWindowTest, DuringTheFadeASecondCloseIsIgnoredAndAShowLoadsAFreshWindow)
 {
     popup().show();
-    QPointer<form_tan> fading = popup().window();
+    QPointer<NewsPopupWindow> fading = popup().window();
     env_.random_value = 0.9;
     bool requested = false;
     env_.between_fade_steps = [&] {
@@ -218,17 +218,17 @@ TEST_F(NewsPopupWindow, DuringTheFadeASecondCloseIsIgnoredAndAShowLoadsAFreshWin
 
     EXPECT_EQ(alphas_of(env_.desktop), fade_steps()) << "one fade, not two";
     EXPECT_TRUE(fading.isNull());
-    form_tan* fresh = popup().window();
+    NewsPopupWindow* fresh = popup().window();
     ASSERT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->isVisible());
     EXPECT_EQ(fresh->picture_index(), 9);
     EXPECT_EQ(regions_of(env_.desktop).count(QStringLiteral("0,260,258,1")), 2) << "the fresh window wipes in anew";
 }
 
-TEST_F(NewsPopupWindow, ShowingAShownWindowChangesNothing)
+TEST_F(NewsPopupWindowTest, ShowingAShownWindowChangesNothing)
 {
     popup().show();
-    form_tan* window = popup().window();
+    NewsPopupWindow* window = popup().window();
     window->move(100, 80);  // where the user dragged it
     const int picture = window->picture_index();
     env_.desktop.calls.clear();
@@ -243,10 +243,10 @@ TEST_F(NewsPopupWindow, ShowingAShownWindowChangesNothing)
     EXPECT_TRUE(env_.desktop.calls.empty()) << "no new placement, region or keep-on-top";
 }
 
-TEST_F(NewsPopupWindow, ALoadedHiddenWindowShowsFullyDrawn)
+TEST_F(NewsPopupWindowTest, ALoadedHiddenWindowShowsFullyDrawn)
 {
     popup().load();
-    form_tan* window = popup().window();
+    NewsPopupWindow* window = popup().window();
     ASSERT_TRUE(QTest::qWaitFor([window] { return !window->timer1().isActive(); }, 2000));
     const int regions = static_cast<int>(regions_of(env_.desktop).size());
 
@@ -257,7 +257,7 @@ TEST_F(NewsPopupWindow, ALoadedHiddenWindowShowsFullyDrawn)
     EXPECT_EQ(regions_of(env_.desktop).size(), regions) << "no second wipe";
 }
 
-TEST_F(NewsPopupWindow, ReopeningAfterACloseLoadsAfresh)
+TEST_F(NewsPopupWindowTest, ReopeningAfterACloseLoadsAfresh)
 {
     popup().show();
     popup().window()->move(100, 80);
@@ -267,7 +267,7 @@ TEST_F(NewsPopupWindow, ReopeningAfterACloseLoadsAfresh)
 
     popup().show();
 
-    form_tan* window = popup().window();
+    NewsPopupWindow* window = popup().window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->pos(), QPoint(1022, 723));
     EXPECT_EQ(window->picture_index(), 2);

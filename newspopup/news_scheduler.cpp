@@ -26,16 +26,16 @@ void NewsScheduler::Timer_tan_Timer()
     if (links_.ban_on()) {
         return;
     }
-    if (tan_yanchi_ == 0) {
-        tan_yanchi_ = static_cast<int>(std::floor(links_.random() * kDelaySpread)) + kShortestDelay;
+    if (delay_seconds_ == 0) {
+        delay_seconds_ = static_cast<int>(std::floor(links_.random() * kDelaySpread)) + kShortestDelay;
     }
     if (!is_connected()) {
         return;
     }
-    ++tan_jishu_;
-    if (tan_jishu_ == tan_yanchi_ + kLoadAfterDelay) {
+    ++counted_seconds_;
+    if (counted_seconds_ == delay_seconds_ + kLoadAfterDelay) {
         links_.load_popup();
-    } else if (tan_jishu_ == tan_yanchi_ + kShowAfterDelay) {
+    } else if (counted_seconds_ == delay_seconds_ + kShowAfterDelay) {
         links_.show_popup();
         links_.stop_timer();
     }
@@ -59,7 +59,7 @@ NewsSchedulerLinks program_scheduler_links(const NewsBan& ban, NewsPopup& popup,
             [&desktop] {
                 std::uint32_t flags = 0;
                 QString name;
-                return shifou_lianwang(desktop, flags, name);
+                return is_online(desktop, flags, name);
             },
         .random = next_random,
         .load_popup = [&popup] { popup.load(); },

@@ -31,15 +31,15 @@ public:
     // One tick of the window's one-second timer.
     void Timer_tan_Timer();
 
-    int tan_yanchi() const { return tan_yanchi_; }  // the drawn delay; 0 until drawn
-    int tan_jishu() const { return tan_jishu_; }    // counted ticks so far
+    int delay_seconds() const { return delay_seconds_; }  // the drawn delay; 0 until drawn
+    int counted_seconds() const { return counted_seconds_; }    // counted ticks so far
 
 private:
     bool is_connected() const;
 
     NewsSchedulerLinks links_;
-    int tan_yanchi_ = 0;
-    int tan_jishu_ = 0;
+    int delay_seconds_ = 0;
+    int counted_seconds_ = 0;
 };
 
 // The program's links: the ban, the connection probe over the desktop, the

@@ -50,7 +50,7 @@ struct FakeWindow {
             },
     }};
 
-    void note(const std::string& what) { log.push_back(what + " " + std::to_string(scheduler.tan_jishu())); }
+    void note(const std::string& what) { log.push_back(what + " " + std::to_string(scheduler.counted_seconds())); }
 
     // Ticks as the timer would: never once it has been stopped.
     void tick(int times)
@@ -73,7 +73,7 @@ TEST(NewsScheduler, TheDelayIsDrawnOnceFrom180To299)
         FakeWindow window;
         window.random_value = c.random;
         window.tick(50);
-        EXPECT_EQ(window.scheduler.tan_yanchi(), c.delay) << c.random;
+        EXPECT_EQ(window.scheduler.delay_seconds(), c.delay) << c.random;
         EXPECT_EQ(window.draws, 1) << c.random;
     }
 }
@@ -103,8 +103,8 @@ TEST(NewsScheduler, WhileTheBanIsOnNothingHappensAtAll)
     window.tick(1000);
     EXPECT_EQ(window.probes, 0);
     EXPECT_EQ(window.draws, 0);
-    EXPECT_EQ(window.scheduler.tan_yanchi(), 0);
-    EXPECT_EQ(window.scheduler.tan_jishu(), 0);
+    EXPECT_EQ(window.scheduler.delay_seconds(), 0);
+    EXPECT_EQ(window.scheduler.counted_seconds(), 0);
     EXPECT_TRUE(window.log.empty());
 }
 
@@ -122,7 +122,7 @@ TEST(NewsScheduler, OfflineTicksDrawTheDelayButAreNotCounted)
         window.tick(1000);
         EXPECT_EQ(window.draws, 1) << c.name;
         EXPECT_EQ(window.probes, 1000) << c.name;
-        EXPECT_EQ(window.scheduler.tan_jishu(), 0) << c.name;
+        EXPECT_EQ(window.scheduler.counted_seconds(), 0) << c.name;
         EXPECT_TRUE(window.log.empty()) << c.name;
     }
 }
@@ -147,7 +147,7 @@ TEST(NewsScheduler, ABanBetweenLoadAndShowHoldsTheShowUntilLifted)
     window.ban = true;
     window.tick(500);
     EXPECT_EQ(window.log, Log{"load 190"});
-    EXPECT_EQ(window.scheduler.tan_jishu(), 190);
+    EXPECT_EQ(window.scheduler.counted_seconds(), 190);
 
     window.ban = false;
     window.tick(2);
@@ -187,15 +187,15 @@ TEST_F(ProgramScheduler, ShowsThePopUpOnceAndStopsTheTimer)
     ASSERT_NE(popup_->window(), nullptr);
     EXPECT_TRUE(popup_->window()->isVisible());
     EXPECT_EQ(env_.desktop.calls_of(QStringLiteral("work_area")).size(), 1U);
-    EXPECT_GE(scheduler_.tan_jishu(), 192);
-    EXPECT_LE(scheduler_.tan_jishu(), 311);
+    EXPECT_GE(scheduler_.counted_seconds(), 192);
+    EXPECT_LE(scheduler_.counted_seconds(), 311);
 }
 
 TEST_F(ProgramScheduler, APopUpOpenOnItsTicksStaysAsItIs)
 {
     timer_.start(1000);
     popup_->show();
-    form_tan* window = popup_->window();
+    NewsPopupWindow* window = popup_->window();
     window->move(100, 80);
 
     ASSERT_TRUE(tick_until_stopped());
@@ -208,7 +208,7 @@ TEST_F(ProgramScheduler, APopUpClosedBeforeTheLoadTickComesBackFresh)
 {
     timer_.start(1000);
     popup_->show();
-    QPointer<form_tan> first = popup_->window();
+    QPointer<NewsPopupWindow> first = popup_->window();
     first->move(100, 80);
     first->Label1_Click();
     run_pending_deletes();
@@ -226,7 +226,7 @@ TEST_F(ProgramScheduler, TheBanStopsTheCountAndAnOfflineComputerNeverGetsThePopU
     timer_.start(1000);
     ban_.toggle();
     EXPECT_FALSE(tick_until_stopped());
-    EXPECT_EQ(scheduler_.tan_jishu(), 0);
+    EXPECT_EQ(scheduler_.counted_seconds(), 0);
     EXPECT_TRUE(env_.desktop.calls_of(QStringLiteral("is_connected")).empty());
 
     ban_.toggle();

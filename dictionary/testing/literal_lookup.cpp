@@ -52,29 +52,29 @@ std::u16string two_digits(int n)
     return s;
 }
 
-std::u16string pinyin(const std::u16string& py, std::u16string_view sss)
+std::u16string pinyin_answer(const std::u16string& pinyin, std::u16string_view text)
 {
     std::u16string answer;
-    for (std::size_t at = py.find(sss); at != std::u16string::npos; at = py.find(sss, at + 1)) {
+    for (std::size_t at = pinyin.find(text); at != std::u16string::npos; at = pinyin.find(text, at + 1)) {
         if (at == 0) break;
-        const std::size_t caret = py.rfind(u'^', at - 1);
+        const std::size_t caret = pinyin.rfind(u'^', at - 1);
         if (caret == std::u16string::npos) break;
-        const std::u16string line_start = py.substr(caret + 1, at + sss.size() - caret - 1);
+        const std::u16string line_start = pinyin.substr(caret + 1, at + text.size() - caret - 1);
         const std::size_t equals = line_start.find(u'=');
         if (equals == std::u16string::npos) continue;
-        answer += zhuanhuan_py(line_start.substr(0, equals)) + u"  ";
+        answer += mark_tones(line_start.substr(0, equals)) + u"  ";
     }
     return answer.empty() ? u"暂缺" : answer;
 }
 
-std::u16string wubi(const std::u16string& text, std::u16string_view sss)
+std::u16string wubi_answer(const std::u16string& table, std::u16string_view text)
 {
     std::vector<std::u16string> codes;
-    for (std::size_t at = text.find(sss); at != std::u16string::npos; at = text.find(sss, at + 1)) {
-        const std::size_t rest_start = at + sss.size();
-        const std::size_t end = text.find(u'^', rest_start);
+    for (std::size_t at = table.find(text); at != std::u16string::npos; at = table.find(text, at + 1)) {
+        const std::size_t rest_start = at + text.size();
+        const std::size_t end = table.find(u'^', rest_start);
         if (end == std::u16string::npos) break;
-        for (const auto& code : split(text.substr(rest_start, end - rest_start), u' ')) {
+        for (const auto& code : split(table.substr(rest_start, end - rest_start), u' ')) {
             if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
         }
     }
@@ -86,9 +86,9 @@ std::u16string wubi(const std::u16string& text, std::u16string_view sss)
 
 }  // namespace
 
-std::u16string zhuanhuan_py(std::u16string_view sss)
+std::u16string mark_tones(std::u16string_view numbered_pinyin)
 {
-    std::u16string text(sss);
+    std::u16string text(numbered_pinyin);
     const auto numeric = split(kNumericForms, u',');
     const auto marked = split(kMarkedForms, u',');
     for (std::size_t k = 0; k < numeric.size(); ++k) {
@@ -97,22 +97,22 @@ std::u16string zhuanhuan_py(std::u16string_view sss)
     return text;
 }
 
-std::u16string huoqu(const Texts& texts, std::u16string_view qing, std::u16string_view sss)
+std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
 {
-    if (sss.empty()) return u"";
-    const cp936::Encoded first = cp936::encode(utf16::code_point_at(sss, 0).value);
+    if (text.empty()) return u"";
+    const cp936::Encoded first = cp936::encode(utf16::code_point_at(text, 0).value);
     if (first.size == 1) return u"不是汉字";
-    if (qing == u"拼音") return pinyin(texts.py, sss);
-    if (qing == u"86五笔") return wubi(texts.wb86, sss);
-    if (qing == u"98五笔") return wubi(texts.wb98, sss);
-    if (qing == u"区位") {
+    if (kind_name == u"拼音") return pinyin_answer(texts.pinyin, text);
+    if (kind_name == u"86五笔") return wubi_answer(texts.wubi86, text);
+    if (kind_name == u"98五笔") return wubi_answer(texts.wubi98, text);
+    if (kind_name == u"区位") {
         if (first.bytes[0] < 0xA1 || first.bytes[1] < 0xA1) return u"暂缺";
         return two_digits(first.bytes[0] - 160) + two_digits(first.bytes[1] - 160);
     }
     return u"";
 }
 
-std::u16string convert_text(const Texts& texts, std::u16string_view qing, std::u16string_view text)
+std::u16string convert_text(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
 {
     std::u16string whole(text);
     if (whole.find(u"\r\n") == std::u16string::npos) whole += u"\r\n";
@@ -131,7 +131,7 @@ std::u16string convert_text(const Texts& texts, std::u16string_view qing, std::u
                 out += u"### ";
                 continue;
             }
-            const std::u16string answer = huoqu(texts, qing, character) + u" ";
+            const std::u16string answer = look_up(texts, kind_name, character) + u" ";
             out += answer.substr(0, answer.find(u' ')) + u" ";
         }
         out += u"\r\n";

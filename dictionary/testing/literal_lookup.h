@@ -8,20 +8,20 @@
 // lookup must answer exactly as this does for every input.
 namespace zivaro::literal {
 
-struct Texts {
-    std::u16string wb86;
-    std::u16string wb98;
-    std::u16string py;
+struct DictionaryTexts {
+    std::u16string wubi86;
+    std::u16string wubi98;
+    std::u16string pinyin;
 };
 
-std::u16string huoqu(const Texts& texts, std::u16string_view qing, std::u16string_view sss);
+std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text);
 
 // The batch panel's conversion rule step by step: one CR LF appended to a text
 // without any, split at every CR LF, each character looked up or "###".
-std::u16string convert_text(const Texts& texts, std::u16string_view qing, std::u16string_view text);
+std::u16string convert_text(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text);
 
 // Tone marks by joining the table into two comma lists and replacing every
 // numeric form in order.
-std::u16string zhuanhuan_py(std::u16string_view sss);
+std::u16string mark_tones(std::u16string_view numbered_pinyin);
 
 }  // namespace zivaro::literal

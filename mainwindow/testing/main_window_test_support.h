@@ -11,14 +11,14 @@
 namespace zivaro {
 
 // A main window over the recording desktop, its start-up already run.
-struct LoadedForm1 {
-    explicit LoadedForm1(const std::filesystem::path& program_folder) : form(program_folder, services)
+struct StartedMainWindow {
+    explicit StartedMainWindow(const std::filesystem::path& program_folder) : form(program_folder, services)
     {
         form.Form_Load();
     }
 
     RecordingDesktopServices services;
-    Form1 form;
+    MainWindow form;
 };
 
 template <class Array>
@@ -41,7 +41,7 @@ QStringList filled_captions(const Array& controls)
 }
 
 // The four answer boxes, pinyin, Wubi-86, Wubi-98, quwei.
-inline QStringList answers(Form1& form)
+inline QStringList answers(MainWindow& form)
 {
     auto& text1 = form.controls().Text1;
     return {text1[1].text(), text1[2].text(), text1[3].text(), text1[4].text()};
