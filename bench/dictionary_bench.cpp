@@ -5,9 +5,10 @@
 #include <filesystem>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_files.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "bench/sample_text.h"
-#include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::bench {
 
@@ -27,7 +28,7 @@ const Dictionary& dictionary()
 // The characters of a 10 KB sample text, line breaks included.
 const std::u16string& short_text()
 {
-    static const std::u16string text = utf16::from_utf8(sample_text(dictionary(), 10 * 1000, SampleEncoding::Utf8));
+    static const std::u16string text = utf8::decode(sample_text(dictionary(), 10 * 1000, SampleEncoding::Utf8));
     return text;
 }
 
@@ -60,7 +61,7 @@ void look_up_every_character(benchmark::State& state, Lookup&& lookup)
     for (auto _ : state) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const std::u16string_view character(&text[i], 1);
-            for (LookupKind kind : kAllLookupKinds) benchmark::DoNotOptimize(lookup(lookup_kind_name(kind), character));
+            for (LookupKind kind : kAllLookupKinds) benchmark::DoNotOptimize(lookup(kind, character));
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -69,16 +70,15 @@ void look_up_every_character(benchmark::State& state, Lookup&& lookup)
 void BM_IndexedLookupOfShortText(benchmark::State& state)
 {
     const Dictionary& d = dictionary();
-    look_up_every_character(state, [&d](std::u16string_view kind, std::u16string_view c) { return d.look_up(kind, c); });
+    look_up_every_character(state, [&d](LookupKind kind, std::u16string_view c) { return d.look_up(kind, c); });
 }
 BENCHMARK(BM_IndexedLookupOfShortText)->Unit(benchmark::kMillisecond);
 
 void BM_LiteralLookupOfShortText(benchmark::State& state)
 {
-    const literal::DictionaryTexts texts{dictionary().wubi86_text().text(), dictionary().wubi98_text().text(),
-                               dictionary().pinyin_text().text()};
-    look_up_every_character(state, [&texts](std::u16string_view kind, std::u16string_view c) {
-        return literal::look_up(texts, kind, c);
+    const literal::DictionaryTexts texts = literal::read_texts(program_folder() / kDataFolder);
+    look_up_every_character(state, [&texts](LookupKind kind, std::u16string_view c) {
+        return literal::look_up(texts, lookup_kind_name(kind), c);
     });
 }
 BENCHMARK(BM_LiteralLookupOfShortText)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,12 @@
 #include "bench/sample_text.h"
 
+#include <cstdint>
 #include <random>
 #include <string_view>
 #include <vector>
 
 #include "dictionary/cp936.h"
-#include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::bench {
 
@@ -17,11 +18,26 @@ struct CharacterPools {
     std::vector<char16_t> rare;    // the rest of GBK
 };
 
+// Every character the pinyin dictionary holds, in the order of its lines: the
+// browser's characters of each syllable of each letter.
+std::vector<char16_t> characters_with_readings(const Dictionary& dictionary)
+{
+    std::vector<char16_t> characters;
+    for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+        for (const std::u16string& syllable : dictionary.syllables_of_letter(letter, SIZE_MAX)) {
+            for (const ToneCharacter& c : dictionary.characters_of_syllable(syllable, SIZE_MAX)) {
+                characters.push_back(c.character.front());
+            }
+        }
+    }
+    return characters;
+}
+
 CharacterPools pools_of(const Dictionary& dictionary)
 {
     std::vector<bool> seen(0x10000, false);
     CharacterPools pools;
-    for (const char16_t c : dictionary.pinyin_text().text()) {
+    for (char16_t c : characters_with_readings(dictionary)) {
         if (seen[c]) continue;
         seen[c] = true;
         const cp936::Encoded e = cp936::encode(c);
@@ -72,7 +88,7 @@ std::string sample_text(const Dictionary& dictionary, std::size_t size, SampleEn
         text.push_back(u'\n');
         ++encoded_size;
     }
-    return encoding == SampleEncoding::Gbk ? cp936::encode(text) : utf16::to_utf8(text);
+    return encoding == SampleEncoding::Gbk ? cp936::encode(text) : utf8::encode(text);
 }
 
 }  // namespace zivaro::bench

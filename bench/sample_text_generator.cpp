@@ -13,10 +13,11 @@ int main(int argc, char** argv)
         std::cerr << "usage: sample_text_generator DATA-DIR MEGABYTES FILE [gbk]\n";
         return 2;
     }
-    std::vector<std::filesystem::path> missing;
-    const zivaro::Dictionary dictionary = zivaro::Dictionary::load_from(argv[1], &missing);
-    if (!missing.empty()) {
-        std::cerr << "sample_text_generator: cannot read the dictionary " << missing.front().string() << '\n';
+    std::vector<zivaro::DictionaryProblem> problems;
+    const zivaro::Dictionary dictionary = zivaro::Dictionary::load_from(argv[1], zivaro::kAllLookupKinds, &problems);
+    if (!problems.empty()) {
+        std::cerr << "sample_text_generator: cannot read the dictionary " << problems.front().file.string() << ": "
+                  << problems.front().reason << '\n';
         return 1;
     }
     const std::size_t megabytes = std::strtoul(argv[2], nullptr, 10);

@@ -7,6 +7,7 @@
 #include "cli/data_folder.h"
 #include "cli/kind_names.h"
 #include "cli/lookup_command.h"
+#include "cli/lookup_json.h"
 #include "cli/output_stream.h"
 
 namespace zivaro::cli {

@@ -4,7 +4,7 @@
 #include "cli/testing/cli_test_support.h"
 #include "dictionary/cp936.h"
 #include "cli/testing/test_bytes.h"
-#include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::cli::testing {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using Arguments = std::vector<std::string>;
 
 std::string gbk(std::u16string_view text) { return cp936::encode(text); }
-std::string utf8(std::u16string_view text) { return utf16::to_utf8(text); }
+std::string utf8(std::u16string_view text) { return utf8::encode(text); }
 
 std::string utf16_with_bom(std::u16string_view text, bool little_endian)
 {

@@ -11,7 +11,7 @@
 
 #include "cli/testing/cli_test_support.h"
 #include "dictionary/cp936.h"
-#include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::cli::testing {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Arguments = std::vector<std::string>;
 
-std::string utf8(std::u16string_view text) { return utf16::to_utf8(text); }
+std::string utf8(std::u16string_view text) { return utf8::encode(text); }
 
 // Sanitizers keep freed memory in quarantine, so peak memory says nothing there.
 constexpr bool kMeasuresMemory = ZIVARO_SANITIZED == 0;

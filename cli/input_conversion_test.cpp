@@ -4,7 +4,7 @@
 
 #include "dictionary/cp936.h"
 #include "cli/testing/test_bytes.h"
-#include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::cli {
 namespace {
@@ -49,7 +49,7 @@ TEST(InputConversion, GivesTheSameLinesWhereverTheBytesAreCut)
         std::string bytes;
     };
     const Case cases[] = {
-        {"utf-8", TextEncoding::Utf8, utf16::to_utf8(text)},
+        {"utf-8", TextEncoding::Utf8, utf8::encode(text)},
         {"utf-16le", TextEncoding::Utf16LE, utf16_bytes(text, true)},
         {"utf-16be", TextEncoding::Utf16BE, utf16_bytes(text, false)},
         {"gbk", TextEncoding::Gbk, cp936::encode(u"中 a\r\n国\r中?\n\n国")},

@@ -6,6 +6,7 @@
 
 #include "dictionary/cp936.h"
 #include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::cli {
 
@@ -13,7 +14,7 @@ namespace {
 
 std::string encode(std::u16string_view text, OutputEncoding encoding)
 {
-    return encoding == OutputEncoding::Gbk ? cp936::encode(text) : utf16::to_utf8(text);
+    return encoding == OutputEncoding::Gbk ? cp936::encode(text) : utf8::encode(text);
 }
 
 bool needs_decision(char16_t u)

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "dictionary/cp936.h"
-#include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::cli {
 namespace {
@@ -48,7 +48,7 @@ TEST(LineConverter, GivesOneItemPerCharacterAndKeepsTheLineEnds)
     };
     LineConverter converter(d, LookupKind::Pinyin, OutputEncoding::Utf8);
     for (const auto& c : cases) {
-        EXPECT_EQ(convert_whole(converter, c.input), c.out) << utf16::to_utf8(c.input);
+        EXPECT_EQ(convert_whole(converter, c.input), c.out) << utf8::encode(c.input);
     }
 }
 
@@ -76,7 +76,7 @@ std::string reference(const Dictionary& d, LookupKind kind, std::u16string_view 
         out += crlf ? u"\r\n" : u"\n";
         start = lf + 1;
     }
-    return utf16::to_utf8(out);
+    return utf8::encode(out);
 }
 
 TEST(LineConverter, AnswersAsTheWindowsRuleHoweverTheTextIsCut)
@@ -95,7 +95,7 @@ TEST(LineConverter, AnswersAsTheWindowsRuleHoweverTheTextIsCut)
                 at += length;
             }
             converter.finish();
-            EXPECT_EQ(converter.output(), reference(d, kind, text)) << utf16::to_utf8(text);
+            EXPECT_EQ(converter.output(), reference(d, kind, text)) << utf8::encode(text);
             converter.clear_output();
         }
     }

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "cli/character_query.h"
-#include "dictionary/utf16.h"
+#include "dictionary/character_query.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::cli {
 
@@ -26,11 +26,11 @@ void print_character_summaries(const Dictionary& dictionary, const std::vector<s
 {
     for (std::size_t t = 0; t < texts.size(); ++t) {
         if (t > 0) out << '\n';
-        const CharacterQuery query = query_character(dictionary, texts[t]);
-        out << utf16::to_utf8(query.character) << '\n';
+        const CharacterQuery query = query_character(dictionary, utf8::decode(texts[t]));
+        out << utf8::encode(query.character) << '\n';
         for (LookupKind kind : kAllLookupKinds) {
             out << kLabels[static_cast<std::size_t>(kind)]
-                << utf16::to_utf8(without_trailing_spaces(query.answer(kind))) << '\n';
+                << utf8::encode(without_trailing_spaces(query.answer(kind))) << '\n';
         }
     }
 }
@@ -39,7 +39,7 @@ void print_answers(const Dictionary& dictionary, LookupKind kind, const std::vec
                    std::ostream& out)
 {
     for (const std::string& text : texts) {
-        out << utf16::to_utf8(dictionary.look_up(kind, utf16::from_utf8(text))) << '\n';
+        out << utf8::encode(dictionary.look_up(kind, utf8::decode(text))) << '\n';
     }
 }
 

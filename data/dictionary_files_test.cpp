@@ -11,7 +11,8 @@
 #include <sstream>
 
 #include "dictionary/cp936.h"
-#include "dictionary/utf16.h"
+#include "dictionary/dictionary_files.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
@@ -55,20 +56,25 @@ std::vector<std::string> source_lines(const std::string& name)
 
 std::string utf8_of_gbk(const std::string& bytes)
 {
-    return utf16::to_utf8(cp936::decode(bytes));
+    return utf8::encode(cp936::decode(bytes));
 }
 
-std::string layout_name(const ::testing::TestParamInfo<std::pair<const char*, const char*>>& param)
+fs::path generated_file(LookupKind kind)
 {
-    return std::string(param.param.first) == "1.jpg" ? "Wubi86" : "Wubi98";
+    return fs::path(ZIVARO_PROGRAM_DIR) / kDataFolder / dictionary_file_name(kind);
 }
 
-class WubiFile : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+std::string layout_name(const ::testing::TestParamInfo<LookupKind>& param)
+{
+    return param.param == LookupKind::Wubi86 ? "Wubi86" : "Wubi98";
+}
+
+class WubiFile : public ::testing::TestWithParam<LookupKind> {};
 
 TEST_P(WubiFile, HoldsTheSourceRecordByRecord)
 {
-    const auto [file, source] = GetParam();
-    const auto lines = crlf_lines(fs::path(ZIVARO_PROGRAM_DIR) / "img" / file);
+    const auto lines = crlf_lines(generated_file(GetParam()));
+    const std::string source = std::string(lookup_kind_key(GetParam())) + ".tsv";
     const auto expected = source_lines(source);
     ASSERT_EQ(lines.size(), expected.size());
     const std::regex record("^(\\S+) ([a-y]{1,4})( [a-y]{1,4})*$");
@@ -82,12 +88,12 @@ TEST_P(WubiFile, HoldsTheSourceRecordByRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, WubiFile,
-                         ::testing::Values(std::make_pair("1.jpg", "wubi86.tsv"), std::make_pair("2.jpg", "wubi98.tsv")),
+                         ::testing::Values(LookupKind::Wubi86, LookupKind::Wubi98),
                          layout_name);
 
 TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
 {
-    const auto lines = crlf_lines(fs::path(ZIVARO_PROGRAM_DIR) / "img" / "3.jpg");
+    const auto lines = crlf_lines(generated_file(LookupKind::Pinyin));
     const std::regex shape("^([a-z]+)([1-5])=(.+)$");
     std::map<std::string, std::set<std::u16string>> from_file;  // reading -> characters
     std::pair<std::string, char> previous;
@@ -117,7 +123,7 @@ TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
     }
     std::map<std::string, std::set<std::u16string>> from_source;
     for (const auto& line : source_lines("pinyin.tsv")) {
-        const std::u16string character = utf16::from_utf8(line.substr(0, line.find('\t')));
+        const std::u16string character = utf8::decode(line.substr(0, line.find('\t')));
         std::istringstream readings(line.substr(line.find('\t') + 1));
         for (std::string reading; readings >> reading;) from_source[reading].insert(character);
     }

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "dictionary/cp936.h"
-#include "dictionary/utf16.h"
+#include "dictionary/dictionary_files.h"
+#include "dictionary/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +49,7 @@ std::vector<SourceLine> read_source(const fs::path& file, bool (*valid)(const st
     for (std::size_t number = 1; std::getline(in, text); ++number) {
         const std::size_t tab = text.find('\t');
         if (tab == std::string::npos) fail(file, number, "no tab");
-        const std::u16string character = zivaro::utf16::from_utf8(text.substr(0, tab));
+        const std::u16string character = zivaro::utf8::decode(text.substr(0, tab));
         if (character.size() != 1 || !zivaro::cp936::encode(character[0]).is_two_byte()) {
             fail(file, number, "not one two-byte code page 936 character");
         }
@@ -151,6 +152,12 @@ std::vector<std::u16string> pinyin_lines(const std::vector<SourceLine>& source)
     return lines;
 }
 
+// The plain-text source of a kind's dictionary: pinyin.tsv, wubi86.tsv, wubi98.tsv.
+fs::path source_of(const fs::path& sources, zivaro::LookupKind kind)
+{
+    return sources / (std::string(zivaro::lookup_kind_key(kind)) + ".tsv");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -163,9 +170,13 @@ int main(int argc, char** argv)
         const fs::path sources = argv[1];
         const fs::path output = argv[2];
         fs::create_directories(output);
-        write_cp936_lines(output / "1.jpg", wubi_lines(read_source(sources / "wubi86.tsv", is_wubi_code)));
-        write_cp936_lines(output / "2.jpg", wubi_lines(read_source(sources / "wubi98.tsv", is_wubi_code)));
-        write_cp936_lines(output / "3.jpg", pinyin_lines(read_source(sources / "pinyin.tsv", is_numeric_reading)));
+        using zivaro::LookupKind;
+        for (LookupKind kind : {LookupKind::Wubi86, LookupKind::Wubi98}) {
+            write_cp936_lines(output / zivaro::dictionary_file_name(kind),
+                              wubi_lines(read_source(source_of(sources, kind), is_wubi_code)));
+        }
+        write_cp936_lines(output / zivaro::dictionary_file_name(LookupKind::Pinyin),
+                          pinyin_lines(read_source(source_of(sources, LookupKind::Pinyin), is_numeric_reading)));
     } catch (const std::exception& e) {
         std::cerr << "dictionary_generator: " << e.what() << "\n";
         return 1;

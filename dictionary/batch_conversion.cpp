@@ -1,5 +1,6 @@
 #include "dictionary/batch_conversion.h"
 
+#include "dictionary/cp936.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro {

@@ -78,3 +78,12 @@ std::string encode(std::u16string_view text)
 }
 
 }  // namespace zivaro::cp936
+
+namespace zivaro {
+
+bool is_two_byte_gbk(char32_t c)
+{
+    return cp936::encode(c).is_two_byte();
+}
+
+}  // namespace zivaro

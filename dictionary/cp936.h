@@ -38,3 +38,11 @@ void decode_append(std::string_view bytes, std::u16string& out);
 std::string encode(std::u16string_view text);
 
 }  // namespace zivaro::cp936
+
+namespace zivaro {
+
+// True when `c` is a character the lookup answers for: one that code page 936
+// encodes in two bytes (U+0000 and everything outside the BMP are not).
+bool is_two_byte_gbk(char32_t c);
+
+}  // namespace zivaro

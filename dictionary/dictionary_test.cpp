@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "dictionary/cp936.h"
+#include "dictionary/dictionary_text.h"
+#include "dictionary/testing/look_up_by_kind_name.h"
+#include "dictionary/whole_file.h"
 
 namespace zivaro {
 namespace {
@@ -20,24 +23,24 @@ TEST(DictionaryText, LineBreaksBecomeRecordSeparators)
 {
     struct Case {
         std::string bytes;
-        DictionaryForm form;
+        RecordClosing closing;
         std::u16string text;
     };
     const Case cases[] = {
-        {gbk(u"中 k\r\n国 l\r\n"), DictionaryForm::Wubi, u"^中 k^国 l^"},
-        {gbk(u"zhong1=中\r\nguo2=国\r\n"), DictionaryForm::Pinyin, u"^zhong1=中^guo2=国^^"},
+        {gbk(u"中 k\r\n国 l\r\n"), RecordClosing::Plain, u"^中 k^国 l^"},
+        {gbk(u"zhong1=中\r\nguo2=国\r\n"), RecordClosing::ExtraSeparator, u"^zhong1=中^guo2=国^^"},
         // A last line without its line break is still closed.
-        {gbk(u"中 k\r\n国 l"), DictionaryForm::Wubi, u"^中 k^国 l^"},
-        {gbk(u"zhong1=中\r\nguo2=国"), DictionaryForm::Pinyin, u"^zhong1=中^guo2=国^"},
+        {gbk(u"中 k\r\n国 l"), RecordClosing::Plain, u"^中 k^国 l^"},
+        {gbk(u"zhong1=中\r\nguo2=国"), RecordClosing::ExtraSeparator, u"^zhong1=中^guo2=国^"},
         // LF alone is a line break too; a lone CR stays text; a blank line is an empty record.
-        {gbk(u"中 k\n国 l\n"), DictionaryForm::Wubi, u"^中 k^国 l^"},
-        {gbk(u"中 k\r国 l\r\n"), DictionaryForm::Wubi, u"^中 k\r国 l^"},
-        {gbk(u"中 k\r\n\r\n国 l\r\n"), DictionaryForm::Wubi, u"^中 k^^国 l^"},
-        {"", DictionaryForm::Wubi, u""},
-        {"", DictionaryForm::Pinyin, u""},
+        {gbk(u"中 k\n国 l\n"), RecordClosing::Plain, u"^中 k^国 l^"},
+        {gbk(u"中 k\r国 l\r\n"), RecordClosing::Plain, u"^中 k\r国 l^"},
+        {gbk(u"中 k\r\n\r\n国 l\r\n"), RecordClosing::Plain, u"^中 k^^国 l^"},
+        {"", RecordClosing::Plain, u""},
+        {"", RecordClosing::ExtraSeparator, u""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(dictionary_text_from_bytes(c.bytes, c.form), c.text);
+        EXPECT_EQ(dictionary_text_from_bytes(c.bytes, c.closing), c.text);
     }
 }
 
@@ -64,9 +67,9 @@ TEST_F(DictionaryFolder, LoadsTheThreeFilesFromImg)
     write("2.jpg", gbk(u"中 k khk\r\n"));
     write("3.jpg", gbk(u"zhong1=中\r\nzhong4=中\r\n"));
     const Dictionary dictionary = Dictionary::load_from_program_folder(folder_);
-    EXPECT_EQ(dictionary.look_up(u"86五笔", u"中"), u"k kh khk ");
-    EXPECT_EQ(dictionary.look_up(u"98五笔", u"中"), u"k khk ");
-    EXPECT_EQ(dictionary.look_up(u"拼音", u"中"), u"zhōng  zhòng  ");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(dictionary, u"86五笔", u"中"), u"k kh khk ");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(dictionary, u"98五笔", u"中"), u"k khk ");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(dictionary, u"拼音", u"中"), u"zhōng  zhòng  ");
 }
 
 TEST_F(DictionaryFolder, AMissingFileLeavesOnlyItsKindEmpty)
@@ -74,12 +77,14 @@ TEST_F(DictionaryFolder, AMissingFileLeavesOnlyItsKindEmpty)
     write("1.jpg", gbk(u"中 k\r\n"));
     write("3.jpg", gbk(u"zhong1=中\r\n"));
     fs::create_directory(folder_ / "img" / "2.jpg");  // a folder where a file should be
-    std::vector<fs::path> missing;
-    const Dictionary dictionary = Dictionary::load_from(folder_ / "img", &missing);
-    EXPECT_EQ(dictionary.look_up(u"86五笔", u"中"), u"k ");
-    EXPECT_EQ(dictionary.look_up(u"98五笔", u"中"), u"暂缺");
-    EXPECT_EQ(dictionary.look_up(u"拼音", u"中"), u"zhōng  ");
-    EXPECT_EQ(missing, std::vector<fs::path>{folder_ / "img" / "2.jpg"});
+    std::vector<DictionaryProblem> problems;
+    const Dictionary dictionary = Dictionary::load_from(folder_ / "img", kAllLookupKinds, &problems);
+    EXPECT_EQ(testing_support::look_up_by_kind_name(dictionary, u"86五笔", u"中"), u"k ");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(dictionary, u"98五笔", u"中"), u"暂缺");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(dictionary, u"拼音", u"中"), u"zhōng  ");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].file, folder_ / "img" / "2.jpg");
+    EXPECT_EQ(problems[0].reason, "Is a directory");
 }
 
 TEST_F(DictionaryFolder, WholeFileReaderReadsRegularFilesWithinTheLimitOnly)
@@ -153,7 +158,7 @@ TEST(Lookup, Answers)
         {u"拼音", u"，", u"暂缺"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(d.look_up(c.kind_name, c.text), c.answer)
+        EXPECT_EQ(testing_support::look_up_by_kind_name(d, c.kind_name, c.text), c.answer)
             << "kind " << std::string(c.kind_name.begin(), c.kind_name.end()).size() << " char " << int(c.text.empty() ? 0 : c.text[0]);
     }
 }
@@ -161,18 +166,18 @@ TEST(Lookup, Answers)
 TEST(Lookup, EmptyDictionaryAnswersMissingForChineseOnly)
 {
     const Dictionary empty;
-    EXPECT_EQ(empty.look_up(u"拼音", u"中"), u"暂缺");
-    EXPECT_EQ(empty.look_up(u"86五笔", u"中"), u"暂缺");
-    EXPECT_EQ(empty.look_up(u"区位", u"中"), u"5448");
-    EXPECT_EQ(empty.look_up(u"拼音", u"a"), u"不是汉字");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(empty, u"拼音", u"中"), u"暂缺");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(empty, u"86五笔", u"中"), u"暂缺");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(empty, u"区位", u"中"), u"5448");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(empty, u"拼音", u"a"), u"不是汉字");
 }
 
 TEST(Lookup, WubiRecordAfterWhichNoSeparatorFollowsIsNotFound)
 {
     // Built directly, without the loader's closing separator.
     const Dictionary d(u"^中 k^国 l", u"", u"");
-    EXPECT_EQ(d.look_up(u"86五笔", u"中"), u"k ");
-    EXPECT_EQ(d.look_up(u"86五笔", u"国"), u"暂缺");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(d, u"86五笔", u"中"), u"k ");
+    EXPECT_EQ(testing_support::look_up_by_kind_name(d, u"86五笔", u"国"), u"暂缺");
 }
 
 }  // namespace

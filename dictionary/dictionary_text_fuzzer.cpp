@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace zivaro;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::u16string texts[2];
-    const DictionaryForm forms[2] = {DictionaryForm::Wubi, DictionaryForm::Pinyin};
+    const RecordClosing closings[2] = {RecordClosing::Plain, RecordClosing::ExtraSeparator};
     for (int k = 0; k < 2; ++k) {
-        texts[k] = dictionary_text_from_bytes(bytes, forms[k]);
+        texts[k] = dictionary_text_from_bytes(bytes, closings[k]);
         const std::u16string& text = texts[k];
         // Empty exactly for an empty file; otherwise framed by separators, with no line break left.
         if (text.empty() != bytes.empty()) std::abort();

@@ -6,29 +6,32 @@
 
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/dictionary_files.h"
 #include "dictionary/testing/literal_lookup.h"
+#include "dictionary/testing/look_up_by_kind_name.h"
 
 namespace zivaro {
 namespace {
 
-const Dictionary& real_dictionary()
-{
-    static const Dictionary dictionary = Dictionary::load_from_program_folder(ZIVARO_PROGRAM_DIR);
-    return dictionary;
-}
-
+// The generated dictionaries' texts, read once.
 const literal::DictionaryTexts& real_texts()
 {
-    static const literal::DictionaryTexts texts{real_dictionary().wubi86_text().text(), real_dictionary().wubi98_text().text(),
-                                      real_dictionary().pinyin_text().text()};
+    static const literal::DictionaryTexts texts =
+        literal::read_texts(std::filesystem::path(ZIVARO_PROGRAM_DIR) / kDataFolder);
     return texts;
+}
+
+const Dictionary& real_dictionary()
+{
+    static const Dictionary dictionary(real_texts().wubi86, real_texts().wubi98, real_texts().pinyin);
+    return dictionary;
 }
 
 class EveryCharacter : public ::testing::TestWithParam<LookupKind> {};
 
 TEST_P(EveryCharacter, FastAndLiteralAnswersAreIdentical)
 {
-    ASSERT_FALSE(real_dictionary().pinyin_text().empty()) << "the generated dictionaries are missing";
+    ASSERT_FALSE(real_texts().pinyin.empty()) << "the generated dictionaries are missing";
     const std::u16string kind(lookup_kind_name(GetParam()));
     int compared = 0;
     for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
@@ -36,7 +39,7 @@ TEST_P(EveryCharacter, FastAndLiteralAnswersAreIdentical)
             const char16_t c = cp936::decode_pair(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
             if (c == 0) continue;
             const std::u16string text(1, c);
-            ASSERT_EQ(real_dictionary().look_up(kind, text), literal::look_up(real_texts(), kind, text)) << std::hex << lead << trail;
+            ASSERT_EQ(testing_support::look_up_by_kind_name(real_dictionary(), kind, text), literal::look_up(real_texts(), kind, text)) << std::hex << lead << trail;
             ++compared;
         }
     }
@@ -70,7 +73,7 @@ TEST(Differential, RandomTextsAndArguments)
         for (int probe = 0; probe < 4; ++probe) {
             const std::u16string text = random_text(probe % 3 + (probe == 3 ? 0 : 1));
             for (const auto& kind : kinds) {
-                ASSERT_EQ(fast.look_up(kind, text), literal::look_up(texts, kind, text));
+                ASSERT_EQ(testing_support::look_up_by_kind_name(fast, kind, text), literal::look_up(texts, kind, text));
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/testing/fuzz_input.h"
 #include "dictionary/testing/literal_lookup.h"
+#include "dictionary/testing/look_up_by_kind_name.h"
 #include "dictionary/tone_marks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string& text = texts[3];
     for (LookupKind kind : kAllLookupKinds) {
         const std::u16string_view name = lookup_kind_name(kind);
-        require(fast.look_up(name, text) == literal::look_up(literal_texts, name, text));
+        require(testing_support::look_up_by_kind_name(fast, name, text) == literal::look_up(literal_texts, name, text));
         require(convert_text(fast, kind, texts[4]) == literal::convert_text(literal_texts, name, texts[4]));
     }
     require(mark_tones(texts[2]) == literal::mark_tones(texts[2]));

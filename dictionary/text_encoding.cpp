@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "dictionary/cp936.h"
-#include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro {
 
@@ -43,9 +43,9 @@ bool starts_with_bytes(std::string_view s, std::string_view prefix)
 bool is_utf8(std::string_view bytes, bool is_whole)
 {
     for (std::size_t i = 0; i < bytes.size();) {
-        const utf16::Utf8Sequence seq = utf16::utf8_sequence_at(bytes, i);
-        if (seq.status == utf16::Utf8Status::Truncated) return !is_whole;
-        if (seq.status == utf16::Utf8Status::Invalid) return false;
+        const utf8::Sequence seq = utf8::sequence_at(bytes, i);
+        if (seq.status == utf8::Status::Truncated) return !is_whole;
+        if (seq.status == utf8::Status::Invalid) return false;
         i += seq.length;
     }
     return true;
@@ -123,12 +123,12 @@ bool TextDecoder::decode(std::string_view bytes, std::u16string& out)
                     continue;
                 }
             }
-            const utf16::Utf8Sequence seq = utf16::utf8_sequence_at(bytes, i);
-            if (seq.status == utf16::Utf8Status::Truncated) {
+            const utf8::Sequence seq = utf8::sequence_at(bytes, i);
+            if (seq.status == utf8::Status::Truncated) {
                 stop();
                 return keep_rest();
             }
-            if (seq.status == utf16::Utf8Status::Invalid) {
+            if (seq.status == utf8::Status::Invalid) {
                 if (strict_) {
                     stop();
                     return fail(base + i);

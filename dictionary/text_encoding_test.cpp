@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/cp936.h"
-#include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
@@ -48,7 +48,7 @@ TEST(TextDecoder, SequencesSplitBetweenPiecesAreKept)
 {
     const std::u16string text = u"中文 text €\U0001F600";
     const std::pair<TextEncoding, std::string> inputs[] = {
-        {TextEncoding::Utf8, utf16::to_utf8(text)},
+        {TextEncoding::Utf8, utf8::encode(text)},
         {TextEncoding::Utf16LE, std::string("\x2D\x4E\x87\x65 \0", 6)},
         {TextEncoding::Gbk, cp936::encode(u"中文 text €")},
     };

@@ -21,18 +21,4 @@ CodePoint code_point_at(std::u16string_view text, std::size_t pos);
 
 void append_code_point(std::u16string& out, char32_t c);
 
-// One UTF-8 sequence read at a byte position: complete (with its code point),
-// cut off by the end of the bytes while well begun, or not UTF-8 at all.
-enum class Utf8Status { Complete, Truncated, Invalid };
-struct Utf8Sequence {
-    Utf8Status status;
-    std::size_t length;  // bytes taken when complete
-    char32_t value;
-};
-Utf8Sequence utf8_sequence_at(std::string_view bytes, std::size_t pos);
-
-std::u16string from_utf8(std::string_view utf8);  // invalid sequences become U+FFFD
-std::string to_utf8(std::u16string_view text);     // lone surrogates become U+FFFD
-void append_utf8(std::string& out, std::u16string_view text);
-
 }  // namespace zivaro::utf16

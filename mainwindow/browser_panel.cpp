@@ -4,7 +4,6 @@
 
 #include "platform/bgr_colour.h"
 #include "mainwindow/main_window.h"
-#include "dictionary/pinyin_browser.h"
 #include "dictionary/tone_marks.h"
 
 namespace zivaro {
@@ -16,7 +15,7 @@ void MainWindow::Command1_Click(int index)
     }
     const QString letter = c_.Command1[index].text().toLower();
     if (!letter.isEmpty()) {
-        const auto syllables = syllables_of_letter(dictionary_.pinyin_text(), letter.front().unicode(),
+        const auto syllables = dictionary_.syllables_of_letter(letter.front().unicode(),
                                                    static_cast<std::size_t>(c_.Command2.size()));
         for (std::size_t i = 0; i < syllables.size(); ++i) {
             c_.Command2[static_cast<int>(i)].setText(QString::fromStdU16String(syllables[i]));
@@ -40,7 +39,7 @@ void MainWindow::Command2_Click(int index)
     }
     const std::u16string syllable = c_.Command2[index].text().toLower().toStdU16String();
     const auto placed =
-        characters_of_syllable(dictionary_.pinyin_text(), syllable, static_cast<std::size_t>(c_.Command3.size()));
+        dictionary_.characters_of_syllable(syllable, static_cast<std::size_t>(c_.Command3.size()));
 
     std::array<QString, kToneCount + 1> marked;  // the tone-marked syllable, by tone
     for (int tone = 1; tone <= kToneCount; ++tone) {

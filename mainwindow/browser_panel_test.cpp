@@ -3,6 +3,7 @@
 
 #include "platform/bgr_colour.h"
 #include "mainwindow/testing/fixture_program_folder.h"
+#include "dictionary/special_answers.h"
 #include "mainwindow/testing/main_window_test_support.h"
 
 namespace zivaro {
@@ -147,7 +148,7 @@ TEST(BrowserRealDictionaries, EveryClickEndsWithACharacterLookedUp)
     StartedMainWindow loaded(ZIVARO_PROGRAM_DIR);
     MainWindow& form = loaded.form;
     auto& c = form.controls();
-    ASSERT_FALSE(form.dictionary().pinyin_text().empty()) << "dictionaries not generated in " << ZIVARO_PROGRAM_DIR;
+    ASSERT_FALSE(form.dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing) << "dictionaries not generated in " << ZIVARO_PROGRAM_DIR;
 
     const QStringList a_syllables = filled_captions(c.Command2);
     EXPECT_EQ(a_syllables, (QStringList{QStringLiteral("a"), QStringLiteral("ai"), QStringLiteral("an"),

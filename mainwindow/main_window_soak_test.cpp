@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "dictionary/dictionary_files.h"
 #include "platform/application_services.h"
 #include "mainwindow/testing/main_window_test_support.h"
 
@@ -76,7 +77,13 @@ TEST(MainWindowSoak, MemoryStaysLevelOverAHundredThousandOperations)
 {
     StartedMainWindow f(ZIVARO_PROGRAM_DIR);
     MainWindow& form = f.form;
-    const std::u16string pinyin = form.dictionary().pinyin_text().text();
+    // Typed texts are drawn from the pinyin file's text: characters, and the
+    // letters, digits and signs around them.
+    std::u16string pinyin;
+    ASSERT_EQ(read_dictionary_text(std::filesystem::path(ZIVARO_PROGRAM_DIR) / kDataFolder /
+                                       dictionary_file_name(LookupKind::Pinyin),
+                                   RecordClosing::ExtraSeparator, pinyin),
+              std::nullopt);
     std::mt19937 rng(5448);
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     const auto random_text = [&](int length) {

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include "dictionary/dictionary_files.h"
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "platform/bgr_colour.h"
 #include "mainwindow/testing/main_window_test_support.h"
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, ModeSwitchesSetTheirFiveThingsAndKeepWhatEachPanelShows)
 TEST_F(MainWindowTest, MissingPinyinFileStillOpensTheWindowWithABlankBrowser)
 {
     FixtureProgramFolder no_pinyin;
-    no_pinyin.write(kWubi86File, {u"阿 bs"});
+    no_pinyin.write(dictionary_file_name(LookupKind::Wubi86), {u"阿 bs"});
     StartedMainWindow loaded(no_pinyin.path());
     MainWindow& form = loaded.form;
     auto& c = form.controls();

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "dictionary/special_answers.h"
 #include "mainwindow/testing/main_window_test_support.h"
 
 namespace zivaro {
@@ -52,7 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_FALSE(form().dictionary().pinyin_text().empty()) << "dictionaries not generated";
+        ASSERT_FALSE(form().dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing) << "dictionaries not generated";
         form().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
         form().activateWindow();  // no window manager gives it the focus

@@ -2,7 +2,7 @@
 // answer boxes.
 #include "mainwindow/main_window.h"
 #include "dictionary/lookup_kind.h"
-#include "dictionary/query_text.h"
+#include "dictionary/character_query.h"
 
 namespace zivaro {
 namespace {
@@ -21,13 +21,10 @@ void MainWindow::Command4_Click()
     for (const AnswerBox& box : kAnswerBoxes) {
         c_.Text1[box.text1_index].clear();
     }
-    // Only ASCII spaces are trimmed: a full-width space is a character to look up.
-    const std::u16string input = c_.Text1[0].text().toStdU16String();
-    c_.Text1[0].setText(QString::fromStdU16String(std::u16string(first_character(trim_spaces(input)))));
-
-    const std::u16string text = c_.Text1[0].text().toStdU16String();
+    const CharacterQuery query = query_character(dictionary_, c_.Text1[0].text().toStdU16String());
+    c_.Text1[0].setText(QString::fromStdU16String(query.character));
     for (const AnswerBox& box : kAnswerBoxes) {
-        c_.Text1[box.text1_index].setText(QString::fromStdU16String(dictionary_.look_up(box.kind, text)));
+        c_.Text1[box.text1_index].setText(QString::fromStdU16String(query.answer(box.kind)));
     }
 }
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <string>
 
-#include "dictionary/dictionary.h"
+#include "dictionary/whole_file.h"
 #include "dictionary/text_encoding.h"
 
 namespace zivaro {

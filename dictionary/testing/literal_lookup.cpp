@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "dictionary/cp936.h"
+#include "dictionary/dictionary_files.h"
+#include "dictionary/dictionary_text.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro::literal {
@@ -139,6 +141,16 @@ std::u16string convert_text(const DictionaryTexts& texts, std::u16string_view ki
         start = end + 2;
     }
     return out;
+}
+
+DictionaryTexts read_texts(const std::filesystem::path& data_folder)
+{
+    std::u16string texts[std::size(kAllLookupKinds)];  // by kind
+    for (const DictionaryFile& file : kDictionaryFiles) {
+        (void)read_dictionary_text(data_folder / file.name, file.closing, texts[static_cast<std::size_t>(file.kind)]);
+    }
+    const auto text_of = [&texts](LookupKind kind) { return texts[static_cast<std::size_t>(kind)]; };
+    return {text_of(LookupKind::Wubi86), text_of(LookupKind::Wubi98), text_of(LookupKind::Pinyin)};
 }
 
 }  // namespace zivaro::literal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ struct DictionaryTexts {
     std::u16string wubi98;
     std::u16string pinyin;
 };
+
+// The texts of the dictionary files in `data_folder`; empty where a file
+// cannot be read.
+DictionaryTexts read_texts(const std::filesystem::path& data_folder);
 
 std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text);
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "dictionary/cp936.h"
-#include "dictionary/dictionary.h"
+#include "dictionary/dictionary_files.h"
 
 namespace zivaro {
 
@@ -23,9 +23,9 @@ void FixtureProgramFolder::write(std::string_view file_name, const std::vector<s
 void FixtureProgramFolder::write_all(const std::vector<std::u16string>& pinyin,
                                      const std::vector<std::u16string>& wubi) const
 {
-    write(kPinyinFile, pinyin);
-    write(kWubi86File, wubi);
-    write(kWubi98File, wubi);
+    write(dictionary_file_name(LookupKind::Pinyin), pinyin);
+    write(dictionary_file_name(LookupKind::Wubi86), wubi);
+    write(dictionary_file_name(LookupKind::Wubi98), wubi);
 }
 
 }  // namespace zivaro

@@ -7,10 +7,10 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/lookup_kind.h"
 
-namespace zivaro::cli {
+namespace zivaro {
 
-// What the window's query panel shows for a typed text: the text's first
-// character once spaces around it are dropped, and the lookup's four answers
+// What a single-character query shows for a typed text: the text's first
+// character once the ASCII spaces around it are dropped, and the four answers
 // for it, in the order of `kAllLookupKinds`.
 struct CharacterQuery {
     std::u16string character;  // empty when the text holds nothing but spaces
@@ -19,7 +19,6 @@ struct CharacterQuery {
     const std::u16string& answer(LookupKind kind) const { return answers[static_cast<std::size_t>(kind)]; }
 };
 
-// `text` is a command-line argument, in UTF-8.
-CharacterQuery query_character(const Dictionary& dictionary, std::string_view text);
+CharacterQuery query_character(const Dictionary& dictionary, std::u16string_view typed_text);
 
-}  // namespace zivaro::cli
+}  // namespace zivaro

@@ -1,0 +1,18 @@
+#include "dictionary/character_query.h"
+
+#include "dictionary/query_text.h"
+
+namespace zivaro {
+
+CharacterQuery query_character(const Dictionary& dictionary, std::u16string_view typed_text)
+{
+    CharacterQuery query;
+    // Only ASCII spaces are trimmed: a full-width space is a character to look up.
+    query.character = first_character(trim_spaces(typed_text));
+    for (LookupKind kind : kAllLookupKinds) {
+        query.answers[static_cast<std::size_t>(kind)] = dictionary.look_up(kind, query.character);
+    }
+    return query;
+}
+
+}  // namespace zivaro

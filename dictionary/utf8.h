@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// UTF-8, the encoding of command lines, sources and most text files, to and
+// from the UTF-16 the program works in.
+namespace zivaro::utf8 {
+
+// One UTF-8 sequence read at a byte position: complete (with its code point),
+// cut off by the end of the bytes while well begun, or not UTF-8 at all.
+enum class Status { Complete, Truncated, Invalid };
+struct Sequence {
+    Status status;
+    std::size_t length;  // bytes taken when complete
+    char32_t value;
+};
+Sequence sequence_at(std::string_view bytes, std::size_t pos);
+
+std::u16string decode(std::string_view bytes);               // invalid sequences become U+FFFD
+std::string encode(std::u16string_view text);                // lone surrogates become U+FFFD
+void append_encoded(std::string& out, std::u16string_view text);
+
+}  // namespace zivaro::utf8
