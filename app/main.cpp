@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(zivaro::program_icon());
 
     zivaro::QtDesktopServices services;
-    zivaro::MainWindow form(zivaro::program_folder(), services);
-    form.show();
+    zivaro::MainWindow window(zivaro::program_folder(), services);
+    window.show();
     return QApplication::exec();
 }

@@ -17,15 +17,16 @@ constexpr std::size_t kTextBytes = 10'000'000;
 
 void ConvertTenMegabytes(benchmark::State& state)
 {
-    const int button = static_cast<int>(state.range(0));
-    auto& output = bench_window().controls().RichTextBox1[1];
+    const auto kind = zivaro::kAllLookupKinds[static_cast<std::size_t>(state.range(0))];
+    zivaro::BatchPanel& batch = bench_window().batch_panel();
+    auto& output = batch.output_area();
     for (auto _ : state) {
-        bench_window().controls().Command6[button].click();
+        batch.convert_button(kind).click();
         output.repaint();  // the output drawn, not only stored
         settle();
     }
     state.counters["output_chars"] = static_cast<double>(output.document()->characterCount());
-    state.SetLabel(bench_window().controls().Command6[button].text().toStdString());
+    state.SetLabel(batch.convert_button(kind).text().toStdString());
 }
 BENCHMARK(ConvertTenMegabytes)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -33,10 +34,10 @@ BENCHMARK(ConvertTenMegabytes)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    return zivaro::bench::run_main_window_benchmarks(argc, argv, [](zivaro::MainWindow& form) {
-        form.piliang_Click();
+    return zivaro::bench::run_main_window_benchmarks(argc, argv, [](zivaro::MainWindow& window) {
+        window.show_batch_mode();
         const std::string bytes =
-            zivaro::bench::sample_text(form.dictionary(), kTextBytes, zivaro::bench::SampleEncoding::Utf8);
-        form.controls().RichTextBox1[0].replace_text(QString::fromStdU16String(zivaro::decode_text_file(bytes)));
+            zivaro::bench::sample_text(window.dictionary(), kTextBytes, zivaro::bench::SampleEncoding::Utf8);
+        window.batch_panel().replace_input(QString::fromStdU16String(zivaro::decode_text_file(bytes)));
     });
 }

@@ -13,9 +13,9 @@ using zivaro::bench::settle;
 
 int syllable_index(const QString& syllable)
 {
-    auto& buttons = bench_window().controls().Command2;
-    for (int i = 0; i < buttons.size(); ++i) {
-        if (buttons[i].text() == syllable) {
+    const zivaro::BrowserPanel& browser = bench_window().browser_panel();
+    for (int i = 0; i < browser.syllable_count(); ++i) {
+        if (browser.syllable_button(i).text() == syllable) {
             return i;
         }
     }
@@ -26,19 +26,19 @@ void LetterClick(benchmark::State& state)
 {
     const int letter = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        bench_window().Command1_Click(letter);
+        bench_window().browser_panel().choose_letter(letter);
         settle();
     }
-    state.SetLabel(bench_window().controls().Command1[letter].text().toStdString());
+    state.SetLabel(bench_window().browser_panel().letter_button(letter).text().toStdString());
 }
 BENCHMARK(LetterClick)->Arg(0)->Arg(18)->Arg(24)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void SyllableClick(benchmark::State& state, int letter, const char* syllable)
 {
-    bench_window().Command1_Click(letter);
+    bench_window().browser_panel().choose_letter(letter);
     const int index = syllable_index(QString::fromUtf8(syllable));
     for (auto _ : state) {
-        bench_window().Command2_Click(index);
+        bench_window().browser_panel().choose_syllable(index);
         settle();
     }
     state.SetLabel(syllable);

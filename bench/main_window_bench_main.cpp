@@ -33,13 +33,13 @@ int run_main_window_benchmarks(int argc, char** argv, const std::function<void(M
     QApplication app(argc, argv);
     use_toolkit_style();
     RecordingDesktopServices services;
-    MainWindow form(ZIVARO_PROGRAM_DIR, services);
-    form.show();
+    MainWindow window(ZIVARO_PROGRAM_DIR, services);
+    window.show();
     if (prepare) {
-        prepare(form);
+        prepare(window);
     }
     settle();
-    g_window = &form;
+    g_window = &window;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

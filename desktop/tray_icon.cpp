@@ -7,11 +7,11 @@ namespace zivaro {
 
 TrayIcon::TrayIcon(DesktopServices& services) : services_(services) {}
 
-void TrayIcon::add(QWidget& form, QMenu& menu)
+void TrayIcon::add(QWidget& window, QMenu& menu)
 {
-    form_ = &form;
+    window_ = &window;
     menu_ = &menu;
-    services_.add_tray_icon(form.windowIcon(), [this](int message, int code) { handle_click(message, code); });
+    services_.add_tray_icon(window.windowIcon(), [this](TrayClick click) { handle_click(click); });
 }
 
 void TrayIcon::set_tip(const QString& text)
@@ -29,18 +29,16 @@ void TrayIcon::remember_window_state(WindowState state)
     restore_state_ = state == WindowState::Minimised ? WindowState::Normal : state;
 }
 
-bool TrayIcon::handle_click(int message, int code)
+bool TrayIcon::handle_click(TrayClick click)
 {
-    if (message != kTrayCallbackMessage || !form_) {
+    if (!window_) {
         return false;
     }
-    // A left click only brings back a window that is out of sight; on a shown
-    // window it is passed on like any other mouse event.
-    if (code == kLeftButtonUp && (!form_->isVisible() || form_->isMinimized())) {
+    if (click == TrayClick::Left && (!window_->isVisible() || window_->isMinimized())) {
         restore_window();
         return true;
     }
-    if (code == kRightButtonUp && menu_) {
+    if (click == TrayClick::Right && menu_) {
         services_.show_menu_at_pointer(*menu_);
         return true;
     }
@@ -49,10 +47,10 @@ bool TrayIcon::handle_click(int message, int code)
 
 void TrayIcon::restore_window()
 {
-    set_window_state(*form_, restore_state_);
-    form_->show();
-    form_->raise();
-    form_->activateWindow();
+    set_window_state(*window_, restore_state_);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
 }
 
 }  // namespace zivaro

@@ -3,29 +3,29 @@
 #include <QPointer>
 #include <QString>
 
-#include "platform/desktop_services.h"
 #include "desktop/window_state.h"
+#include "platform/desktop_services.h"
 
 class QMenu;
 class QWidget;
 
 namespace zivaro {
 
-// The notification-area icon of the main window: added at start-up with the
-// window's own icon, given the caption as its tip, removed on the way out. Its
-// mouse events arrive at `handle_click` as the callback message with the
-// button-up code, and the decisions about them are made here.
+// The main window's notification-area icon: added at start-up with the
+// window's own icon and the caption as its tip, removed on the way out. It
+// decides what a click on it does.
 class TrayIcon {
 public:
     explicit TrayIcon(DesktopServices& services);
 
-    void add(QWidget& form, QMenu& menu);
+    void add(QWidget& window, QMenu& menu);
     void set_tip(const QString& text);
     void remove();
 
-    // Handles one message of the icon. True when it was the icon's left or right
-    // button-up and was acted on; everything else is passed on unhandled.
-    bool handle_click(int message, int code);
+    // A left click brings back a window that is out of sight, a right click
+    // opens the menu; true when the click was acted on. Every other click, and
+    // a left click on a shown window, is left alone.
+    bool handle_click(TrayClick click);
 
     // Keeps the state that a click on the icon restores: a minimised window
     // comes back normal, so minimised is never stored.
@@ -36,7 +36,7 @@ private:
     void restore_window();
 
     DesktopServices& services_;
-    QPointer<QWidget> form_;
+    QPointer<QWidget> window_;
     QPointer<QMenu> menu_;
     WindowState restore_state_ = WindowState::Normal;
 };

@@ -1,77 +1,81 @@
-// Batch mode: converting the input box and opening text files into it.
-#include <QApplication>
+#include "mainwindow/batch_panel.h"
 
 #include "dictionary/batch_conversion.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/text_file.h"
+#include "mainwindow/panel_parts.h"
+#include "platform/busy_pointer.h"
+#include "platform/fonts.h"
 
 namespace zivaro {
 namespace {
 
-// The kind of code of each conversion button, by index.
-constexpr LookupKind kConvertButtonKinds[] = {LookupKind::Pinyin, LookupKind::Wubi86, LookupKind::Wubi98,
-                                         LookupKind::Quwei};
-
-const QString kOpenTitle = QStringLiteral("打开文本文件");
-const QString kTextFileFilter = QStringLiteral("文本文件| *.txt|所有文件(*.*)|*.*");
-
-// Long texts take a moment: the pointer says so.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
-// The box holds lines, whatever break a typed, pasted or opened text had; the
+// The area holds lines, whatever break a typed, pasted or opened text had; the
 // conversion reads them as lines ended by CR LF, and its CR LF lines are shown
 // as lines again.
-std::u16string lines_with_crlf(const QString& box_text)
+std::u16string lines_with_crlf(const QString& area_text)
 {
-    QString text = box_text;
+    QString text = area_text;
     text.replace(u'\n', QStringLiteral("\r\n"));
     return text.toStdU16String();
 }
 
-QString lines_for_box(const std::u16string& crlf_text)
+QString lines_for_area(const std::u16string& crlf_text)
 {
     QString text = QString::fromStdU16String(crlf_text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
 
+PlainTextArea* text_area(const QRect& place, const QColor& background, const char* text, QWidget* parent)
+{
+    auto* area = new PlainTextArea(background, song_font(layout::kSmallPoints), parent);
+    area->setGeometry(place);
+    area->setPlainText(QString::fromUtf8(text));
+    return area;
+}
+
 }  // namespace
 
-void MainWindow::Command6_Click(int index)
+BatchPanel::BatchPanel(const Dictionary& dictionary, QWidget* parent)
+    : QWidget(parent), dictionary_(dictionary),
+      input_frame_(panel_parts::captioned_frame(layout::kBatchInputFrame, this)),
+      input_area_(text_area(layout::kBatchInputArea, layout::kBatchInputColour, layout::kBatchInputText, input_frame_)),
+      output_frame_(panel_parts::captioned_frame(layout::kBatchOutputFrame, this)),
+      output_area_(text_area(layout::kBatchOutputArea, layout::kBatchOutputColour, "", output_frame_))
 {
-    const BusyPointer busy;
-    const std::u16string output =
-        convert_text(dictionary_, kConvertButtonKinds[index], lines_with_crlf(c_.RichTextBox1[0].toPlainText()));
-    c_.Frame4[1].setTitle(QStringLiteral("转换结果(") + c_.Command6[index].text() + QStringLiteral("):"));
-    c_.RichTextBox1[1].replace_text(lines_for_box(output));
+    setGeometry(layout::kBatchPanel);
+    convert_buttons_.setExclusive(false);
+    for (std::size_t k = 0; k < std::size(kAllLookupKinds); ++k) {
+        convert_buttons_.addButton(panel_parts::command_button(layout::kConvertButtons[k], this), static_cast<int>(k));
+    }
+    for (std::size_t line = 0; line < notes_.size(); ++line) {
+        notes_[line] = panel_parts::label(layout::kBatchNotes[line], layout::kNoteColour, ui_font(), output_frame_);
+    }
+    connect(&convert_buttons_, &QButtonGroup::idClicked, this,
+            [this](int id) { convert_input(kAllLookupKinds[static_cast<std::size_t>(id)]); });
 }
 
-void MainWindow::wenjian1_Click(int index)
+ColourButton& BatchPanel::convert_button(LookupKind kind) const
 {
-    if (index == menu_item::kOpenTextFile) {
-        open_text_file();
-    } else if (index == menu_item::kFileExit) {
-        tuichu();
-    }
+    return panel_parts::grid_button(convert_buttons_, static_cast<int>(kind));
 }
 
-// A cancelled dialog, or a file that cannot be read, leaves the input box as
-// it was; nothing is reported.
-void MainWindow::open_text_file()
+void BatchPanel::convert_input(LookupKind kind)
 {
-    const QString path = open_file_dialog_(*this, kOpenTitle, kTextFileFilter);
-    if (path.isEmpty()) {
-        return;
-    }
     const BusyPointer busy;
-    if (const std::optional<QString> text = read_text_file(path)) {
-        c_.RichTextBox1[0].replace_text(*text);
+    const std::u16string output = convert_text(dictionary_, kind, lines_with_crlf(input_area_->toPlainText()));
+    output_frame_->setTitle(QStringLiteral("转换结果(") + convert_button(kind).text() + QStringLiteral("):"));
+    output_area_->replace_text(lines_for_area(output));
+}
+
+void BatchPanel::replace_input(const QString& text)
+{
+    input_area_->replace_text(text);
+}
+
+void BatchPanel::use_typing_colour()
+{
+    for (PlainTextArea* area : {input_area_, output_area_}) {
+        area->set_typing_colour(layout::kBatchTypingColour);
     }
 }
 

@@ -14,9 +14,9 @@
 namespace zivaro {
 namespace {
 
-constexpr int kPinyin = 0;
-constexpr int kWubi86 = 1;
-constexpr int kQuwei = 3;
+constexpr LookupKind kPinyin = LookupKind::Pinyin;
+constexpr LookupKind kWubi86 = LookupKind::Wubi86;
+constexpr LookupKind kQuwei = LookupKind::Quwei;
 
 class BatchConversion : public testing::Test {
 protected:
@@ -24,23 +24,24 @@ protected:
     {
         // 中 has two readings; 好 is in no dictionary.
         folder_.write_all({u"guo2=国", u"zhong1=中", u"zhong4=中"}, {u"中 k khk", u"国 l lgyi"});
-        loaded_ = std::make_unique<StartedMainWindow>(folder_.path());
-        form().piliang_Click();
+        started_ = std::make_unique<StartedMainWindow>(folder_.path());
+        window().show_batch_mode();
     }
 
-    MainWindow& form() { return loaded_->form; }
-    RichTextBox& input() { return form().controls().RichTextBox1[0]; }
-    RichTextBox& output() { return form().controls().RichTextBox1[1]; }
-    QString heading() { return form().controls().Frame4[1].title(); }
+    MainWindow& window() { return started_->window; }
+    BatchPanel& batch() { return window().batch_panel(); }
+    PlainTextArea& input() { return batch().input_area(); }
+    PlainTextArea& output() { return batch().output_area(); }
+    QString heading() { return batch().output_frame().title(); }
 
     FixtureProgramFolder folder_;
-    std::unique_ptr<StartedMainWindow> loaded_;
+    std::unique_ptr<StartedMainWindow> started_;
 };
 
 struct BatchCase {
     const char* name;
     const char16_t* input;  // as the box holds it: lines separated by \n
-    int button;
+    LookupKind button;
     const char16_t* output;
 };
 
@@ -51,10 +52,10 @@ TEST_P(BatchConversionCases, ButtonConvertsTheInputBoxIntoTheOutputBox)
     const BatchCase& c = GetParam();
     input().setPlainText(QString::fromUtf16(c.input));
 
-    form().controls().Command6[c.button].click();
+    batch().convert_button(c.button).click();
 
     EXPECT_EQ(output().toPlainText(), QString::fromUtf16(c.output));
-    EXPECT_EQ(heading(), QStringLiteral("转换结果(") + form().controls().Command6[c.button].text() + QStringLiteral("):"));
+    EXPECT_EQ(heading(), QStringLiteral("转换结果(") + batch().convert_button(c.button).text() + QStringLiteral("):"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BatchConversion, AnotherButtonReplacesTheOutputAndTheHeading)
 {
     input().setPlainText(QStringLiteral("中国"));
-    form().controls().Command6[kPinyin].click();
-    form().controls().Command6[kQuwei].click();
+    batch().convert_button(kPinyin).click();
+    batch().convert_button(kQuwei).click();
 
     EXPECT_EQ(output().toPlainText(), QStringLiteral("5448 2590 \n\n"));
     EXPECT_EQ(heading(), QStringLiteral("转换结果(转换为区位码):"));
@@ -96,7 +97,7 @@ protected:
     {
         input().setPlainText(QStringLiteral("before"));
         output().setPlainText(QStringLiteral("output"));
-        form().set_open_file_dialog([this](QWidget&, const QString& title, const QString& filter) {
+        window().set_open_file_dialog([this](QWidget&, const QString& title, const QString& filter) {
             asked_.append(title + u'|' + filter);
             return answer_;
         });
@@ -114,7 +115,7 @@ protected:
     void open(const QString& answer)
     {
         answer_ = answer;
-        form().menus().wenjian1[0].trigger();
+        window().menus().open_text_file->trigger();
     }
 
     QTemporaryDir files_;
@@ -141,7 +142,7 @@ TEST_F(OpenTextFile, ReadsEveryCommonEncodingIntoTheInputBoxAndLeavesTheOutput)
     }
     EXPECT_EQ(output().toPlainText(), QStringLiteral("output"));
     EXPECT_EQ(heading(), QStringLiteral("转换结果:"));
-    EXPECT_EQ(asked_.first(), QStringLiteral("打开文本文件|文本文件| *.txt|所有文件(*.*)|*.*"));
+    EXPECT_EQ(asked_.first(), QStringLiteral("打开文本文件|文本文件 (*.txt);;所有文件(*.*) (*)"));
 }
 
 TEST_F(OpenTextFile, CancelMissingFileOrDirectoryLeaveBothBoxesAsTheyWere)

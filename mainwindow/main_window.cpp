@@ -1,89 +1,109 @@
 #include "mainwindow/main_window.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 
-#include "mainwindow/main_window_layout.h"
-#include "newspopup/product_addresses.h"
 #include "desktop/window_state.h"
+#include "mainwindow/main_window_layout.h"
+#include "mainwindow/text_file.h"
+#include "newspopup/product_addresses.h"
+#include "platform/busy_pointer.h"
+#include "platform/message_box.h"
+#include "version/program_version.h"
 
 namespace zivaro {
+namespace {
+
+constexpr char kHelpFileName[] = "Zivaro帮助.chm";
+constexpr std::chrono::milliseconds kFocusDelay{100};
+constexpr std::chrono::milliseconds kExitPause{100};
+constexpr std::chrono::seconds kNewsTick{1};
+const QString kOpenTitle = QStringLiteral("打开文本文件");
+const QString kTextFileFilter = QStringLiteral("文本文件 (*.txt);;所有文件(*.*) (*)");
+
+}  // namespace
 
 MainWindow::MainWindow(std::filesystem::path program_folder, DesktopServices& services)
-    : program_folder_(std::move(program_folder)),
-      services_(services),
-      tuopan_(services),
+    : program_folder_(std::move(program_folder)), services_(services), tray_icon_(services),
       news_ban_(news_ban_file(program_folder_)),
       news_popup_(PopupEnvironment{.desktop = services}, news_page_address(program_folder_)),
-      news_scheduler_(program_scheduler_links(news_ban_, news_popup_, services, Timer_tan))
+      news_scheduler_(program_scheduler_links(news_ban_, news_popup_, services, news_timer_))
 {
     setObjectName(QStringLiteral("MainWindow"));
     // A sizable frame with a minimise box and no maximise box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    const TwipsScale scale = TwipsScale::of_primary_screen();
-    auto* client = new QWidget(this);  // controls keep their places whatever the window's size
+    auto* client = new QWidget(this);  // the panels keep their places whatever the window's size
     setCentralWidget(client);
-    c_ = build_main_window_widgets(*client, scale);
-    m_ = build_main_window_menus(*menuBar(), *this);
-    const int client_width = scale.x(layout::kClientWidth);
-    resize(client_width, scale.y(layout::kClientHeight) + menuBar()->heightForWidth(client_width));
-    connect_handlers();
+    single_character_panel_ = new QWidget(client);
+    single_character_panel_->setGeometry(layout::kSingleCharacterPanel);
+    browser_panel_ = new BrowserPanel(dictionary_, single_character_panel_);
+    query_panel_ = new QueryPanel(dictionary_, single_character_panel_);
+    batch_panel_ = new BatchPanel(dictionary_, client);
+    menus_ = build_main_window_menus(*menuBar(), *this);
+    resize(layout::kClientSize.width(),
+           layout::kClientSize.height() + menuBar()->heightForWidth(layout::kClientSize.width()));
+
+    connect(browser_panel_, &BrowserPanel::character_chosen, query_panel_, &QueryPanel::look_up_character);
+    connect_menus();
     start_timers();
+}
+
+void MainWindow::connect_menus()
+{
+    connect(menus_.open_text_file, &QAction::triggered, this, &MainWindow::open_text_file);
+    connect(menus_.exit, &QAction::triggered, this, &MainWindow::exit_program);
+    connect(menus_.single_character_mode, &QAction::triggered, this, &MainWindow::show_single_character_mode);
+    connect(menus_.batch_mode, &QAction::triggered, this, &MainWindow::show_batch_mode);
+    connect(menus_.help_file, &QAction::triggered, this, &MainWindow::open_help_file);
+    connect(menus_.upgrade, &QAction::triggered, this, &MainWindow::open_home_page);
+    connect(menus_.no_news_popup, &QAction::triggered, this, &MainWindow::toggle_news_ban);
+    connect(menus_.home_page, &QAction::triggered, this, &MainWindow::open_home_page);
+    connect(menus_.news, &QAction::triggered, this, &MainWindow::show_news);
+    connect(menus_.about, &QAction::triggered, this, &MainWindow::show_about_box);
+    connect(menus_.tray_home_page, &QAction::triggered, this, &MainWindow::open_home_page);
+    connect(menus_.tray_news, &QAction::triggered, this, &MainWindow::show_news);
+    // "什么都不做": the menu has closed, nothing follows.
+    connect(menus_.tray_exit, &QAction::triggered, this, &MainWindow::exit_program);
 }
 
 void MainWindow::start_timers()
 {
-    Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    Timer1.start();
-    Timer_end.setInterval(100);  // runs only once the program is on its way out
-    connect(&Timer_end, &QTimer::timeout, this, [this] { Timer_end_Timer(); });
-    Timer_tan.setInterval(1000);
-    connect(&Timer_tan, &QTimer::timeout, this, [this] { Timer_tan_Timer(); });
-    Timer_tan.start();
+    focus_timer_.setSingleShot(true);
+    focus_timer_.setInterval(kFocusDelay);
+    connect(&focus_timer_, &QTimer::timeout, query_panel_, &QueryPanel::focus_input);
+    focus_timer_.start();
+    exit_timer_.setInterval(kExitPause);  // runs only once the program is on its way out
+    connect(&exit_timer_, &QTimer::timeout, this, &MainWindow::end_process_if_exiting);
+    news_timer_.setInterval(kNewsTick);
+    connect(&news_timer_, &QTimer::timeout, this, [this] { news_scheduler_.tick(); });
+    news_timer_.start();
 }
 
-void MainWindow::connect_handlers()
+void MainWindow::start_up()
 {
-    c_.Command1.connect_each(&QPushButton::clicked, this, [this](int index) { Command1_Click(index); });
-    c_.Command2.connect_each(&QPushButton::clicked, this, [this](int index) { Command2_Click(index); });
-    c_.Command3.connect_each(&QPushButton::clicked, this, [this](int index) { Command3_Click(index); });
-    connect(c_.Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(m_.danzi, &QAction::triggered, this, [this] { danzi_Click(); });
-    connect(m_.piliang, &QAction::triggered, this, [this] { piliang_Click(); });
-    c_.Command6.connect_each(&QPushButton::clicked, this, [this](int index) { Command6_Click(index); });
-    m_.wenjian1.connect_each(&QAction::triggered, this, [this](int index) { wenjian1_Click(index); });
-    m_.bangzhu1.connect_each(&QAction::triggered, this, [this](int index) { bangzhu1_Click(index); });
-    m_.qtx_tuopan1.connect_each(&QAction::triggered, this, [this](int index) { qtx_tuopan1_Click(index); });
-}
-
-void MainWindow::Form_Load()
-{
-    if (loaded_) {
+    if (started_up_) {
         return;
     }
-    loaded_ = true;
+    started_up_ = true;
     setWindowTitle(QStringLiteral("Zivaro ") + shown_version());
-    for (int i = 0; i < c_.RichTextBox1.size(); ++i) {
-        c_.RichTextBox1[i].set_selection_colour(layout::kRichTextSelection);
-    }
+    batch_panel_->use_typing_colour();
     dictionary_ = Dictionary::load_from_program_folder(program_folder_);
-    Command1_Click(0);
-    danzi_Click();
+    browser_panel_->choose_letter(0);
+    show_single_character_mode();
     news_ban_.read_file();
-    m_.bangzhu1[menu_item::kNoNewsPopup].setChecked(news_ban_.is_on());
-    tuopan_.remember_window_state(window_state_of(*this));
-    tuopan_.add(*this, *m_.qtx_tuopan);
-    tuopan_.set_tip(windowTitle());
-    // The tray menu was never put on the menu bar, so there is nothing to hide.
+    menus_.no_news_popup->setChecked(news_ban_.is_on());
+    remember_window_state();
+    tray_icon_.add(*this, *menus_.tray_menu);
+    tray_icon_.set_tip(windowTitle());
 }
 
 void MainWindow::setVisible(bool visible)
 {
     if (visible) {
-        Form_Load();
+        start_up();
         if (!shown_before_) {
             shown_before_ = true;
             centre_on_screen();
@@ -98,12 +118,12 @@ void MainWindow::centre_on_screen()
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void MainWindow::danzi_Click()
+void MainWindow::show_single_character_mode()
 {
     show_mode(true);
 }
 
-void MainWindow::piliang_Click()
+void MainWindow::show_batch_mode()
 {
     show_mode(false);
 }
@@ -111,11 +131,99 @@ void MainWindow::piliang_Click()
 // The five settings of a mode switch; everything the panels show stays as it is.
 void MainWindow::show_mode(bool single_character)
 {
-    c_.Frame2->setVisible(single_character);
-    c_.Frame3->setVisible(!single_character);
-    m_.wenjian1[0].setEnabled(!single_character);
-    m_.danzi->setEnabled(!single_character);
-    m_.piliang->setEnabled(single_character);
+    single_character_panel_->setVisible(single_character);
+    batch_panel_->setVisible(!single_character);
+    menus_.open_text_file->setEnabled(!single_character);
+    menus_.single_character_mode->setEnabled(!single_character);
+    menus_.batch_mode->setEnabled(single_character);
+}
+
+void MainWindow::open_text_file()
+{
+    const QString path = open_file_dialog_(*this, kOpenTitle, kTextFileFilter);
+    if (path.isEmpty()) {
+        return;
+    }
+    const BusyPointer busy;
+    if (const std::optional<QString> text = read_text_file(path)) {
+        batch_panel_->replace_input(*text);
+    }
+}
+
+void MainWindow::open_help_file()
+{
+    services_.open_file(program_folder_ /
+                        std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(kHelpFileName))));
+}
+
+void MainWindow::open_home_page()
+{
+    services_.open_address(home_page_address(program_folder_));
+}
+
+// The check mark shows the ban as it now stands, whether or not the file
+// could be written.
+void MainWindow::toggle_news_ban()
+{
+    menus_.no_news_popup->setChecked(news_ban_.toggle());
+}
+
+void MainWindow::show_news()
+{
+    news_popup_.show();
+}
+
+void MainWindow::show_about_box()
+{
+    show_warning_box(*this, QStringLiteral("关于Zivaro..."),
+                     QStringLiteral("  Zivaro\n\n  版本号: ") + shown_version() + u'\n');
+}
+
+QString MainWindow::shown_version() const
+{
+    return QString::fromStdString(version_text(program_version()));
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        remember_window_state();
+    }
+}
+
+void MainWindow::remember_window_state()
+{
+    tray_icon_.remember_window_state(window_state_of(*this));
+}
+
+void MainWindow::exit_program()
+{
+    exiting_ = true;
+    let_events_run_for(kExitPause);
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    begin_exit();
+}
+
+void MainWindow::begin_exit()
+{
+    tray_icon_.remove();
+    exiting_ = true;
+    if (!exit_timer_.isActive()) {  // a second close must not put the end off
+        exit_timer_.start();
+    }
+}
+
+void MainWindow::end_process_if_exiting()
+{
+    if (exiting_) {
+        end_process_();
+    }
 }
 
 }  // namespace zivaro

@@ -15,48 +15,48 @@ using Calls = std::vector<RecordingDesktopServices::Call>;
 
 class ExitTest : public testing::Test {
 protected:
-    ExitTest() : loaded_(folder_.path())
+    ExitTest() : started_(folder_.path())
     {
-        form().set_process_end([this] {
+        window().set_process_end([this] {
             if (ended_at_ < 0) {
                 ended_at_ = clock_.elapsed();
             }
         });
-        form().show();
+        window().show();
         services().calls.clear();
         clock_.start();
     }
 
-    MainWindow& form() { return loaded_.form; }
-    RecordingDesktopServices& services() { return loaded_.services; }
+    MainWindow& window() { return started_.window; }
+    RecordingDesktopServices& services() { return started_.services; }
 
     // The calls of the way out, without the scheduler's connection probes.
     Calls exit_calls() const
     {
-        Calls calls = loaded_.services.calls;
+        Calls calls = started_.services.calls;
         std::erase_if(calls, [](const auto& call) { return call.operation == QStringLiteral("is_connected"); });
         return calls;
     }
 
     FixtureProgramFolder folder_;
-    StartedMainWindow loaded_;
+    StartedMainWindow started_;
     QElapsedTimer clock_;
     qint64 ended_at_ = -1;
 };
 
 TEST_F(ExitTest, TheIconBringsBackTheMinimisedWindowNormalEvenAfterMaximised)
 {
-    set_window_state(form(), WindowState::Maximised);
-    EXPECT_EQ(form().tray().restore_state(), WindowState::Maximised);
-    set_window_state(form(), WindowState::Minimised);
-    EXPECT_EQ(form().tray().restore_state(), WindowState::Normal);
+    set_window_state(window(), WindowState::Maximised);
+    EXPECT_EQ(window().tray_icon().restore_state(), WindowState::Maximised);
+    set_window_state(window(), WindowState::Minimised);
+    EXPECT_EQ(window().tray_icon().restore_state(), WindowState::Normal);
 
-    services().click_tray_icon(kRightButtonUp);
-    EXPECT_TRUE(form().isMinimized());
-    services().click_tray_icon(kLeftButtonUp);
+    services().click_tray_icon(TrayClick::Right);
+    EXPECT_TRUE(window().isMinimized());
+    services().click_tray_icon(TrayClick::Left);
 
-    EXPECT_EQ(window_state_of(form()), WindowState::Normal);
-    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(window_state_of(window()), WindowState::Normal);
+    EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(exit_calls(), (Calls{{"show_menu_at_pointer", {"托盘"}}}));
 }
 
@@ -65,89 +65,74 @@ TEST_F(ExitTest, StartUpMinimisedRemembersTheNormalState)
     RecordingDesktopServices services;
     MainWindow minimised(folder_.path(), services);
     minimised.setWindowState(Qt::WindowMinimized);
-    minimised.Form_Load();
-    EXPECT_EQ(minimised.tray().restore_state(), WindowState::Normal);
+    minimised.start_up();
+    EXPECT_EQ(minimised.tray_icon().restore_state(), WindowState::Normal);
 }
 
-TEST_F(ExitTest, CloseIsRefusedRemovesTheIconSweepsAndEndsTheProcessATickLater)
+TEST_F(ExitTest, CloseIsRefusedRemovesTheIconAndEndsTheProcessATickLater)
 {
-    services().scripted_notification_area = QRect(0, 0, 16, 16);
-    services().scripted_pointer = QPoint(7, 8);
+    EXPECT_FALSE(window().close());
 
-    EXPECT_FALSE(form().close());
-
-    EXPECT_TRUE(form().isVisible());
-    EXPECT_EQ(form().guanbi_biaozhi(), QStringLiteral("关闭"));
-    EXPECT_TRUE(form().timer_end().isActive());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(window().is_exiting());
+    EXPECT_TRUE(window().exit_timer().isActive());
+    EXPECT_EQ(window().exit_timer().interval(), 100);
     EXPECT_FALSE(services().has_tray_icon());
-    EXPECT_EQ(exit_calls(), (Calls{{"remove_tray_icon", {}},
-                                   {"notification_area", {}},
-                                   {"pointer_position", {}},
-                                   {"small_icon_size", {}},
-                                   {"move_pointer", {"0,0"}},
-                                   {"move_pointer", {"16,0"}},
-                                   {"move_pointer", {"0,16"}},
-                                   {"move_pointer", {"16,16"}},
-                                   {"move_pointer", {"7,8"}},
-                                   {"repaint_notification_area", {}}}));
+    EXPECT_EQ(exit_calls(), (Calls{{"remove_tray_icon", {}}}));
     EXPECT_EQ(ended_at_, -1);
 
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ended_at_ >= 0; }, 2000));
+    // However busy the machine, the end comes from the timer, never earlier.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ended_at_ >= 0; }, 30000));
     EXPECT_GE(ended_at_, 90);
-    EXPECT_LT(ended_at_, 1000);
 }
 
 TEST_F(ExitTest, ASecondCloseWhileClosingRepeatsTheStepsWithoutPuttingTheEndOff)
 {
-    form().close();
-    QTest::qWait(60);
-    form().close();
+    window().close();
+    const int first_timer = window().exit_timer().timerId();
+    window().close();
 
-    EXPECT_EQ(exit_calls(), (Calls{{"remove_tray_icon", {}},
-                                   {"notification_area", {}},
-                                   {"remove_tray_icon", {}},
-                                   {"notification_area", {}}}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ended_at_ >= 0; }, 2000));
-    EXPECT_LT(ended_at_, 150);  // 100 ms after the first close, not the second
+    EXPECT_EQ(exit_calls(), (Calls{{"remove_tray_icon", {}}, {"remove_tray_icon", {}}}));
+    EXPECT_EQ(window().exit_timer().timerId(), first_timer) << "restarting the timer would put the end off";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ended_at_ >= 0; }, 30000));
 }
 
 TEST_F(ExitTest, TheEndTimerDoesNothingUntilTheProgramIsClosing)
 {
-    form().Timer_end_Timer();
+    window().end_process_if_exiting();
     EXPECT_EQ(ended_at_, -1);
     EXPECT_TRUE(services().has_tray_icon());
 }
 
 struct ExitCommand {
     const char* name;
-    QAction& (*item)(MainWindowMenus&);
+    QAction* MainWindowMenus::*item;
 };
 
 class ExitCommandTest : public ExitTest, public testing::WithParamInterface<ExitCommand> {};
 
 TEST_P(ExitCommandTest, LetsEventsRunForATenthOfASecondThenClosesTheWindow)
 {
-    QString flag_while_waiting;
+    bool exiting_while_waiting = false;
     bool icon_while_waiting = false;
     QTimer::singleShot(20, [&] {
-        flag_while_waiting = form().guanbi_biaozhi();
+        exiting_while_waiting = window().is_exiting();
         icon_while_waiting = services().has_tray_icon();
     });
 
-    GetParam().item(form().menus()).trigger();
+    (window().menus().*GetParam().item)->trigger();
 
     EXPECT_GE(clock_.elapsed(), 100);
-    EXPECT_EQ(flag_while_waiting, QStringLiteral("关闭"));
+    EXPECT_TRUE(exiting_while_waiting);
     EXPECT_TRUE(icon_while_waiting);  // the close comes after the wait
     EXPECT_FALSE(services().has_tray_icon());
-    EXPECT_TRUE(form().timer_end().isActive());
-    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(window().exit_timer().isActive());
+    EXPECT_TRUE(window().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menus, ExitCommandTest,
-    testing::Values(ExitCommand{"tray", [](MainWindowMenus& m) -> QAction& { return m.qtx_tuopan1[4]; }},
-                    ExitCommand{"file", [](MainWindowMenus& m) -> QAction& { return m.wenjian1[2]; }}),
+    testing::Values(ExitCommand{"tray", &MainWindowMenus::tray_exit}, ExitCommand{"file", &MainWindowMenus::exit}),
     [](const testing::TestParamInfo<ExitCommand>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -23,21 +23,18 @@ class HelpMenuTest : public testing::Test {
 protected:
     HelpMenuTest() { services().calls.clear(); }
 
-    MainWindow& form() { return loaded_.form; }
-    RecordingDesktopServices& services() { return loaded_.services; }
-    QAction& ban_item() { return form().menus().bangzhu1[3]; }
+    MainWindow& window() { return started_.window; }
+    RecordingDesktopServices& services() { return started_.services; }
+    QAction& ban_item() { return *window().menus().no_news_popup; }
     QString home_page() const { return home_page_address(folder_.path()).toString(); }
 
     FixtureProgramFolder folder_;
-    StartedMainWindow loaded_{folder_.path()};
+    StartedMainWindow started_{folder_.path()};
 };
-
-enum class Menu { Help, Tray };
 
 struct EntryCase {
     const char* name;
-    Menu menu;
-    int index;
+    QAction* MainWindowMenus::*item;
     const char* operation;  // the one desktop call it makes, or none
     bool shows_news;
 };
@@ -47,8 +44,7 @@ class HelpMenuEntries : public HelpMenuTest, public testing::WithParamInterface<
 TEST_P(HelpMenuEntries, RunTheirCommand)
 {
     const EntryCase& c = GetParam();
-    auto& m = form().menus();
-    (c.menu == Menu::Help ? m.bangzhu1 : m.qtx_tuopan1)[c.index].trigger();
+    (window().menus().*c.item)->trigger();
 
     Calls expected;
     if (std::string_view(c.operation) == "open_file") {
@@ -61,7 +57,7 @@ TEST_P(HelpMenuEntries, RunTheirCommand)
         return call.operation != QStringLiteral("open_file") && call.operation != QStringLiteral("open_address");
     });
     EXPECT_EQ(opened, expected);
-    NewsPopupWindow* popup = form().news_popup().window();
+    NewsPopupWindow* popup = window().news_popup().window();
     EXPECT_EQ(popup != nullptr && popup->isVisible(), c.shows_news);
     EXPECT_FALSE(ban_item().isChecked());
     EXPECT_TRUE(services().has_tray_icon());
@@ -69,21 +65,21 @@ TEST_P(HelpMenuEntries, RunTheirCommand)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, HelpMenuEntries,
-    testing::Values(EntryCase{"help_file", Menu::Help, 0, "open_file", false},
-                    EntryCase{"upgrade", Menu::Help, 1, "open_address", false},
-                    EntryCase{"home_page", Menu::Help, 5, "open_address", false},
-                    EntryCase{"news", Menu::Help, 6, "", true},
-                    EntryCase{"tray_home_page", Menu::Tray, 0, "open_address", false},
-                    EntryCase{"tray_news", Menu::Tray, 1, "", true},
-                    EntryCase{"tray_do_nothing", Menu::Tray, 3, "", false}),
+    testing::Values(EntryCase{"help_file", &MainWindowMenus::help_file, "open_file", false},
+                    EntryCase{"upgrade", &MainWindowMenus::upgrade, "open_address", false},
+                    EntryCase{"home_page", &MainWindowMenus::home_page, "open_address", false},
+                    EntryCase{"news", &MainWindowMenus::news, "", true},
+                    EntryCase{"tray_home_page", &MainWindowMenus::tray_home_page, "open_address", false},
+                    EntryCase{"tray_news", &MainWindowMenus::tray_news, "", true},
+                    EntryCase{"tray_do_nothing", &MainWindowMenus::tray_do_nothing, "", false}),
     [](const testing::TestParamInfo<EntryCase>& test) { return std::string(test.param.name); });
 
 TEST(HelpFile, AProgramFolderEndingInASeparatorGetsNoSecondOne)
 {
     FixtureProgramFolder folder;
-    StartedMainWindow loaded(folder.path().string() + "/");
-    loaded.form.bangzhu1_Click(0);
-    const Calls opened = loaded.services.calls_of(QStringLiteral("open_file"));
+    StartedMainWindow started(folder.path().string() + "/");
+    started.window.open_help_file();
+    const Calls opened = started.services.calls_of(QStringLiteral("open_file"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].arguments, QStringList{QString::fromStdString(folder.path().string()) + "/Zivaro帮助.chm"});
 }
@@ -91,12 +87,12 @@ TEST(HelpFile, AProgramFolderEndingInASeparatorGetsNoSecondOne)
 TEST_F(HelpMenuTest, NewsShownTwiceIsOneWindowAndShowsWhileBanned)
 {
     ban_item().trigger();
-    form().bangzhu1_Click(6);
-    NewsPopupWindow* first = form().news_popup().window();
-    form().qtx_tuopan1_Click(1);
+    window().menus().news->trigger();
+    NewsPopupWindow* first = window().news_popup().window();
+    window().menus().tray_news->trigger();
 
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(form().news_popup().window(), first);
+    EXPECT_EQ(window().news_popup().window(), first);
     EXPECT_TRUE(first->isVisible());
 }
 
@@ -107,7 +103,7 @@ TEST_F(HelpMenuTest, TheBanItemFlipsItsMarkAndRewritesTheFileEachTime)
     EXPECT_TRUE(ban_item().isChecked());
     EXPECT_EQ(file_text(file), QStringLiteral("True\r\n"));
 
-    form().bangzhu1_Click(3);
+    window().toggle_news_ban();
     EXPECT_FALSE(ban_item().isChecked());
     EXPECT_EQ(file_text(file), QStringLiteral("False\r\n"));
 }
@@ -124,23 +120,23 @@ TEST_F(HelpMenuTest, StartUpSetsTheBanMarkFromTheFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.content);
         file.close();
-        StartedMainWindow loaded(folder.path());
-        EXPECT_EQ(loaded.form.menus().bangzhu1[3].isChecked(), c.checked) << c.content;
+        StartedMainWindow started(folder.path());
+        EXPECT_EQ(started.window.menus().no_news_popup->isChecked(), c.checked) << c.content;
     }
 }
 
-TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheExclamationIcon)
+TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheWarningIcon)
 {
     ShownMessageBox shown;
     read_and_close_next_message_box(shown);
 
-    form().menus().bangzhu1[8].trigger();
+    window().menus().about->trigger();
 
     ASSERT_TRUE(shown.found);
     EXPECT_EQ(shown.title, QStringLiteral("关于Zivaro..."));
     EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
-    EXPECT_EQ(form().shown_version(), QStringLiteral("5.30"));
+    EXPECT_EQ(window().shown_version(), QStringLiteral("5.30"));
 }
 
 // The schedule as the window runs it: nothing is counted while the ban is on;
@@ -148,31 +144,31 @@ TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheExclamationIcon)
 // with the timer stopped, two ticks later.
 TEST_F(HelpMenuTest, TheNewsScheduleCountsOnlineTicksWithTheBanOff)
 {
-    EXPECT_TRUE(form().timer_tan().isActive());
-    EXPECT_EQ(form().timer_tan().interval(), 1000);
+    EXPECT_TRUE(window().news_timer().isActive());
+    EXPECT_EQ(window().news_timer().interval(), 1000);
     ban_item().trigger();
     services().scripted_connected = true;
     for (int tick = 0; tick < 400; ++tick) {
-        form().Timer_tan_Timer();
+        window().news_scheduler().tick();
     }
     EXPECT_TRUE(services().calls_of(QStringLiteral("is_connected")).empty());
-    EXPECT_EQ(form().news_popup().window(), nullptr);
+    EXPECT_EQ(window().news_popup().window(), nullptr);
 
     ban_item().trigger();
     int ticks = 0;
-    while (form().news_popup().window() == nullptr && ticks < 400) {
-        form().Timer_tan_Timer();
+    while (window().news_popup().window() == nullptr && ticks < 400) {
+        window().news_scheduler().tick();
         ++ticks;
     }
     EXPECT_GE(ticks, 190);
     EXPECT_LE(ticks, 309);
-    ASSERT_NE(form().news_popup().window(), nullptr);
-    EXPECT_FALSE(form().news_popup().window()->isVisible());
+    ASSERT_NE(window().news_popup().window(), nullptr);
+    EXPECT_FALSE(window().news_popup().window()->isVisible());
 
-    form().Timer_tan_Timer();
-    form().Timer_tan_Timer();
-    EXPECT_TRUE(form().news_popup().window()->isVisible());
-    EXPECT_FALSE(form().timer_tan().isActive());
+    window().news_scheduler().tick();
+    window().news_scheduler().tick();
+    EXPECT_TRUE(window().news_popup().window()->isVisible());
+    EXPECT_FALSE(window().news_timer().isActive());
 }
 
 }  // namespace

@@ -1,43 +1,36 @@
 #include "mainwindow/main_window_menus.h"
 
-#include <span>
-
 namespace zivaro {
-namespace {
-
-constexpr const char* kSeparator = "-";
-
-constexpr const char* kWenjian1[] = {"打开文本文件(&O)", kSeparator, "退出(&F)"};
-constexpr const char* kBangzhu1[] = {
-    "功能介绍(&N)", "软件升级(&S)", kSeparator, "禁止弹出新闻资讯(&X)", kSeparator,
-    "软件主页(&H)", "新闻资讯(&W)", kSeparator, "关于...(&G)",
-};
-constexpr const char* kQtxTuopan1[] = {"软件主页(&H)", "新闻资讯(&W)", kSeparator, "什么都不做(&T)", "退出(&F)"};
-
-ControlArray<QAction> add_items(QMenu& menu, std::span<const char* const> captions)
-{
-    ControlArray<QAction> items;
-    for (const char* caption : captions) {
-        items.add(std::string_view(caption) == kSeparator ? menu.addSeparator()
-                                                          : menu.addAction(QString::fromUtf8(caption)));
-    }
-    return items;
-}
-
-}  // namespace
 
 MainWindowMenus build_main_window_menus(QMenuBar& bar, QWidget& owner)
 {
     MainWindowMenus m;
-    m.wenjian = bar.addMenu(QStringLiteral("文件(&W)"));
-    m.wenjian1 = add_items(*m.wenjian, kWenjian1);
-    m.danzi = bar.addAction(QStringLiteral("单字查询(&D)"));
-    m.piliang = bar.addAction(QStringLiteral("批量转换(&S)"));
-    m.bangzhu = bar.addMenu(QStringLiteral("帮助(&H)"));
-    m.bangzhu1 = add_items(*m.bangzhu, kBangzhu1);
-    m.bangzhu1[menu_item::kNoNewsPopup].setCheckable(true);
-    m.qtx_tuopan = new QMenu(QStringLiteral("托盘"), &owner);
-    m.qtx_tuopan1 = add_items(*m.qtx_tuopan, kQtxTuopan1);
+    m.file_menu = bar.addMenu(QStringLiteral("文件(&W)"));
+    m.open_text_file = m.file_menu->addAction(QStringLiteral("打开文本文件(&O)"));
+    m.file_menu->addSeparator();
+    m.exit = m.file_menu->addAction(QStringLiteral("退出(&F)"));
+
+    m.single_character_mode = bar.addAction(QStringLiteral("单字查询(&D)"));
+    m.batch_mode = bar.addAction(QStringLiteral("批量转换(&S)"));
+
+    m.help_menu = bar.addMenu(QStringLiteral("帮助(&H)"));
+    m.help_file = m.help_menu->addAction(QStringLiteral("功能介绍(&N)"));
+    m.upgrade = m.help_menu->addAction(QStringLiteral("软件升级(&S)"));
+    m.help_menu->addSeparator();
+    m.no_news_popup = m.help_menu->addAction(QStringLiteral("禁止弹出新闻资讯(&X)"));
+    m.no_news_popup->setCheckable(true);
+    m.help_menu->addSeparator();
+    m.home_page = m.help_menu->addAction(QStringLiteral("软件主页(&H)"));
+    m.news = m.help_menu->addAction(QStringLiteral("新闻资讯(&W)"));
+    m.help_menu->addSeparator();
+    m.about = m.help_menu->addAction(QStringLiteral("关于...(&G)"));
+
+    m.tray_menu = new QMenu(QStringLiteral("托盘"), &owner);
+    m.tray_home_page = m.tray_menu->addAction(QStringLiteral("软件主页(&H)"));
+    m.tray_news = m.tray_menu->addAction(QStringLiteral("新闻资讯(&W)"));
+    m.tray_menu->addSeparator();
+    m.tray_do_nothing = m.tray_menu->addAction(QStringLiteral("什么都不做(&T)"));
+    m.tray_exit = m.tray_menu->addAction(QStringLiteral("退出(&F)"));
     return m;
 }
 

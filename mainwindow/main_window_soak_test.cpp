@@ -56,27 +56,28 @@ MemoryUse memory_use() { return {memory_in_use_kib(), private_memory_kib()}; }
 // input box, so that the toolkit's caches of character shapes, which fill
 // with each new character and stop at the size of the character set, are full
 // before anything is measured; what grows afterwards is the session's.
-void show_every_character(MainWindow& form, std::u16string text)
+void show_every_character(MainWindow& window, std::u16string text)
 {
     std::sort(text.begin(), text.end());
     text.erase(std::unique(text.begin(), text.end()), text.end());
     const QString characters = QString::fromStdU16String(text);
     for (QChar c : characters) {
-        form.controls().Text1[0].setText(QString(c));
-        form.Command4_Click();
+        window.query_panel().input_box().setText(QString(c));
+        window.query_panel().look_up_input();
         process_pending_events();
     }
     constexpr int kPerScreen = 400;
     for (qsizetype from = 0; from < characters.size(); from += kPerScreen) {
-        form.controls().RichTextBox1[0].setPlainText(characters.mid(from, kPerScreen));
+        window.batch_panel().input_area().setPlainText(characters.mid(from, kPerScreen));
         process_pending_events();
     }
 }
 
 TEST(MainWindowSoak, MemoryStaysLevelOverAHundredThousandOperations)
 {
-    StartedMainWindow f(ZIVARO_PROGRAM_DIR);
-    MainWindow& form = f.form;
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    MainWindow& window = started.window;
+    BrowserPanel& browser = window.browser_panel();
     // Typed texts are drawn from the pinyin file's text: characters, and the
     // letters, digits and signs around them.
     std::u16string pinyin;
@@ -95,22 +96,22 @@ TEST(MainWindowSoak, MemoryStaysLevelOverAHundredThousandOperations)
         return text;
     };
 
-    show_every_character(form, pinyin);
+    show_every_character(window, pinyin);
     constexpr int kOperations = 100'000;
     constexpr int kWarmUp = 1'000;
     MemoryUse after_warm_up;
     for (int op = 0; op < kOperations; ++op) {
         switch (pick(5)) {
-        case 0: form.Command1_Click(pick(26)); break;
-        case 1: form.Command2_Click(pick(40)); break;
-        case 2: form.Command3_Click(pick(114)); break;
+        case 0: browser.choose_letter(pick(browser.letter_count())); break;
+        case 1: browser.choose_syllable(pick(browser.syllable_count())); break;
+        case 2: browser.choose_character(pick(browser.character_count())); break;
         case 3:
-            form.controls().Text1[0].setText(random_text(3));
-            form.Command4_Click();
+            window.query_panel().input_box().setText(random_text(3));
+            window.query_panel().look_up_input();
             break;
         case 4:
-            form.controls().RichTextBox1[0].setPlainText(random_text(pick(200)));
-            form.Command6_Click(pick(4));
+            window.batch_panel().input_area().setPlainText(random_text(pick(200)));
+            window.batch_panel().convert_input(kAllLookupKinds[pick(4)]);
             break;
         }
         if (op % 100 == 0) process_pending_events();

@@ -1,12 +1,13 @@
-// The main window as a whole: start-up, layout, menus and the two modes.
+// The main window as a whole: start-up, menus, the two modes, and the layout's
+// invariants.
 #include <QMenuBar>
-#include <array>
 #include <QScreen>
+#include <QTextEdit>
+#include <array>
 #include <gtest/gtest.h>
 
 #include "dictionary/dictionary_files.h"
 #include "mainwindow/testing/fixture_program_folder.h"
-#include "platform/bgr_colour.h"
 #include "mainwindow/testing/main_window_test_support.h"
 
 namespace zivaro {
@@ -21,27 +22,18 @@ QStringList action_texts(const QList<QAction*>& actions)
     return texts;
 }
 
-QStringList action_texts(const ControlArray<QAction>& items)
-{
-    QList<QAction*> actions;
-    for (int i = 0; i < items.size(); ++i) {
-        actions.append(&items[i]);
-    }
-    return action_texts(actions);
-}
-
-// The five things a mode switch sets: Frame2 shown, Frame3 shown, the open item,
-// the single-character menu and the batch menu enabled.
+// The five things a mode switch sets: the single-character panel shown, the
+// batch panel shown, the open item, the single-character menu and the batch
+// menu enabled.
 using ModeSettings = std::array<bool, 5>;
 constexpr ModeSettings kSingleCharacterMode{true, false, false, false, true};
 constexpr ModeSettings kBatchMode{false, true, true, true, false};
 
-ModeSettings mode_settings(MainWindow& form)
+ModeSettings mode_settings(MainWindow& window)
 {
-    auto& c = form.controls();
-    auto& m = form.menus();
-    return {!c.Frame2->isHidden(), !c.Frame3->isHidden(), m.wenjian1[0].isEnabled(), m.danzi->isEnabled(),
-            m.piliang->isEnabled()};
+    auto& m = window.menus();
+    return {!window.single_character_panel().isHidden(), !window.batch_panel().isHidden(),
+            m.open_text_file->isEnabled(), m.single_character_mode->isEnabled(), m.batch_mode->isEnabled()};
 }
 
 class MainWindowTest : public testing::Test {
@@ -53,172 +45,228 @@ protected:
 
 TEST_F(MainWindowTest, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLookedUp)
 {
-    StartedMainWindow loaded(folder_.path());
-    MainWindow& form = loaded.form;
-    auto& c = form.controls();
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    const BrowserPanel& browser = window.browser_panel();
 
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Zivaro 5.30"));
-    EXPECT_EQ(mode_settings(form), kSingleCharacterMode);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zivaro 5.30"));
+    EXPECT_EQ(mode_settings(window), kSingleCharacterMode);
 
-    EXPECT_EQ(filled_captions(c.Command2), (QStringList{QStringLiteral("a"), QStringLiteral("ai")}));
-    EXPECT_EQ(filled_captions(c.Command3), (QStringList{QStringLiteral("阿"), QStringLiteral("啊")}));
-    EXPECT_EQ(c.Text1[0].text(), QStringLiteral("阿"));
-    EXPECT_EQ(answers(form), (QStringList{QStringLiteral("ā  "), QStringLiteral("bs "), QStringLiteral("bs "),
-                                          QStringLiteral("1602")}));
-    EXPECT_EQ(c.RichTextBox1[0].toPlainText(), QStringLiteral("Zivaro\n"));
-    EXPECT_EQ(c.RichTextBox1[1].toPlainText(), QString());
+    EXPECT_EQ(filled_captions(browser, Grid::Syllables), (QStringList{QStringLiteral("a"), QStringLiteral("ai")}));
+    EXPECT_EQ(filled_captions(browser, Grid::Characters), (QStringList{QStringLiteral("阿"), QStringLiteral("啊")}));
+    EXPECT_EQ(window.query_panel().input_box().text(), QStringLiteral("阿"));
+    EXPECT_EQ(answers(window), (QStringList{QStringLiteral("ā  "), QStringLiteral("bs "), QStringLiteral("bs "),
+                                            QStringLiteral("1602")}));
+    EXPECT_EQ(window.batch_panel().input_area().toPlainText(), QStringLiteral("Zivaro\n"));
+    EXPECT_EQ(window.batch_panel().output_area().toPlainText(), QString());
     // The desktop only gets the notification icon, with the caption as its tip.
-    EXPECT_EQ(loaded.services.calls,
+    EXPECT_EQ(started.services.calls,
               (std::vector<RecordingDesktopServices::Call>{{"add_tray_icon", {"no picture"}},
                                                            {"set_tray_tip", {"Zivaro 5.30"}}}));
 }
 
 TEST_F(MainWindowTest, MenuBarShowsFourMenusAndTheTrayMenuStaysOffIt)
 {
-    StartedMainWindow loaded(folder_.path());
-    MainWindow& form = loaded.form;
-    auto& m = form.menus();
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    auto& m = window.menus();
 
-    EXPECT_EQ(action_texts(form.menuBar()->actions()),
+    EXPECT_EQ(action_texts(window.menuBar()->actions()),
               (QStringList{"文件(&W)", "单字查询(&D)", "批量转换(&S)", "帮助(&H)"}));
-    EXPECT_EQ(action_texts(m.wenjian1), (QStringList{"打开文本文件(&O)", "-", "退出(&F)"}));
-    EXPECT_EQ(action_texts(m.bangzhu1), (QStringList{"功能介绍(&N)", "软件升级(&S)", "-", "禁止弹出新闻资讯(&X)", "-",
-                                                     "软件主页(&H)", "新闻资讯(&W)", "-", "关于...(&G)"}));
-    EXPECT_EQ(m.qtx_tuopan->title(), QStringLiteral("托盘"));
-    EXPECT_EQ(action_texts(m.qtx_tuopan1), (QStringList{"软件主页(&H)", "新闻资讯(&W)", "-", "什么都不做(&T)", "退出(&F)"}));
-    for (const auto* items : {&m.bangzhu1, &m.qtx_tuopan1}) {
-        for (int i = 0; i < items->size(); ++i) {
-            EXPECT_TRUE((*items)[i].isEnabled() && (*items)[i].isVisible() && !(*items)[i].isChecked());
+    EXPECT_EQ(action_texts(m.file_menu->actions()), (QStringList{"打开文本文件(&O)", "-", "退出(&F)"}));
+    EXPECT_EQ(action_texts(m.help_menu->actions()),
+              (QStringList{"功能介绍(&N)", "软件升级(&S)", "-", "禁止弹出新闻资讯(&X)", "-", "软件主页(&H)",
+                           "新闻资讯(&W)", "-", "关于...(&G)"}));
+    EXPECT_EQ(m.tray_menu->title(), QStringLiteral("托盘"));
+    EXPECT_EQ(action_texts(m.tray_menu->actions()),
+              (QStringList{"软件主页(&H)", "新闻资讯(&W)", "-", "什么都不做(&T)", "退出(&F)"}));
+    for (const QMenu* menu : {m.help_menu, m.tray_menu}) {
+        for (const QAction* item : menu->actions()) {
+            EXPECT_TRUE(item->isEnabled() && item->isVisible() && !item->isChecked());
+        }
+    }
+}
+
+// Within the menu bar and within each menu, every mnemonic reaches exactly one item.
+TEST_F(MainWindowTest, EveryMnemonicIsUniqueWhereItIsPressed)
+{
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    auto& m = window.menus();
+    for (const QList<QAction*>& items :
+         {window.menuBar()->actions(), m.file_menu->actions(), m.help_menu->actions(), m.tray_menu->actions()}) {
+        QString letters;
+        for (const QAction* item : items) {
+            if (item->isSeparator()) {
+                continue;
+            }
+            const qsizetype at = item->text().indexOf(u'&');
+            ASSERT_GE(at, 0) << item->text().toStdString() << " has no mnemonic";
+            const QChar letter = item->text().at(at + 1).toLower();
+            EXPECT_FALSE(letters.contains(letter)) << item->text().toStdString();
+            letters.append(letter);
         }
     }
 }
 
 TEST_F(MainWindowTest, ModeSwitchesSetTheirFiveThingsAndKeepWhatEachPanelShows)
 {
-    StartedMainWindow loaded(folder_.path());
-    MainWindow& form = loaded.form;
-    auto& c = form.controls();
-    auto& m = form.menus();
-    c.Command2[1].click();  // ai
-    c.RichTextBox1[0].setPlainText(QStringLiteral("中国\n"));
-    c.RichTextBox1[1].setPlainText(QStringLiteral("zhōng guó\n"));
-    const QStringList shown = answers(form) + captions(c.Command2) + captions(c.Command3);
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    const BrowserPanel& browser = window.browser_panel();
+    auto& m = window.menus();
+    browser.syllable_button(1).click();  // ai
+    window.batch_panel().input_area().setPlainText(QStringLiteral("中国\n"));
+    window.batch_panel().output_area().setPlainText(QStringLiteral("zhōng guó\n"));
+    const QStringList shown = answers(window) + captions(browser, Grid::Syllables) + captions(browser, Grid::Characters);
 
-    m.piliang->trigger();
-    EXPECT_EQ(mode_settings(form), kBatchMode);
-    m.danzi->trigger();
-    EXPECT_EQ(mode_settings(form), kSingleCharacterMode);
+    m.batch_mode->trigger();
+    EXPECT_EQ(mode_settings(window), kBatchMode);
+    m.single_character_mode->trigger();
+    EXPECT_EQ(mode_settings(window), kSingleCharacterMode);
 
-    EXPECT_EQ(answers(form) + captions(c.Command2) + captions(c.Command3), shown);
-    EXPECT_EQ(c.Text1[0].text(), QStringLiteral("爱"));
-    EXPECT_EQ(c.RichTextBox1[0].toPlainText(), QStringLiteral("中国\n"));
-    EXPECT_EQ(c.RichTextBox1[1].toPlainText(), QStringLiteral("zhōng guó\n"));
+    EXPECT_EQ(answers(window) + captions(browser, Grid::Syllables) + captions(browser, Grid::Characters), shown);
+    EXPECT_EQ(window.query_panel().input_box().text(), QStringLiteral("爱"));
+    EXPECT_EQ(window.batch_panel().input_area().toPlainText(), QStringLiteral("中国\n"));
+    EXPECT_EQ(window.batch_panel().output_area().toPlainText(), QStringLiteral("zhōng guó\n"));
 }
 
 TEST_F(MainWindowTest, MissingPinyinFileStillOpensTheWindowWithABlankBrowser)
 {
     FixtureProgramFolder no_pinyin;
     no_pinyin.write(dictionary_file_name(LookupKind::Wubi86), {u"阿 bs"});
-    StartedMainWindow loaded(no_pinyin.path());
-    MainWindow& form = loaded.form;
-    auto& c = form.controls();
+    StartedMainWindow started(no_pinyin.path());
+    MainWindow& window = started.window;
+    const BrowserPanel& browser = window.browser_panel();
 
-    EXPECT_EQ(filled_captions(c.Command2), QStringList());
-    for (int i = 0; i < c.Command3.size(); ++i) {
-        EXPECT_TRUE(c.Command3[i].text().isEmpty() && c.Command3[i].face_colour() == kWhite) << i;
+    EXPECT_EQ(filled_captions(browser, Grid::Syllables), QStringList());
+    for (int i = 0; i < browser.character_count(); ++i) {
+        EXPECT_TRUE(browser.character_button(i).text().isEmpty() &&
+                    browser.character_button(i).colour() == QColor(Qt::white))
+            << i;
     }
-    EXPECT_EQ(c.Text1[0].text(), QString());
-    EXPECT_EQ(mode_settings(form), kSingleCharacterMode);
+    EXPECT_EQ(window.query_panel().input_box().text(), QString());
+    EXPECT_EQ(mode_settings(window), kSingleCharacterMode);
 }
 
 TEST_F(MainWindowTest, StartUpRunsOnceBeforeTheFirstShow)
 {
     RecordingDesktopServices services;
-    MainWindow form(folder_.path(), services);
-    EXPECT_EQ(form.windowTitle(), QString());
-    form.show();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Zivaro 5.30"));
-    form.controls().Command2[1].click();
-    form.hide();
-    form.show();  // a second show does not start over
-    EXPECT_EQ(form.controls().Text1[0].text(), QStringLiteral("爱"));
+    MainWindow window(folder_.path(), services);
+    EXPECT_EQ(window.windowTitle(), QString());
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zivaro 5.30"));
+    window.browser_panel().syllable_button(1).click();
+    window.hide();
+    window.show();  // a second show does not start over
+    EXPECT_EQ(window.query_panel().input_box().text(), QStringLiteral("爱"));
 }
 
-// Design places in twips at 96 dpi, where 15 twips make one pixel.
-TEST_F(MainWindowTest, ControlsStandAtTheirDesignPlacesAndStayWhenTheWindowIsResized)
+// The widgets of the client area in one mode: every widget that is shown.
+std::vector<const QWidget*> shown_widgets(const QWidget& client)
 {
-    StartedMainWindow loaded(folder_.path());
-    MainWindow& form = loaded.form;
-    auto& c = form.controls();
-    form.show();
-    ASSERT_EQ(form.screen()->logicalDotsPerInchX(), 96);
-    EXPECT_EQ(form.centralWidget()->size(), QSize(645, 556));  // the client area, below the menu bar
-
-    struct Case {
-        const QWidget* widget;
-        QRect pixels;
-    };
-    const Case cases[] = {
-        {c.Frame2, {4, 4, 633, 549}},
-        {c.Frame3, {4, 8, 633, 545}},
-        {&c.Frame1[2], {0, 232, 629, 205}},
-        {&c.Command1[0], {8, 20, 33, 25}},
-        {&c.Command1[18], {8 + 32 * 18, 20, 33, 25}},  // S ends the first row
-        {&c.Command1[19], {8, 44, 33, 25}},             // T starts the second
-        {&c.Command2[39], {12 + 60 * 9, 20 + 28 * 3, 61, 29}},
-        {&c.Command3[113], {8 + 32 * 18, 20 + 24 * 5, 33, 25}},
-        {&c.Command5[1], {92, 172, 33, 25}},
-        {&c.Command5[5], {560, 172, 33, 25}},
-        {&c.Label1[9], {304, 20, 65, 17}},
-        {&c.Text1[4], {360, 16, 253, 21}},
-        {c.Command4, {352, 440, 113, 25}},
-        {&c.Command6[3], {484, 244, 105, 33}},
-        {&c.Label2[2], {48, 216, 561, 17}},
-    };
-    for (const auto& k : cases) {
-        EXPECT_EQ(k.widget->geometry(), k.pixels) << k.widget->metaObject()->className();
+    std::vector<const QWidget*> shown;
+    for (const QWidget* widget : client.findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(&client) && widget->parentWidget() != nullptr &&
+            !widget->parentWidget()->inherits("QAbstractScrollArea")) {  // a text area's own parts
+            shown.push_back(widget);
+        }
     }
-
-    form.resize(form.width() + 200, form.height() + 150);
-    EXPECT_EQ(c.Command4->geometry(), QRect(352, 440, 113, 25));
-    EXPECT_EQ(c.Frame2->geometry(), QRect(4, 4, 633, 549));
-    EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    return shown;
 }
 
-TEST_F(MainWindowTest, FacesFontsAndColoursFollowTheDesign)
+// What a widget covers of its parent: a label only as far as its text reaches.
+QRect covered(const QWidget& widget)
 {
-    StartedMainWindow loaded(folder_.path());
-    auto& c = loaded.form.controls();
-    EXPECT_EQ(captions(c.Command1).join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
-    EXPECT_EQ(c.Command1[0].face_colour(), 0xFFFFC0u);
-    EXPECT_EQ(c.Command2[39].face_colour(), 0xC0FFFFu);
-    EXPECT_EQ(c.Command4->face_colour(), 0x0000FFu);
-    EXPECT_EQ(c.Command4->text(), QStringLiteral("查 询"));
-    const std::uint32_t tones[] = {0xC0C0FF, 0x80FF80, 0xFFFF80, 0xFF8080, 0xFF80FF};
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        const int text_width = label->fontMetrics().horizontalAdvance(label->text());
+        return QRect(label->geometry().topLeft(), QSize(std::min(text_width, label->width()), label->height()));
+    }
+    return widget.geometry();
+}
+
+bool is_scroll_bar_part(const QWidget& widget)
+{
+    return widget.inherits("QScrollBar") || widget.objectName().startsWith(QStringLiteral("qt_scrollarea"));
+}
+
+TEST_F(MainWindowTest, InEachModeEveryWidgetLiesInsideItsParentAndNoTwoOverlapBeyondABorder)
+{
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    window.show();
+    const QWidget& client = *window.centralWidget();
+    for (QAction* mode : {window.menus().single_character_mode, window.menus().batch_mode}) {
+        mode->trigger();
+        const std::vector<const QWidget*> shown = shown_widgets(client);
+        ASSERT_GT(shown.size(), 10u);
+        for (const QWidget* widget : shown) {
+            if (is_scroll_bar_part(*widget)) {
+                continue;
+            }
+            const QString name = widget->metaObject()->className() + QStringLiteral(" ") +
+                                 widget->property("text").toString() + widget->property("title").toString();
+            EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << name.toStdString();
+            for (const QWidget* other : shown) {
+                if (other <= widget || other->parentWidget() != widget->parentWidget() || is_scroll_bar_part(*other)) {
+                    continue;
+                }
+                // Neighbouring grid buttons share their one-pixel border.
+                const QRect overlap = covered(*widget).intersected(covered(*other));
+                EXPECT_LE(std::min(overlap.width(), overlap.height()), 1)
+                    << name.toStdString() << " overlaps " << other->metaObject()->className() << " "
+                    << other->property("text").toString().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, PanelsKeepTheirPlacesWhenTheWindowIsResizedAndItCannotBeMaximised)
+{
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    window.show();
+    const QRect button = window.query_panel().look_up_button().geometry();
+    const QRect panel = window.single_character_panel().geometry();
+
+    window.resize(window.width() + 200, window.height() + 150);
+    EXPECT_EQ(window.query_panel().look_up_button().geometry(), button);
+    EXPECT_EQ(window.single_character_panel().geometry(), panel);
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(MainWindowTest, CaptionsStandOutAndWhatIsInsideKeepsItsOwnLook)
+{
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    const BrowserPanel& browser = window.browser_panel();
+    EXPECT_EQ(captions(browser, Grid::Letters).join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+
+    // Every frame's caption is bold and blue; the labels and boxes inside keep
+    // their own colour and weight rather than the caption's.
+    const QList<CaptionedFrame*> frames = window.centralWidget()->findChildren<CaptionedFrame*>();
+    ASSERT_EQ(frames.size(), 6);
+    for (const CaptionedFrame* frame : frames) {
+        EXPECT_TRUE(frame->font().bold()) << frame->title().toStdString();
+        EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(Qt::blue)) << frame->title().toStdString();
+        for (const QLabel* label : frame->findChildren<QLabel*>()) {
+            EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(Qt::blue)) << label->text().toStdString();
+        }
+    }
+    EXPECT_FALSE(window.batch_panel().note(0).font().bold());  // the desktop's font, inside a bold-captioned frame
+    EXPECT_EQ(window.batch_panel().input_area().palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(window.batch_panel().input_area().textColor(), QColor(Qt::blue));  // typed text
+
+    // Five tones, five colours, and each legend label names its tone.
+    QList<QRgb> tone_colours;
     const char* legend[] = {"一声:", "二声:", "三声:", "四声:", "轻声:"};
-    for (int t = 1; t <= 5; ++t) {
-        EXPECT_EQ(c.Command5[t].face_colour(), tones[t - 1]);
-        EXPECT_EQ(c.Command5[t].text(), QString());
-        EXPECT_EQ(c.Label1[t + 3].text(), QString::fromUtf8(legend[t - 1]));
+    for (int tone = 1; tone <= kToneCount; ++tone) {
+        EXPECT_FALSE(tone_colours.contains(browser.tone_swatch(tone).colour().rgb())) << tone;
+        tone_colours.append(browser.tone_swatch(tone).colour().rgb());
+        EXPECT_EQ(browser.tone_swatch(tone).text(), QString());
+        EXPECT_EQ(browser.tone_label(tone).text(), QString::fromUtf8(legend[tone - 1]));
     }
-    EXPECT_EQ(c.Frame1[0].title(), QStringLiteral("选择汉字拼音第一个拼音"));
-    EXPECT_EQ(c.Frame1[0].palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_TRUE(c.Frame1[0].font().bold());
-    EXPECT_EQ(c.Frame1[0].font().pointSizeF(), 10.5);
-    EXPECT_EQ(c.Command1[0].font().pointSizeF(), 12);
-    EXPECT_EQ(c.Command3[0].font().pointSizeF(), 10.5);
-    EXPECT_EQ(c.Text1[0].palette().color(QPalette::Text), QColor(0, 128, 0));
-    EXPECT_EQ(c.Text1[1].palette().color(QPalette::Text), QColor(255, 0, 0));
-    EXPECT_EQ(c.Label2[0].palette().color(QPalette::WindowText), QColor(0x40, 0, 0));
-    EXPECT_FALSE(c.Label2[0].font().bold());  // the default font, though inside a bold-captioned frame
-    EXPECT_EQ(c.Label1[1].text(), QStringLiteral("拼 音:"));
-    EXPECT_EQ(c.Label1[9].text(), QStringLiteral("区位码:"));
-    EXPECT_EQ(c.Frame4[1].title(), QStringLiteral("转换结果:"));
-    EXPECT_EQ(c.RichTextBox1[0].palette().color(QPalette::Base), QColor(255, 224, 192));
-    EXPECT_EQ(c.RichTextBox1[1].palette().color(QPalette::Base), QColor(255, 192, 192));
-    EXPECT_EQ(c.RichTextBox1[0].textColor(), QColor(0, 0, 255));  // the selection colour
-    EXPECT_EQ(c.RichTextBox1[0].palette().color(QPalette::Text), QColor(0, 0, 0));  // not the frame's caption colour
 }
 
 }  // namespace

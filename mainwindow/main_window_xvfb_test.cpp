@@ -37,72 +37,73 @@ bool wait_until(const std::function<bool()>& condition)
     return QTest::qWaitFor(condition, 5000);
 }
 
-QStringList expected_answers(const MainWindow& form, std::u16string_view character)
+QStringList expected_answers(const MainWindow& window, std::u16string_view character)
 {
     QStringList list;
     for (LookupKind kind : kAllLookupKinds) {
-        list.append(QString::fromStdU16String(form.dictionary().look_up(kind, character)));
+        list.append(QString::fromStdU16String(window.dictionary().look_up(kind, character)));
     }
     return list;
 }
 
 class MainWindowOnX : public testing::Test {
 protected:
-    MainWindowOnX() : loaded_(ZIVARO_PROGRAM_DIR) {}
+    MainWindowOnX() : started_(ZIVARO_PROGRAM_DIR) {}
 
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_FALSE(form().dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing) << "dictionaries not generated";
-        form().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-        form().activateWindow();  // no window manager gives it the focus
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        ASSERT_FALSE(window().dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing) << "dictionaries not generated";
+        window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+        window().activateWindow();  // no window manager gives it the focus
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     }
 
-    MainWindow& form() { return loaded_.form; }
-    MainWindowWidgets& c() { return loaded_.form.controls(); }
+    MainWindow& window() { return started_.window; }
+    BrowserPanel& browser() { return started_.window.browser_panel(); }
+    QueryPanel& query() { return started_.window.query_panel(); }
 
-    StartedMainWindow loaded_;
+    StartedMainWindow started_;
 };
 
 TEST_F(MainWindowOnX, TypedCharacterIsLookedUpByTheQueryButton)
 {
-    click(c().Text1[0]);
-    ASSERT_TRUE(wait_until([&] { return c().Text1[0].hasFocus(); }));
+    click(query().input_box());
+    ASSERT_TRUE(wait_until([&] { return query().input_box().hasFocus(); }));
     xdotool({"key", "--clearmodifiers", "ctrl+a", "BackSpace"});
-    ASSERT_TRUE(wait_until([&] { return c().Text1[0].text().isEmpty(); }));
+    ASSERT_TRUE(wait_until([&] { return query().input_box().text().isEmpty(); }));
 
     // xdotool maps 中 onto a spare key for the moment it types it.
     xdotool({"type", "--delay", "50", QStringLiteral("中  ")});  // the query trims the spaces
-    ASSERT_TRUE(wait_until([&] { return c().Text1[0].text() == QStringLiteral("中  "); }))
-        << c().Text1[0].text().toStdString();
+    ASSERT_TRUE(wait_until([&] { return query().input_box().text() == QStringLiteral("中  "); }))
+        << query().input_box().text().toStdString();
 
-    click(*c().Command4);
-    ASSERT_TRUE(wait_until([&] { return c().Text1[0].text() == QStringLiteral("中"); }));
-    EXPECT_EQ(answers(form()), expected_answers(form(), u"中"));
-    EXPECT_TRUE(c().Text1[1].text().contains(QStringLiteral("zhōng")));
-    EXPECT_EQ(c().Text1[4].text(), QStringLiteral("5448"));
+    click(query().look_up_button());
+    ASSERT_TRUE(wait_until([&] { return query().input_box().text() == QStringLiteral("中"); }));
+    EXPECT_EQ(answers(window()), expected_answers(window(), u"中"));
+    EXPECT_TRUE(query().answer_box(LookupKind::Pinyin).text().contains(QStringLiteral("zhōng")));
+    EXPECT_EQ(query().answer_box(LookupKind::Quwei).text(), QStringLiteral("5448"));
 }
 
 TEST_F(MainWindowOnX, LetterSyllableAndCharacterClicksLeadToTheCharacter)
 {
-    click(c().Command1[kLetterZ]);
-    ASSERT_TRUE(wait_until([&] { return c().Command2[0].text().startsWith('z'); }));
-    EXPECT_EQ(c().Text1[0].text(), c().Command3[0].text());
-    EXPECT_EQ(answers(form()), expected_answers(form(), c().Command3[0].text().toStdU16String()));
+    click(browser().letter_button(kLetterZ));
+    ASSERT_TRUE(wait_until([&] { return browser().syllable_button(0).text().startsWith('z'); }));
+    EXPECT_EQ(query().input_box().text(), browser().character_button(0).text());
+    EXPECT_EQ(answers(window()), expected_answers(window(), browser().character_button(0).text().toStdU16String()));
 
-    const int zhong = static_cast<int>(captions(c().Command2).indexOf(QStringLiteral("zhong")));
+    const int zhong = static_cast<int>(captions(browser(), Grid::Syllables).indexOf(QStringLiteral("zhong")));
     ASSERT_GE(zhong, 0);
-    click(c().Command2[zhong]);
-    ASSERT_TRUE(wait_until([&] { return c().Command3[0].tag() == QStringLiteral("zhōng"); }));
-    EXPECT_EQ(c().Text1[0].text(), c().Command3[0].text());
+    click(browser().syllable_button(zhong));
+    ASSERT_TRUE(wait_until([&] { return browser().character_button(0).toolTip() == QStringLiteral("拼音：zhōng  "); }));
+    EXPECT_EQ(query().input_box().text(), browser().character_button(0).text());
 
-    const int zhong_button = static_cast<int>(captions(c().Command3).indexOf(QStringLiteral("中")));
+    const int zhong_button = static_cast<int>(captions(browser(), Grid::Characters).indexOf(QStringLiteral("中")));
     ASSERT_GE(zhong_button, 0);
-    click(c().Command3[zhong_button]);
-    ASSERT_TRUE(wait_until([&] { return c().Text1[0].text() == QStringLiteral("中"); }));
-    EXPECT_EQ(answers(form()), expected_answers(form(), u"中"));
+    click(browser().character_button(zhong_button));
+    ASSERT_TRUE(wait_until([&] { return query().input_box().text() == QStringLiteral("中"); }));
+    EXPECT_EQ(answers(window()), expected_answers(window(), u"中"));
 }
 
 }  // namespace

@@ -1,45 +1,58 @@
-// The single-character query: the input box, the query button and the four
-// answer boxes.
-#include "mainwindow/main_window.h"
-#include "dictionary/lookup_kind.h"
+#include "mainwindow/query_panel.h"
+
 #include "dictionary/character_query.h"
+#include "mainwindow/main_window_layout.h"
+#include "mainwindow/panel_parts.h"
+#include "platform/fonts.h"
 
 namespace zivaro {
-namespace {
 
-struct AnswerBox {
-    LookupKind kind;
-    int text1_index;
-};
-constexpr AnswerBox kAnswerBoxes[] = {
-    {LookupKind::Pinyin, 1}, {LookupKind::Wubi86, 2}, {LookupKind::Wubi98, 3}, {LookupKind::Quwei, 4}};
-
-}  // namespace
-
-void MainWindow::Command4_Click()
+QueryPanel::QueryPanel(const Dictionary& dictionary, QWidget* parent)
+    : QWidget(parent), dictionary_(dictionary),
+      input_prompt_(
+          panel_parts::label(layout::kInputPrompt, layout::kBlack, song_font(layout::kSmallPoints, true), this)),
+      input_box_(new ColouredLineEdit(ColouredLineEdit::Access::Editable, layout::kGreen,
+                                      song_font(layout::kLargePoints), this)),
+      look_up_button_(panel_parts::command_button(layout::kLookUpButton, this)),
+      result_frame_(panel_parts::captioned_frame(layout::kResultFrame, this))
 {
-    for (const AnswerBox& box : kAnswerBoxes) {
-        c_.Text1[box.text1_index].clear();
+    setGeometry(layout::kQueryPanel);
+    input_box_->setGeometry(layout::kInputBox);
+    const QFont label_font = song_font(layout::kSmallPoints, true);
+    const QFont answer_font = song_font(layout::kLargePoints);
+    for (std::size_t k = 0; k < answer_boxes_.size(); ++k) {
+        answer_labels_[k] = panel_parts::label(layout::kAnswers[k].label, layout::kBlack, label_font, result_frame_);
     }
-    const CharacterQuery query = query_character(dictionary_, c_.Text1[0].text().toStdU16String());
-    c_.Text1[0].setText(QString::fromStdU16String(query.character));
-    for (const AnswerBox& box : kAnswerBoxes) {
-        c_.Text1[box.text1_index].setText(QString::fromStdU16String(query.answer(box.kind)));
+    for (std::size_t k = 0; k < answer_boxes_.size(); ++k) {
+        answer_boxes_[k] =
+            new ColouredLineEdit(ColouredLineEdit::Access::ReadOnly, layout::kRed, answer_font, result_frame_);
+        answer_boxes_[k]->setGeometry(layout::kAnswers[k].box);
+    }
+    connect(look_up_button_, &QPushButton::clicked, this, &QueryPanel::look_up_input);
+}
+
+void QueryPanel::look_up_character(const QString& character)
+{
+    input_box_->setText(character);
+    look_up_input();
+}
+
+void QueryPanel::look_up_input()
+{
+    for (ColouredLineEdit* box : answer_boxes_) {
+        box->clear();
+    }
+    const CharacterQuery query = query_character(dictionary_, input_box_->text().toStdU16String());
+    input_box_->setText(QString::fromStdU16String(query.character));
+    for (LookupKind kind : kAllLookupKinds) {
+        answer_box(kind).setText(QString::fromStdU16String(query.answer(kind)));
     }
 }
 
-void MainWindow::Command3_Click(int index)
+void QueryPanel::focus_input()
 {
-    c_.Text1[0].setText(c_.Command3[index].text());
-    Command4_Click();
-}
-
-void MainWindow::Timer1_Timer()
-{
-    TextBox& input = c_.Text1[0];
-    input.setFocus();
-    input.setCursorPosition(static_cast<int>(input.text().size()));  // caret at the end, nothing selected
-    Timer1.stop();
+    input_box_->setFocus();
+    input_box_->setCursorPosition(static_cast<int>(input_box_->text().size()));
 }
 
 }  // namespace zivaro

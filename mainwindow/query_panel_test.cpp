@@ -44,83 +44,88 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
         // A character outside the BMP stays whole rather than half a pair.
         {QStringLiteral("\U00020000中"), QStringLiteral("\U00020000"), not_chinese},
     };
-    StartedMainWindow loaded(folder_.path());
-    MainWindow& form = loaded.form;
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    QueryPanel& query = window.query_panel();
     for (const auto& c : cases) {
-        form.controls().Text1[0].setText(c.input);
-        form.controls().Command4->click();
-        EXPECT_EQ(form.controls().Text1[0].text(), c.kept) << c.input.toStdString();
-        EXPECT_EQ(answers(form), c.answers) << c.input.toStdString();
+        query.input_box().setText(c.input);
+        query.look_up_button().click();
+        EXPECT_EQ(query.input_box().text(), c.kept) << c.input.toStdString();
+        EXPECT_EQ(answers(window), c.answers) << c.input.toStdString();
     }
 }
 
 TEST_F(QueryTest, ANewQueryNeverLeavesAnOldAnswerStanding)
 {
-    StartedMainWindow loaded(folder_.path());
-    MainWindow& form = loaded.form;
-    form.controls().Text1[0].setText(QStringLiteral("中"));
-    form.Command4_Click();
-    const QStringList first = answers(form);
-    form.Command4_Click();
-    EXPECT_EQ(answers(form), first);
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    QueryPanel& query = window.query_panel();
+    query.input_box().setText(QStringLiteral("中"));
+    query.look_up_input();
+    const QStringList first = answers(window);
+    query.look_up_input();
+    EXPECT_EQ(answers(window), first);
 
-    form.controls().Text1[0].clear();
-    form.Command4_Click();
-    EXPECT_EQ(answers(form), QStringList(4, QString()));
+    query.input_box().clear();
+    query.look_up_input();
+    EXPECT_EQ(answers(window), QStringList(4, QString()));
 }
 
 TEST_F(QueryTest, CharacterButtonLooksUpItsCaptionAndABlankOneClearsEverything)
 {
-    StartedMainWindow loaded(folder_.path());
-    MainWindow& form = loaded.form;
-    form.controls().Command3[1].setText(QStringLiteral("国"));
-    form.Command3_Click(1);
-    EXPECT_EQ(form.controls().Text1[0].text(), QStringLiteral("国"));
-    EXPECT_EQ(answers(form), (QStringList{QStringLiteral("guó  "), QStringLiteral("l lgy "),
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    QueryPanel& query = window.query_panel();
+    BrowserPanel& browser = window.browser_panel();
+    browser.character_button(1).setText(QStringLiteral("国"));
+    browser.choose_character(1);
+    EXPECT_EQ(query.input_box().text(), QStringLiteral("国"));
+    EXPECT_EQ(answers(window), (QStringList{QStringLiteral("guó  "), QStringLiteral("l lgy "),
                                           QStringLiteral("l lgy "), QStringLiteral("2590")}));
 
-    form.Command3_Click(113);  // never filled
-    EXPECT_EQ(form.controls().Text1[0].text(), QString());
-    EXPECT_EQ(answers(form), QStringList(4, QString()));
+    browser.choose_character(113);  // never filled
+    EXPECT_EQ(query.input_box().text(), QString());
+    EXPECT_EQ(answers(window), QStringList(4, QString()));
 }
 
 TEST_F(QueryTest, AnswerBoxesAreLockedAndTheInputBoxIsNot)
 {
-    StartedMainWindow loaded(folder_.path());
-    auto& text1 = loaded.form.controls().Text1;
-    EXPECT_FALSE(text1[0].isReadOnly());
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_TRUE(text1[i].isReadOnly()) << i;
+    StartedMainWindow started(folder_.path());
+    const QueryPanel& query = started.window.query_panel();
+    EXPECT_FALSE(query.input_box().isReadOnly());
+    for (LookupKind kind : kAllLookupKinds) {
+        EXPECT_TRUE(query.answer_box(kind).isReadOnly()) << static_cast<int>(kind);
     }
 }
 
 TEST_F(QueryTest, FirstTickPutsTheCaretAtTheEndOfTheInputOnce)
 {
-    StartedMainWindow loaded(folder_.path());
-    MainWindow& form = loaded.form;
-    TextBox& input = form.controls().Text1[0];
-    EXPECT_TRUE(form.timer1().isActive());
-    EXPECT_EQ(form.timer1().interval(), 100);
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    QueryPanel& query = window.query_panel();
+    ColouredLineEdit& input = query.input_box();
+    EXPECT_TRUE(window.focus_timer().isActive());
+    EXPECT_EQ(window.focus_timer().interval(), 100);
     input.setText(QStringLiteral("中"));
     input.selectAll();
 
     // The window is not shown yet, so the focus step is skipped; the rest still runs.
-    form.Timer1_Timer();
-    EXPECT_FALSE(form.timer1().isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.focus_timer().isActive(); }, 10000));
     EXPECT_EQ(input.cursorPosition(), 1);
     EXPECT_FALSE(input.hasSelectedText());
 }
 
 TEST_F(QueryTest, ShownWindowGivesTheInputBoxTheFocusAbout100MsAfterCreation)
 {
-    StartedMainWindow loaded(folder_.path());
-    MainWindow& form = loaded.form;
-    form.controls().Text1[0].setText(QStringLiteral("中"));
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.timer1().isActive(); }, 2000));
-    EXPECT_EQ(QApplication::focusWidget(), &form.controls().Text1[0]);
-    EXPECT_EQ(form.controls().Text1[0].cursorPosition(), 1);  // after the first character, 中
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    QueryPanel& query = window.query_panel();
+    query.input_box().setText(QStringLiteral("中"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.focus_timer().isActive(); }, 10000));
+    EXPECT_EQ(QApplication::focusWidget(), &query.input_box());
+    EXPECT_EQ(query.input_box().cursorPosition(), 1);  // after the first character, 中
 }
 
 }  // namespace

@@ -1,18 +1,11 @@
 #include "newspopup/connection_probe.h"
 
-#include <QNetworkInformation>
-
 namespace zivaro {
 
-bool is_online(DesktopServices& desktop, std::uint32_t& flags, QString& name)
+bool is_online(DesktopServices& desktop)
 {
-    flags = 0;
     try {
-        const bool connected = desktop.is_connected();
-        if (const QNetworkInformation* information = QNetworkInformation::instance()) {
-            name = information->backendName();
-        }
-        return connected;
+        return desktop.is_connected();
     } catch (...) {
         return false;
     }

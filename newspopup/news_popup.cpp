@@ -15,7 +15,7 @@ NewsPopup::~NewsPopup()
 
 NewsPopupWindow* NewsPopup::window() const
 {
-    return window_ != nullptr && !window_->is_unloading() ? window_.data() : nullptr;
+    return window_ != nullptr && !window_->is_closing() ? window_.data() : nullptr;
 }
 
 void NewsPopup::load()
@@ -24,7 +24,7 @@ void NewsPopup::load()
         return;
     }
     window_ = new NewsPopupWindow(env_, news_page_);
-    window_->Form_Load();
+    window_->start();
 }
 
 void NewsPopup::show()

@@ -18,8 +18,7 @@ public:
     NewsPopup(const NewsPopup&) = delete;
     NewsPopup& operator=(const NewsPopup&) = delete;
 
-    // Creates the pop-up hidden and runs its load sequence; a loaded pop-up
-    // stays as it is.
+    // Creates the pop-up hidden and starts it; a loaded pop-up stays as it is.
     void load();
 
     // Loads the pop-up if needed and shows it; a shown pop-up keeps its

@@ -35,7 +35,7 @@ TEST(NewsPopupOnScreen, ShownOnDemandItSitsInTheCornerFullyDrawnAndGoesWhenClose
     popup.show();
     QPointer<NewsPopupWindow> window = popup.window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.data()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->timer1().isActive(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->reveal_timer().isActive(); }, 2000));
     QTest::qWait(300);  // the last band's paint
 
     const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -58,7 +58,7 @@ TEST(NewsPopupOnScreen, ShownOnDemandItSitsInTheCornerFullyDrawnAndGoesWhenClose
     }
     EXPECT_GT(drawn, 200) << "the picture fills the content area";
 
-    QTest::mouseClick(window->controls().Label1, Qt::LeftButton);
+    QTest::mouseClick(window->close_spot(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
     QTest::qWait(300);
     EXPECT_FALSE(is_title_blue(grab_screen().pixelColor(origin + QPoint(128, 3)))) << "gone from the screen";

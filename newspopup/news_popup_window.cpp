@@ -3,15 +3,10 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <thread>
 
-#include "platform/bgr_colour.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
-#include "desktop/mytop.h"
-#include "platform/twips.h"
+#include "platform/widget_colours.h"
 
 // Qt names a library's resource initialiser outside every namespace.
 static void load_popup_artwork()
@@ -22,37 +17,17 @@ static void load_popup_artwork()
 namespace zivaro {
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-
-constexpr int kWidthTwips = 3870;
-constexpr int kHeightTwips = 3915;
-constexpr TwipsRect kPicture2{0, 0, 3855, 3915};
-constexpr TwipsRect kLabel2{60, 60, 3435, 255};
-constexpr TwipsRect kLabel1{3540, 0, 255, 255};
-constexpr TwipsRect kPicture1{60, 360, 3675, 3435};
+constexpr QSize kWindowSize{258, 261};
+constexpr QRect kSkinRect{0, 0, 257, 261};
+constexpr QRect kTitleRect{4, 4, 229, 17};
+constexpr QRect kCloseSpotRect{236, 0, 17, 17};  // over the skin's "×"
+constexpr QRect kPictureRect{4, 24, 245, 229};
 
 constexpr int kRevealIntervalMs = 10;
 constexpr int kRevealStepPixels = 100;
 constexpr int kFadeFirstAlpha = 255;
 constexpr int kFadeAlphaStep = 10;
 constexpr int kFadeAlphaFloor = 10;  // the last step sets 15, so the window never turns fully clear
-
-constexpr int kLeftButton = 1;
-
-// Mouse buttons numbered as the handlers receive them: 1 left, 2 right, 4 middle.
-int button_code(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return kLeftButton;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
 
 bool is_left_click_on(const QObject* watched, const QEvent* event)
 {
@@ -65,9 +40,10 @@ bool is_left_click_on(const QObject* watched, const QEvent* event)
            widget->rect().contains(mouse->position().toPoint());
 }
 
-TwipsScale scale_of(const ScreenMetrics& screen)
+bool is_left_press(const QEvent* event)
 {
-    return {kTwipsPerInch / screen.twips_per_pixel_x, kTwipsPerInch / screen.twips_per_pixel_y};
+    return event->type() == QEvent::MouseButtonPress &&
+           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
 QPixmap popup_picture(const QString& name)
@@ -84,48 +60,46 @@ NewsPopupWindow::NewsPopupWindow(PopupEnvironment environment, QUrl news_page)
     setObjectName(QStringLiteral("NewsPopupWindow"));
     setWindowTitle(QStringLiteral("新闻资讯"));
     load_popup_artwork();
-    build_controls();
+    build_widgets();
     load_pictures();
-    Timer1.callOnTimeout(this, [this] { Timer1_Timer(); });
+    reveal_timer_.setInterval(kRevealIntervalMs);
+    reveal_timer_.callOnTimeout(this, [this] { reveal_step(); });
 }
 
-void NewsPopupWindow::build_controls()
+void NewsPopupWindow::build_widgets()
 {
-    const TwipsScale scale = scale_of(env_.screen());
-    setFixedSize(scale.x(kWidthTwips), scale.y(kHeightTwips));
+    setFixedSize(kWindowSize);
 
     const QPixmap skin = popup_picture(QStringLiteral("skin.png"));
     // The skin is a little smaller than the window; the strips it leaves take
     // the colour of its outer frame.
     if (!skin.isNull()) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, skin.toImage().pixelColor(skin.width() - 1, skin.height() - 1));
-        setPalette(palette);
+        set_palette_colour(*this, QPalette::Window, skin.toImage().pixelColor(skin.width() - 1, skin.height() - 1));
         setAutoFillBackground(true);
     }
 
-    c_.Picture2 = new QLabel(this);
-    c_.Picture2->setGeometry(scale.rect(kPicture2));
-    c_.Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    c_.Picture2->setPixmap(skin);
+    skin_ = new QLabel(this);
+    skin_->setGeometry(kSkinRect);
+    skin_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    skin_->setPixmap(skin);
 
-    c_.Label2 = make_label(QStringLiteral("  新闻资讯"), kWhite, song_font(9, true), c_.Picture2);
-    c_.Label2->setGeometry(scale.rect(kLabel2));
-    c_.Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    title_bar_ = make_label(QStringLiteral("  新闻资讯"), Qt::white, song_font(9, true), skin_);
+    title_bar_->setGeometry(kTitleRect);
+    title_bar_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    c_.Label1 = new QLabel(c_.Picture2);
-    c_.Label1->setGeometry(scale.rect(kLabel1));
-    c_.Label1->setCursor(Qt::PointingHandCursor);
+    close_spot_ = new QLabel(skin_);
+    close_spot_->setGeometry(kCloseSpotRect);
+    close_spot_->setCursor(Qt::PointingHandCursor);
 
-    c_.Picture1 = new QLabel(c_.Picture2);
-    c_.Picture1->setGeometry(scale.rect(kPicture1));
-    c_.Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a larger picture is cut at right and bottom
-    set_palette_colour(*c_.Picture1, QPalette::Window, kWhite);
-    c_.Picture1->setAutoFillBackground(true);
-    c_.Picture1->setCursor(Qt::PointingHandCursor);
+    picture_label_ = new QLabel(skin_);
+    picture_label_->setGeometry(kPictureRect);
+    picture_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a larger picture is cut at right and bottom
+    set_palette_colour(*picture_label_, QPalette::Window, Qt::white);
+    picture_label_->setAutoFillBackground(true);
+    picture_label_->setCursor(Qt::PointingHandCursor);
 
-    for (QLabel* control : {c_.Label2, c_.Label1, c_.Picture1}) {
-        control->installEventFilter(this);
+    for (QLabel* clickable : {title_bar_, close_spot_, picture_label_}) {
+        clickable->installEventFilter(this);
     }
 }
 
@@ -136,120 +110,90 @@ void NewsPopupWindow::load_pictures()
     }
 }
 
-void NewsPopupWindow::Form_Load()
+void NewsPopupWindow::start()
 {
-    tan_buchang = kRevealStepPixels;
-    tan_danchu_dengdai = 0;
-    Timer1.setInterval(kRevealIntervalMs);
-
     place_in_corner();
-
-    tan_kuan = width();
     band_bottom_ = height();
     band_top_ = band_bottom_ - 1;  // the reveal starts from the bottom row alone
     show_visible_band();
-    Timer1.start();
+    reveal_timer_.start();
 
     choose_picture();
-    keep_window_on_top(*this, env_.desktop);
+    env_.desktop.keep_on_top(*this);
 }
 
 // Right edge on the screen's right edge, bottom edge on the bottom of the work
-// area. Worked in twips as the layout is, then floored to whole pixels; a
-// taskbar at the side is not allowed for, so there the window covers its end.
+// area. A taskbar at the side is not allowed for, so there the window covers
+// its end.
 void NewsPopupWindow::place_in_corner()
 {
-    const ScreenMetrics screen = env_.screen();
+    const QRect screen = env_.screen();
     const QRect work_area = env_.desktop.work_area();
-    const double work_area_bottom_twips = (work_area.y() + work_area.height()) * screen.twips_per_pixel_y;
-    const int taskbar_twips = static_cast<int>(std::nearbyint(screen.height_twips - work_area_bottom_twips));
-
-    const double left_twips = screen.width_twips - width() * screen.twips_per_pixel_x;
-    const double top_twips = screen.height_twips - height() * screen.twips_per_pixel_y - taskbar_twips;
-    move(static_cast<int>(std::floor(left_twips / screen.twips_per_pixel_x)),
-         static_cast<int>(std::floor(top_twips / screen.twips_per_pixel_y)));
+    move(screen.x() + screen.width() - width(), work_area.y() + work_area.height() - height());
 }
 
 void NewsPopupWindow::show_visible_band()
 {
-    env_.desktop.show_only_rectangle(*this, QRect(0, band_top_, tan_kuan, band_bottom_ - band_top_));
+    env_.desktop.show_only_rectangle(*this, QRect(0, band_top_, width(), band_bottom_ - band_top_));
 }
 
 void NewsPopupWindow::choose_picture()
 {
     env_.seed_random();
     picture_index_ = std::clamp(static_cast<int>(env_.random() * kPictureCount), 0, kPictureCount - 1);
-    c_.Picture1->setPixmap(Image1(picture_index_));
+    picture_label_->setPixmap(picture(picture_index_));
 }
 
-void NewsPopupWindow::Timer1_Timer()
+void NewsPopupWindow::reveal_step()
 {
-    band_top_ -= tan_buchang;
+    band_top_ -= kRevealStepPixels;
     if (band_top_ <= 0) {
-        Timer1.stop();
+        reveal_timer_.stop();
     }
     show_visible_band();
 }
 
-void NewsPopupWindow::Form_Unload()
+void NewsPopupWindow::close_with_fade()
 {
-    if (unloading_) {
+    if (closing_) {
         return;
     }
-    unloading_ = true;
+    closing_ = true;
     fade_out();
     hide();
-    deleteLater();  // a handler of one of its own controls may still be running
+    deleteLater();  // a handler of one of its own widgets may still be running
 }
 
 // Other events run between the steps: a click on the close spot then finds the
-// window unloading and is ignored; a request to show the pop-up finds no
-// loaded window and loads a fresh one beside this fading one.
+// window closing and is ignored; a request to show the pop-up finds none and
+// starts a fresh one beside this fading one.
 void NewsPopupWindow::fade_out()
 {
     for (int alpha = kFadeFirstAlpha; alpha >= kFadeAlphaFloor; alpha -= kFadeAlphaStep) {
         env_.desktop.set_window_alpha(*this, alpha);
         env_.process_events();
-        std::this_thread::sleep_for(std::chrono::milliseconds(tan_danchu_dengdai));
     }
-}
-
-void NewsPopupWindow::Label1_Click()
-{
-    Form_Unload();
-}
-
-void NewsPopupWindow::Label2_MouseDown(int button)
-{
-    if (button == kLeftButton) {
-        env_.desktop.start_window_drag(*this);
-    }
-}
-
-void NewsPopupWindow::Picture1_Click()
-{
-    env_.desktop.open_address(news_page_);
 }
 
 bool NewsPopupWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == c_.Label2 && event->type() == QEvent::MouseButtonPress) {
-        Label2_MouseDown(button_code(static_cast<QMouseEvent*>(event)->button()));
+    if (watched == title_bar_ && is_left_press(event)) {
+        env_.desktop.start_window_drag(*this);
     } else if (is_left_click_on(watched, event)) {
-        if (watched == c_.Label1) {
-            Label1_Click();
-        } else if (watched == c_.Picture1) {
-            Picture1_Click();
+        if (watched == close_spot_) {
+            close_with_fade();
+        } else if (watched == picture_label_) {
+            env_.desktop.open_address(news_page_);
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 // A close from the window manager (Alt+F4, say) goes the same way as the
-// close spot, so the window never lingers hidden but loaded.
+// close spot, so the window never lingers hidden but alive.
 void NewsPopupWindow::closeEvent(QCloseEvent* event)
 {
-    Form_Unload();
+    close_with_fade();
     event->accept();
 }
 

@@ -11,17 +11,10 @@
 
 namespace zivaro {
 
-struct NewsPopupWidgets {
-    QLabel* Picture2 = nullptr;  // the skin; the three below lie on it
-    QLabel* Label2 = nullptr;    // title and drag handle
-    QLabel* Label1 = nullptr;    // close spot over the skin's "×"
-    QLabel* Picture1 = nullptr;  // the chosen picture; a click opens the news page
-};
-
 // The news pop-up: a borderless window without a taskbar button that sits in
 // the bottom-right corner of the work area above every other window, wipes
 // into view from its bottom edge and fades out when closed. It is created
-// hidden and loaded once; closing it destroys it, so a later load starts afresh.
+// hidden and started once; closing it destroys it, so a later start is afresh.
 class NewsPopupWindow : public QWidget {
 public:
     static constexpr int kPictureCount = 10;
@@ -30,31 +23,32 @@ public:
 
     // Places the window, starts the reveal, chooses the picture and puts the
     // window on top. Shown or not, the reveal runs its course.
-    void Form_Load();
+    void start();
 
     // Fades the window out, then destroys it. Asked again while fading, it
     // does nothing: the window is already on its way out.
-    void Form_Unload();
+    void close_with_fade();
 
     // One reveal step: the visible band grows upwards until it covers the window.
-    void Timer1_Timer();
+    void reveal_step();
 
-    void Label1_Click();                // the close spot
-    void Label2_MouseDown(int button);  // the title; 1 is the left button
-    void Picture1_Click();
-
-    bool is_unloading() const { return unloading_; }
+    bool is_closing() const { return closing_; }
     int picture_index() const { return picture_index_; }
-    const NewsPopupWidgets& controls() const { return c_; }
-    const QPixmap& Image1(int index) const { return pictures_.at(static_cast<std::size_t>(index)); }
-    const QTimer& timer1() const { return Timer1; }
+    const QPixmap& picture(int index) const { return pictures_.at(static_cast<std::size_t>(index)); }
+    const QTimer& reveal_timer() const { return reveal_timer_; }
+
+    // The parts a user clicks: the title to drag the window by, the "×" of the
+    // skin that closes it, and the picture that opens the news page.
+    QLabel* title_bar() const { return title_bar_; }
+    QLabel* close_spot() const { return close_spot_; }
+    QLabel* picture_label() const { return picture_label_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build_controls();
+    void build_widgets();
     void load_pictures();
     void place_in_corner();
     void show_visible_band();
@@ -63,17 +57,19 @@ private:
 
     PopupEnvironment env_;
     QUrl news_page_;
-    NewsPopupWidgets c_;
+    QLabel* skin_ = nullptr;  // the three below lie on it
+    QLabel* title_bar_ = nullptr;
+    QLabel* close_spot_ = nullptr;
+    QLabel* picture_label_ = nullptr;
     std::array<QPixmap, kPictureCount> pictures_;
-    QTimer Timer1;
+    QTimer reveal_timer_;
     int picture_index_ = -1;
-    bool unloading_ = false;
+    bool closing_ = false;
 
-    int tan_kuan = 0;     // window width in pixels
-    int band_bottom_ = 0;   // lower edge of the visible band, fixed at the window's bottom
-    int band_top_ = 0;   // upper edge of the visible band, moving up
-    int tan_buchang = 0;  // reveal step in pixels
-    int tan_danchu_dengdai = 0;  // pause between fade steps in milliseconds
+    // The visible band: its lower edge fixed at the window's bottom, its upper
+    // edge moving up.
+    int band_bottom_ = 0;
+    int band_top_ = 0;
 };
 
 }  // namespace zivaro

@@ -59,7 +59,7 @@ protected:
     // Closes the pop-up through its close spot and lets it go.
     void close_by_close_spot()
     {
-        QTest::mouseClick(popup().window()->controls().Label1, Qt::LeftButton);
+        QTest::mouseClick(popup().window()->close_spot(), Qt::LeftButton);
         run_pending_deletes();
     }
 
@@ -71,16 +71,16 @@ TEST_F(NewsPopupWindowTest, LoadsHiddenInTheBottomRightCornerOfTheWorkArea)
 {
     struct Case {
         const char* taskbar;
-        ScreenMetrics screen;
+        QRect screen;
         QRect work_area;
         QRect window;
     };
     const Case cases[] = {
-        {"at the bottom", {19200, 15360, 15, 15}, {0, 0, 1280, 984}, {1022, 723, 258, 261}},
-        {"at the top", {19200, 15360, 15, 15}, {0, 40, 1280, 984}, {1022, 763, 258, 261}},
+        {"at the bottom", {0, 0, 1280, 1024}, {0, 0, 1280, 984}, {1022, 723, 258, 261}},
+        {"at the top", {0, 0, 1280, 1024}, {0, 40, 1280, 984}, {1022, 763, 258, 261}},
         // A taskbar at the side is not allowed for: the window covers its lower end.
-        {"at the right", {19200, 15360, 15, 15}, {0, 0, 1200, 1024}, {1022, 763, 258, 261}},
-        {"none, 120 dpi", {15360, 12288, 12, 12}, {0, 0, 1280, 984}, {957, 658, 323, 326}},
+        {"at the right", {0, 0, 1280, 1024}, {0, 0, 1200, 1024}, {1022, 763, 258, 261}},
+        {"none, a smaller screen", {0, 0, 1024, 768}, {0, 0, 1024, 768}, {766, 507, 258, 261}},
     };
     for (const Case& c : cases) {
         env_.screen = c.screen;
@@ -104,15 +104,15 @@ TEST_F(NewsPopupWindowTest, LoadShowsTheBottomRowThenChoosesAPictureAndGoesOnTop
     };
     EXPECT_EQ(env_.desktop.calls, expected);
     EXPECT_EQ(env_.seeds, 1) << "the generator is seeded before the picture is drawn";
-    EXPECT_TRUE(popup().window()->timer1().isActive());
-    EXPECT_EQ(popup().window()->timer1().interval(), 10);
+    EXPECT_TRUE(popup().window()->reveal_timer().isActive());
+    EXPECT_EQ(popup().window()->reveal_timer().interval(), 10);
 }
 
 TEST_F(NewsPopupWindowTest, TheRevealGrowsUpwardsInThreeStepsThenStops)
 {
     popup().show();
     const NewsPopupWindow* window = popup().window();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->timer1().isActive(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->reveal_timer().isActive(); }, 2000));
 
     EXPECT_EQ(regions_of(env_.desktop), (QStringList{QStringLiteral("0,260,258,1"), QStringLiteral("0,160,258,101"),
                                                      QStringLiteral("0,60,258,201"), QStringLiteral("0,-40,258,301")}));
@@ -130,15 +130,15 @@ TEST_F(NewsPopupWindowTest, ThePictureIsDrawnAtRandomAmongTheTen)
         popup.load();
         const NewsPopupWindow& window = *popup.window();
         EXPECT_EQ(window.picture_index(), c.picture) << c.random;
-        EXPECT_FALSE(window.Image1(c.picture).isNull()) << c.random;
-        EXPECT_EQ(window.controls().Picture1->pixmap().toImage(), window.Image1(c.picture).toImage()) << c.random;
+        EXPECT_FALSE(window.picture(c.picture).isNull()) << c.random;
+        EXPECT_EQ(window.picture_label()->pixmap().toImage(), window.picture(c.picture).toImage()) << c.random;
     }
 }
 
 TEST_F(NewsPopupWindowTest, TheTitleDragsTheWindowWithTheLeftButtonOnly)
 {
     popup().show();
-    QLabel* title = popup().window()->controls().Label2;
+    QLabel* title = popup().window()->title_bar();
     EXPECT_EQ(title->text(), QStringLiteral("  新闻资讯"));
 
     QTest::mousePress(title, Qt::RightButton);
@@ -158,10 +158,10 @@ TEST_F(NewsPopupWindowTest, APictureClickOpensTheNewsPageAndTheWindowStays)
     NewsPopupWindow* window = popup().window();
     const QRect place = window->geometry();
 
-    QTest::mouseClick(window->controls().Picture1, Qt::RightButton);
+    QTest::mouseClick(window->picture_label(), Qt::RightButton);
     EXPECT_TRUE(env_.desktop.calls_of(QStringLiteral("open_address")).empty());
 
-    QTest::mouseClick(window->controls().Picture1, Qt::LeftButton);
+    QTest::mouseClick(window->picture_label(), Qt::LeftButton);
     const std::vector<Call> opened = env_.desktop.calls_of(QStringLiteral("open_address"));
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0].arguments, QStringList{kNewsPage.toString()});
@@ -209,7 +209,7 @@ TEST_F(NewsPopupWindowTest, DuringTheFadeASecondCloseIsIgnoredAndAShowLoadsAFres
     env_.between_fade_steps = [&] {
         if (!requested) {
             requested = true;
-            fading->Label1_Click();
+            fading->close_with_fade();
             popup().show();
         }
     };
@@ -247,7 +247,7 @@ TEST_F(NewsPopupWindowTest, ALoadedHiddenWindowShowsFullyDrawn)
 {
     popup().load();
     NewsPopupWindow* window = popup().window();
-    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->timer1().isActive(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->reveal_timer().isActive(); }, 2000));
     const int regions = static_cast<int>(regions_of(env_.desktop).size());
 
     popup().show();

@@ -2,7 +2,6 @@
 
 #include <QTimer>
 #include <cmath>
-#include <cstdint>
 
 #include "newspopup/connection_probe.h"
 #include "newspopup/ban/news_ban.h"
@@ -21,7 +20,7 @@ constexpr int kShowAfterDelay = 12;  // two ticks after loading, when the reveal
 
 NewsScheduler::NewsScheduler(NewsSchedulerLinks links) : links_(std::move(links)) {}
 
-void NewsScheduler::Timer_tan_Timer()
+void NewsScheduler::tick()
 {
     if (links_.ban_on()) {
         return;
@@ -51,20 +50,15 @@ bool NewsScheduler::is_connected() const
 }
 
 NewsSchedulerLinks program_scheduler_links(const NewsBan& ban, NewsPopup& popup, DesktopServices& desktop,
-                                           QTimer& Timer_tan)
+                                           QTimer& news_timer)
 {
     return {
         .ban_on = [&ban] { return ban.is_on(); },
-        .connected =
-            [&desktop] {
-                std::uint32_t flags = 0;
-                QString name;
-                return is_online(desktop, flags, name);
-            },
+        .connected = [&desktop] { return is_online(desktop); },
         .random = next_random,
         .load_popup = [&popup] { popup.load(); },
         .show_popup = [&popup] { popup.show(); },
-        .stop_timer = [&Timer_tan] { Timer_tan.stop(); },
+        .stop_timer = [&news_timer] { news_timer.stop(); },
     };
 }
 

@@ -29,7 +29,7 @@ public:
     explicit NewsScheduler(NewsSchedulerLinks links);
 
     // One tick of the window's one-second timer.
-    void Timer_tan_Timer();
+    void tick();
 
     int delay_seconds() const { return delay_seconds_; }  // the drawn delay; 0 until drawn
     int counted_seconds() const { return counted_seconds_; }    // counted ticks so far
@@ -45,6 +45,6 @@ private:
 // The program's links: the ban, the connection probe over the desktop, the
 // shared random generator, the pop-up and the window's one-second timer.
 NewsSchedulerLinks program_scheduler_links(const NewsBan& ban, NewsPopup& popup, DesktopServices& desktop,
-                                           QTimer& Timer_tan);
+                                           QTimer& news_timer);
 
 }  // namespace zivaro

@@ -56,7 +56,7 @@ struct FakeWindow {
     void tick(int times)
     {
         for (int i = 0; i < times && timer_running; ++i) {
-            scheduler.Timer_tan_Timer();
+            scheduler.tick();
         }
     }
 };
@@ -168,7 +168,7 @@ protected:
     bool tick_until_stopped()
     {
         for (int second = 0; second < 400 && timer_.isActive(); ++second) {
-            scheduler_.Timer_tan_Timer();
+            scheduler_.tick();
         }
         return !timer_.isActive();
     }
@@ -210,7 +210,7 @@ TEST_F(ProgramScheduler, APopUpClosedBeforeTheLoadTickComesBackFresh)
     popup_->show();
     QPointer<NewsPopupWindow> first = popup_->window();
     first->move(100, 80);
-    first->Label1_Click();
+    first->close_with_fade();
     run_pending_deletes();
     ASSERT_TRUE(first.isNull());
 

@@ -12,7 +12,7 @@ namespace zivaro {
 // tests script the screen, the random draw and what runs between fade steps.
 struct PopupEnvironment {
     DesktopServices& desktop;
-    std::function<ScreenMetrics()> screen = screen_metrics;
+    std::function<QRect()> screen = primary_screen_geometry;
     std::function<void()> seed_random = seed_random_from_clock;
     std::function<double()> random = next_random;
     std::function<void()> process_events = process_pending_events;

@@ -10,11 +10,8 @@
 #include <QStyleFactory>
 #include <QEventLoop>
 #include <QTimer>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-
-#include "platform/twips.h"
 
 namespace zivaro {
 
@@ -23,14 +20,10 @@ std::filesystem::path program_folder()
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
 }
 
-ScreenMetrics screen_metrics()
+QRect primary_screen_geometry()
 {
-    const TwipsScale scale = TwipsScale::of_primary_screen();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize pixels = screen != nullptr ? screen->size() : QSize();
-    return {static_cast<int>(std::lround(pixels.width() * scale.twips_per_pixel_x())),
-            static_cast<int>(std::lround(pixels.height() * scale.twips_per_pixel_y())), scale.twips_per_pixel_x(),
-            scale.twips_per_pixel_y()};
+    return screen != nullptr ? screen->geometry() : QRect();
 }
 
 void process_pending_events()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <chrono>
 #include <filesystem>
 
@@ -8,14 +9,8 @@ namespace zivaro {
 // The folder that holds the running program: its data files lie beside it.
 std::filesystem::path program_folder();
 
-// The primary screen in twips, and how many twips one pixel takes on each axis.
-struct ScreenMetrics {
-    int width_twips;
-    int height_twips;
-    double twips_per_pixel_x;
-    double twips_per_pixel_y;
-};
-ScreenMetrics screen_metrics();
+// The primary screen's whole area in logical pixels; empty when there is none.
+QRect primary_screen_geometry();
 
 // Lets every event that is waiting run, then returns.
 void process_pending_events();

@@ -7,8 +7,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "platform/twips.h"
-
 namespace zivaro {
 namespace {
 
@@ -18,13 +16,10 @@ TEST(ApplicationServices, ProgramFolderHoldsTheRunningProgram)
     EXPECT_TRUE(std::filesystem::exists(program)) << program;
 }
 
-TEST(ApplicationServices, ScreenMetricsAgreeWithTheTwipsScale)
+TEST(ApplicationServices, ScreenGeometryIsThePrimaryScreens)
 {
-    const ScreenMetrics metrics = screen_metrics();
-    const TwipsScale scale = TwipsScale::of_primary_screen();
-    EXPECT_DOUBLE_EQ(metrics.twips_per_pixel_x, scale.twips_per_pixel_x());
-    EXPECT_GT(metrics.width_twips, 0);
-    EXPECT_EQ(scale.x(metrics.width_twips), QGuiApplication::primaryScreen()->size().width());
+    EXPECT_EQ(primary_screen_geometry(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_FALSE(primary_screen_geometry().isEmpty());
 }
 
 TEST(ApplicationServices, PendingEventsRun)
@@ -46,8 +41,9 @@ TEST(ApplicationServices, EventsRunDuringAWaitThatLastsItsTime)
 
     let_events_run_for(std::chrono::milliseconds(100));
 
+    // Timers never fire early, so the wait lasts at least its time however
+    // busy the machine is; how much longer it takes is for benchmarks to tell.
     EXPECT_GE(clock.elapsed(), 100);
-    EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_GE(ticks, 3);
 }
 

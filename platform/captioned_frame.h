@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
-#include <cstdint>
+#include <QColor>
 
 namespace zivaro {
 
@@ -10,7 +10,7 @@ namespace zivaro {
 // inside set theirs explicitly.
 class CaptionedFrame : public QGroupBox {
 public:
-    CaptionedFrame(const QString& caption, std::uint32_t caption_bgr, const QFont& caption_font, QWidget* parent);
+    CaptionedFrame(const QString& caption, const QColor& caption_colour, const QFont& caption_font, QWidget* parent);
 };
 
 }  // namespace zivaro

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <filesystem>
 #include <functional>
-#include <optional>
 
 class QIcon;
 class QMenu;
@@ -15,16 +12,10 @@ class QWidget;
 
 namespace zivaro {
 
-// What the notification-area icon tells its window: the callback message with
-// the mouse event as its code, as the window procedure would receive it.
-inline constexpr int kTrayCallbackMessage = 2025;
-inline constexpr int kLeftButtonDown = 0x201;
-inline constexpr int kLeftButtonUp = 0x202;
-inline constexpr int kLeftButtonDoubleClick = 0x203;
-inline constexpr int kRightButtonUp = 0x205;
-inline constexpr int kMiddleButtonUp = 0x208;
+// A click on the notification-area icon, as the program tells them apart.
+enum class TrayClick { Left, LeftDouble, Right, Middle };
 
-using TrayCallback = std::function<void(int message, int code)>;
+using TrayCallback = std::function<void(TrayClick click)>;
 
 // The operating-system services the windows call. The program uses the one over
 // Qt and Linux; tests use a double that records every call.
@@ -38,8 +29,8 @@ public:
     virtual void open_address(const QUrl& address) = 0;
 
     // The one notification-area icon: added with its picture and the callback
-    // that receives its mouse events, given a tip, removed. Removing an icon that
-    // is not there does nothing.
+    // that receives its clicks, given a tip, removed. Removing an icon that is
+    // not there does nothing.
     virtual void add_tray_icon(const QIcon& icon, TrayCallback callback) = 0;
     virtual void set_tray_tip(const QString& tip) = 0;
     virtual void remove_tray_icon() = 0;
@@ -66,18 +57,6 @@ public:
     // True when the computer reaches the internet; an unknown state counts as not.
     virtual bool is_connected() = 0;
 
-    // Where the notification area that holds other programs' icons lies, for the
-    // sweep at exit; none where there is no such area to sweep.
-    virtual std::optional<QRect> notification_area() = 0;
-
-    // The mouse pointer, for the sweep: where it is, moving it, and the size of
-    // a small icon, the step of the sweep.
-    virtual QPoint pointer_position() = 0;
-    virtual void move_pointer(QPoint position) = 0;
-    virtual QSize small_icon_size() = 0;
-
-    // Redraws the notification area after the sweep.
-    virtual void repaint_notification_area() = 0;
 };
 
 }  // namespace zivaro

@@ -1,14 +1,14 @@
 #include "platform/label.h"
 
-#include "platform/bgr_colour.h"
+#include "platform/widget_colours.h"
 
 namespace zivaro {
 
-QLabel* make_label(const QString& caption, std::uint32_t text_bgr, const QFont& font, QWidget* parent)
+QLabel* make_label(const QString& caption, const QColor& text_colour, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
     label->setFont(font);
-    set_palette_colour(*label, QPalette::WindowText, text_bgr);
+    set_palette_colour(*label, QPalette::WindowText, text_colour);
     return label;
 }
 

@@ -9,21 +9,14 @@
 namespace zivaro {
 namespace {
 
-TEST(MessageBox, EveryLoneCrOrCrLfBecomesOneLineBreak)
-{
-    EXPECT_EQ(message_box_display_text(QStringLiteral("  A\r\r  B\r")), QStringLiteral("  A\n\n  B\n"));
-    EXPECT_EQ(message_box_display_text(QStringLiteral("A\r\nB")), QStringLiteral("A\nB"));
-    EXPECT_EQ(message_box_display_text(QStringLiteral("A B")), QStringLiteral("A B"));
-}
-
-TEST(MessageBox, ExclamationBoxIsModalWithItsTitleTextAndOkButton)
+TEST(MessageBox, WarningBoxIsModalWithItsTitleTextAndOkButton)
 {
     QWidget parent;
     parent.show();
     ShownMessageBox shown;
     read_and_close_next_message_box(shown);
 
-    show_exclamation_box(parent, QStringLiteral("关于<b>"), QStringLiteral("<i>1</i>\r2"));
+    show_warning_box(parent, QStringLiteral("关于<b>"), QStringLiteral("<i>1</i>\n2"));
 
     ASSERT_TRUE(shown.found);
     EXPECT_EQ(shown.title, QStringLiteral("关于<b>"));
@@ -40,7 +33,7 @@ TEST(MessageBox, IsWideEnoughForItsWholeTitle)
     ShownMessageBox shown;
     read_and_close_next_message_box(shown);
 
-    show_exclamation_box(parent, title, QStringLiteral("short"));
+    show_warning_box(parent, title, QStringLiteral("short"));
 
     ASSERT_TRUE(shown.found);
     EXPECT_GT(shown.width, QFontMetrics(QApplication::font()).horizontalAdvance(title) + 60);

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QNetworkInformation>
 #include <QScreen>
-#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,20 +14,20 @@ namespace zivaro {
 QtDesktopServices::QtDesktopServices() = default;
 QtDesktopServices::~QtDesktopServices() = default;
 
-int tray_code_for(QSystemTrayIcon::ActivationReason reason)
+TrayClick tray_click_for(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::Trigger:
-        return kLeftButtonUp;
+        return TrayClick::Left;
     case QSystemTrayIcon::DoubleClick:
-        return kLeftButtonDoubleClick;
+        return TrayClick::LeftDouble;
     case QSystemTrayIcon::MiddleClick:
-        return kMiddleButtonUp;
+        return TrayClick::Middle;
     case QSystemTrayIcon::Context:
     case QSystemTrayIcon::Unknown:
         break;
     }
-    return kRightButtonUp;
+    return TrayClick::Right;
 }
 
 void QtDesktopServices::open_file(const std::filesystem::path& path)
@@ -46,7 +45,7 @@ void QtDesktopServices::add_tray_icon(const QIcon& icon, TrayCallback callback)
     tray_icon_ = std::make_unique<QSystemTrayIcon>(icon);
     QObject::connect(tray_icon_.get(), &QSystemTrayIcon::activated,
                      [callback = std::move(callback)](QSystemTrayIcon::ActivationReason reason) {
-                         callback(kTrayCallbackMessage, tray_code_for(reason));
+                         callback(tray_click_for(reason));
                      });
     tray_icon_->show();
 }
@@ -112,34 +111,6 @@ bool QtDesktopServices::is_connected()
         return false;
     }
     return QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Online;
-}
-
-std::optional<QRect> QtDesktopServices::notification_area()
-{
-    // Linux trays drop the icon of a program that has ended by themselves, so
-    // there is nothing to sweep.
-    return std::nullopt;
-}
-
-QPoint QtDesktopServices::pointer_position()
-{
-    return QCursor::pos();
-}
-
-void QtDesktopServices::move_pointer(QPoint position)
-{
-    QCursor::setPos(position);
-}
-
-QSize QtDesktopServices::small_icon_size()
-{
-    const int side = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
-    return {side, side};
-}
-
-void QtDesktopServices::repaint_notification_area()
-{
-    // No area of other programs' icons is ever swept here, so none needs redrawing.
 }
 
 }  // namespace zivaro

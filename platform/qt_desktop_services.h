@@ -25,17 +25,13 @@ public:
     QRect work_area() override;
     void start_window_drag(QWidget& window) override;
     bool is_connected() override;
-    std::optional<QRect> notification_area() override;
-    QPoint pointer_position() override;
-    void move_pointer(QPoint position) override;
-    QSize small_icon_size() override;
-    void repaint_notification_area() override;
 
 private:
     std::unique_ptr<QSystemTrayIcon> tray_icon_;
 };
 
-// The mouse-event code that a click on the notification-area icon delivers.
-int tray_code_for(QSystemTrayIcon::ActivationReason reason);
+// The click that a notification-area activation stands for: Qt reports a
+// right click as the request for a context menu.
+TrayClick tray_click_for(QSystemTrayIcon::ActivationReason reason);
 
 }  // namespace zivaro

@@ -8,24 +8,22 @@
 namespace zivaro {
 namespace {
 
-TEST(TrayCode, ClicksOnTheIconArriveAsTheMouseCodesTheWindowExpects)
+TEST(TrayClick, EveryActivationOfTheIconIsOneOfOurClicks)
 {
     struct Case {
         QSystemTrayIcon::ActivationReason reason;
-        int code;
+        TrayClick click;
     };
     const Case cases[] = {
-        {QSystemTrayIcon::Trigger, kLeftButtonUp},
-        {QSystemTrayIcon::Context, kRightButtonUp},
-        {QSystemTrayIcon::DoubleClick, kLeftButtonDoubleClick},
-        {QSystemTrayIcon::MiddleClick, kMiddleButtonUp},
+        {QSystemTrayIcon::Trigger, TrayClick::Left},
+        {QSystemTrayIcon::Context, TrayClick::Right},
+        {QSystemTrayIcon::DoubleClick, TrayClick::LeftDouble},
+        {QSystemTrayIcon::MiddleClick, TrayClick::Middle},
+        {QSystemTrayIcon::Unknown, TrayClick::Right},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(tray_code_for(c.reason), c.code) << c.reason;
+        EXPECT_EQ(tray_click_for(c.reason), c.click) << c.reason;
     }
-    EXPECT_EQ(kLeftButtonUp, 0x202);
-    EXPECT_EQ(kRightButtonUp, 0x205);
-    EXPECT_EQ(kTrayCallbackMessage, 2025);
 }
 
 TEST(QtDesktopServices, WindowOperationsChangeTheWindowAndKeepItsPlace)
@@ -47,11 +45,36 @@ TEST(QtDesktopServices, WindowOperationsChangeTheWindowAndKeepItsPlace)
     EXPECT_EQ(window.geometry().size(), QSize(258, 261));
 }
 
-TEST(QtDesktopServices, WorkAreaIsTheScreensAndThereIsNoTrayToSweep)
+TEST(QtDesktopServices, WorkAreaIsTheScreens)
 {
     QtDesktopServices services;
     EXPECT_EQ(services.work_area(), QGuiApplication::primaryScreen()->availableGeometry());
-    EXPECT_FALSE(services.notification_area().has_value());
+}
+
+TEST(QtDesktopServices, KeepOnTopKeepsAShownWindowsPlaceSizeAndVisibility)
+{
+    QtDesktopServices services;
+    QWidget window;
+    window.setGeometry(300, 200, 258, 261);
+    window.show();
+    for (int time = 1; time <= 2; ++time) {
+        services.keep_on_top(window);
+        EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << time;
+        EXPECT_TRUE(window.isVisible()) << time;
+        EXPECT_EQ(window.geometry(), QRect(300, 200, 258, 261)) << time;
+    }
+}
+
+TEST(QtDesktopServices, KeepOnTopLeavesAHiddenBorderlessWindowHiddenUntilShownInItsPlace)
+{
+    QtDesktopServices services;
+    QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    window.setGeometry(40, 50, 120, 80);
+    services.keep_on_top(window);
+    EXPECT_FALSE(window.isVisible());
+    window.show();
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.geometry(), QRect(40, 50, 120, 80));
 }
 
 TEST(QtDesktopServices, TrayOperationsWithoutAnIconDoNothing)

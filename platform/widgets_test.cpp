@@ -7,13 +7,12 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
-#include "platform/bgr_colour.h"
 #include "platform/captioned_frame.h"
-#include "platform/face_button.h"
+#include "platform/colour_button.h"
+#include "platform/coloured_line_edit.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
-#include "platform/rich_text_box.h"
-#include "platform/text_box.h"
+#include "platform/plain_text_area.h"
 
 namespace zivaro {
 namespace {
@@ -56,24 +55,24 @@ int pixels_near(const QImage& image, const QColor& colour, int tolerance)
     return count;
 }
 
-TEST(FaceButton, DrawsItsExactFaceColourAndRedrawsWhenItChanges)
+TEST(ColourButton, DrawsItsExactColourAndRedrawsWhenItChanges)
 {
     QWidget parent;
-    auto* button = new FaceButton(0xFFFFC0, &parent);  // light cyan
+    auto* button = new ColourButton(QColor(0xC0, 0xFF, 0xFF), &parent);  // light cyan
     button->resize(60, 40);
-    EXPECT_EQ(middle_colour(drawn(*button)), from_bgr(0xFFFFC0));
+    EXPECT_EQ(middle_colour(drawn(*button)), QColor(0xC0, 0xFF, 0xFF));
 
-    button->set_face_colour(0x0000FF);  // red
-    EXPECT_EQ(button->face_colour(), 0x0000FFu);
-    EXPECT_EQ(middle_colour(drawn(*button)), from_bgr(0x0000FF));
+    button->set_colour(Qt::red);
+    EXPECT_EQ(button->colour(), QColor(Qt::red));
+    EXPECT_EQ(middle_colour(drawn(*button)), QColor(Qt::red));
 }
 
 TEST(CaptionedFrame, DrawsItsCaptionInItsColourWhileChildrenKeepTheirs)
 {
     QWidget parent;
-    auto* frame = new CaptionedFrame(QStringLiteral("选择汉字"), 0xFF0000, song_font(10.5, true), &parent);
+    auto* frame = new CaptionedFrame(QStringLiteral("选择汉字"), Qt::blue, song_font(10.5, true), &parent);
     frame->resize(200, 80);
-    QLabel* child = make_label(QStringLiteral("拼 音:"), 0x000000, song_font(10.5, true), frame);
+    QLabel* child = make_label(QStringLiteral("拼 音:"), Qt::black, song_font(10.5, true), frame);
     child->move(10, 40);
 
     EXPECT_GT(pixels_near(drawn(*frame), QColor(0, 0, 255), 60), 20);
@@ -81,9 +80,9 @@ TEST(CaptionedFrame, DrawsItsCaptionInItsColourWhileChildrenKeepTheirs)
     EXPECT_EQ(frame->title(), QStringLiteral("选择汉字"));
 }
 
-TEST(TextBox, LockedBoxLetsTheUserSelectButNotChangeItsText)
+TEST(ColouredLineEdit, ReadOnlyBoxLetsTheUserSelectButNotChangeItsText)
 {
-    TextBox box(TextBox::Access::Locked, 0x0000FF, song_font(12), nullptr);
+    ColouredLineEdit box(ColouredLineEdit::Access::ReadOnly, Qt::red, song_font(12), nullptr);
     box.setText(QStringLiteral("zhōng  "));
     box.show();
     box.setFocus();
@@ -97,20 +96,20 @@ TEST(TextBox, LockedBoxLetsTheUserSelectButNotChangeItsText)
     EXPECT_EQ(box.palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
-TEST(TextBox, EditableBoxTakesTypedText)
+TEST(ColouredLineEdit, EditableBoxTakesTypedText)
 {
-    TextBox box(TextBox::Access::Editable, 0x008000, song_font(12), nullptr);
+    ColouredLineEdit box(ColouredLineEdit::Access::Editable, QColor(0, 128, 0), song_font(12), nullptr);
     box.show();
     box.setFocus();
     QTest::keyClicks(&box, QStringLiteral("ab"));
     EXPECT_EQ(box.text(), QStringLiteral("ab"));
 }
 
-TEST(RichTextBox, TypedTextTakesTheSelectionColourOnItsBackground)
+TEST(PlainTextArea, TypedTextTakesTheTypingColourOnItsBackground)
 {
-    RichTextBox box(0xC0E0FF, song_font(10.5), nullptr);
+    PlainTextArea box(QColor(255, 224, 192), song_font(10.5), nullptr);
     box.setPlainText(QStringLiteral("Zivaro\n"));
-    box.set_selection_colour(0xFF0000);
+    box.set_typing_colour(Qt::blue);
     box.show();
     box.setFocus();
     QTest::keyClicks(&box, QStringLiteral("x"));
@@ -123,10 +122,10 @@ TEST(RichTextBox, TypedTextTakesTheSelectionColourOnItsBackground)
     EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 224, 192));
 }
 
-TEST(RichTextBox, ReplacedTextTakesTheBoxColourThroughoutAndTypingKeepsTheSelectionColour)
+TEST(PlainTextArea, ReplacedTextTakesTheBoxColourThroughoutAndTypingKeepsItsColour)
 {
-    RichTextBox box(0xC0C0FF, song_font(10.5), nullptr);
-    box.set_selection_colour(0xFF0000);
+    PlainTextArea box(QColor(255, 192, 192), song_font(10.5), nullptr);
+    box.set_typing_colour(Qt::blue);
     box.replace_text(QStringLiteral("first\nsecond\nthird"));
 
     EXPECT_EQ(box.toPlainText(), QStringLiteral("first\nsecond\nthird"));

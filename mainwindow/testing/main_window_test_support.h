@@ -12,39 +12,63 @@ namespace zivaro {
 
 // A main window over the recording desktop, its start-up already run.
 struct StartedMainWindow {
-    explicit StartedMainWindow(const std::filesystem::path& program_folder) : form(program_folder, services)
+    explicit StartedMainWindow(const std::filesystem::path& program_folder) : window(program_folder, services)
     {
-        form.Form_Load();
+        window.start_up();
     }
 
     RecordingDesktopServices services;
-    MainWindow form;
+    MainWindow window;
 };
 
-template <class Array>
-QStringList captions(const Array& controls)
+// The captions of a browser grid, in index order.
+enum class Grid { Letters, Syllables, Characters };
+
+inline ColourButton& grid_button(const BrowserPanel& browser, Grid grid, int index)
+{
+    switch (grid) {
+    case Grid::Letters: return browser.letter_button(index);
+    case Grid::Syllables: return browser.syllable_button(index);
+    case Grid::Characters: break;
+    }
+    return browser.character_button(index);
+}
+
+inline int grid_size(const BrowserPanel& browser, Grid grid)
+{
+    switch (grid) {
+    case Grid::Letters: return browser.letter_count();
+    case Grid::Syllables: return browser.syllable_count();
+    case Grid::Characters: break;
+    }
+    return browser.character_count();
+}
+
+inline QStringList captions(const BrowserPanel& browser, Grid grid)
 {
     QStringList list;
-    for (int i = controls.first_index(); i < controls.end_index(); ++i) {
-        list.append(controls[i].text());
+    for (int i = 0; i < grid_size(browser, grid); ++i) {
+        list.append(grid_button(browser, grid, i).text());
     }
     return list;
 }
 
 // The captions that are not blank, in index order.
-template <class Array>
-QStringList filled_captions(const Array& controls)
+inline QStringList filled_captions(const BrowserPanel& browser, Grid grid)
 {
-    QStringList list = captions(controls);
+    QStringList list = captions(browser, grid);
     list.removeAll(QString());
     return list;
 }
 
-// The four answer boxes, pinyin, Wubi-86, Wubi-98, quwei.
-inline QStringList answers(MainWindow& form)
+// The four answer boxes: pinyin, Wubi-86, Wubi-98, quwei.
+inline QStringList answers(const MainWindow& window)
 {
-    auto& text1 = form.controls().Text1;
-    return {text1[1].text(), text1[2].text(), text1[3].text(), text1[4].text()};
+    QStringList list;
+    for (LookupKind kind : kAllLookupKinds) {
+        list.append(window.query_panel().answer_box(kind).text());
+    }
+    return list;
 }
 
 }  // namespace zivaro

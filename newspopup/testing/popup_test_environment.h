@@ -9,11 +9,11 @@
 
 namespace zivaro {
 
-// A desktop of 1280 × 1024 pixels at 96 dpi with a recording double, a random
+// A desktop of 1280 × 1024 pixels with a recording double, a random
 // draw the test sets, and a hook that runs between fade steps.
 struct PopupTestEnvironment {
     RecordingDesktopServices desktop;
-    ScreenMetrics screen{1280 * 15, 1024 * 15, 15.0, 15.0};
+    QRect screen{0, 0, 1280, 1024};
     double random_value = 0.35;
     int seeds = 0;
     std::function<void()> between_fade_steps = [] {};

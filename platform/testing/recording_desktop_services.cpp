@@ -19,11 +19,6 @@ QString rect_text(const QRect& r)
     return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-QString point_text(const QPoint& p)
-{
-    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
-}
-
 std::vector<RecordingDesktopServices::Call> RecordingDesktopServices::calls_of(const QString& operation) const
 {
     std::vector<Call> found;
@@ -35,10 +30,10 @@ std::vector<RecordingDesktopServices::Call> RecordingDesktopServices::calls_of(c
     return found;
 }
 
-void RecordingDesktopServices::click_tray_icon(int code)
+void RecordingDesktopServices::click_tray_icon(TrayClick click)
 {
     if (tray_callback_) {
-        tray_callback_(kTrayCallbackMessage, code);
+        tray_callback_(click);
     }
 }
 
@@ -109,39 +104,6 @@ bool RecordingDesktopServices::is_connected()
 {
     record(QStringLiteral("is_connected"));
     return scripted_connected;
-}
-
-std::optional<QRect> RecordingDesktopServices::notification_area()
-{
-    record(QStringLiteral("notification_area"));
-    return scripted_notification_area;
-}
-
-}  // namespace zivaro
-
-namespace zivaro {
-
-QPoint RecordingDesktopServices::pointer_position()
-{
-    record(QStringLiteral("pointer_position"));
-    return scripted_pointer;
-}
-
-void RecordingDesktopServices::move_pointer(QPoint position)
-{
-    scripted_pointer = position;
-    record(QStringLiteral("move_pointer"), {point_text(position)});
-}
-
-QSize RecordingDesktopServices::small_icon_size()
-{
-    record(QStringLiteral("small_icon_size"));
-    return scripted_small_icon;
-}
-
-void RecordingDesktopServices::repaint_notification_area()
-{
-    record(QStringLiteral("repaint_notification_area"));
 }
 
 }  // namespace zivaro

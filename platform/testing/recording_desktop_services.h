@@ -25,18 +25,15 @@ public:
     // Scripted answers.
     QRect scripted_work_area{0, 0, 1280, 984};
     bool scripted_connected = false;
-    std::optional<QRect> scripted_notification_area;
-    QPoint scripted_pointer{500, 400};
-    QSize scripted_small_icon{16, 16};
 
     // The calls of one operation, in order.
     std::vector<Call> calls_of(const QString& operation) const;
 
     bool has_tray_icon() const { return static_cast<bool>(tray_callback_); }
 
-    // Delivers a mouse event of the icon as the desktop would; nothing happens
-    // when there is no icon.
-    void click_tray_icon(int code);
+    // Delivers a click on the icon as the desktop would; nothing happens when
+    // there is no icon.
+    void click_tray_icon(TrayClick click);
 
     void open_file(const std::filesystem::path& path) override;
     void open_address(const QUrl& address) override;
@@ -50,11 +47,6 @@ public:
     QRect work_area() override;
     void start_window_drag(QWidget& window) override;
     bool is_connected() override;
-    std::optional<QRect> notification_area() override;
-    QPoint pointer_position() override;
-    void move_pointer(QPoint position) override;
-    QSize small_icon_size() override;
-    void repaint_notification_area() override;
 
 private:
     void record(const QString& operation, QStringList arguments = {});
@@ -62,8 +54,7 @@ private:
     TrayCallback tray_callback_;
 };
 
-// "x,y,width,height", the form in which rectangles are recorded, and "x,y" for points.
+// "x,y,width,height", the form in which rectangles are recorded.
 QString rect_text(const QRect& rectangle);
-QString point_text(const QPoint& point);
 
 }  // namespace zivaro

@@ -1,29 +1,27 @@
-#include "platform/face_button.h"
+#include "platform/colour_button.h"
 
 #include <QPainter>
 
-#include "platform/bgr_colour.h"
-
 namespace zivaro {
 
-FaceButton::FaceButton(std::uint32_t face_bgr, QWidget* parent) : QPushButton(parent), face_bgr_(face_bgr)
+ColourButton::ColourButton(const QColor& colour, QWidget* parent) : QPushButton(parent), colour_(colour)
 {
     setAutoDefault(false);
 }
 
-void FaceButton::set_face_colour(std::uint32_t face_bgr)
+void ColourButton::set_colour(const QColor& colour)
 {
-    if (face_bgr != face_bgr_) {
-        face_bgr_ = face_bgr;
+    if (colour != colour_) {
+        colour_ = colour;
         update();
     }
 }
 
-void FaceButton::paintEvent(QPaintEvent*)
+void ColourButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect face = rect();
-    painter.fillRect(face, from_bgr(face_bgr_));
+    painter.fillRect(face, colour_);
 
     // A raised bevel, sunk while the button is held down.
     const bool sunk = isDown();
