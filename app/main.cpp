@@ -1,9 +1,9 @@
 // Zivaro's entry: one main window over the desktop, then the event loop.
 #include <QApplication>
 
-#include "platform/application_services.h"
-#include "mainwindow/main_window.h"
 #include "app/program_icon.h"
+#include "mainwindow/main_window.h"
+#include "platform/application_services.h"
 #include "platform/qt_desktop_services.h"
 
 int main(int argc, char** argv)

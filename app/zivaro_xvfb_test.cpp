@@ -3,7 +3,6 @@
 // icon, its tip and its clicks, the menus' news pop-up and About box, and the
 // program ending along its one way out.
 #include <QAbstractButton>
-#include <algorithm>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -14,10 +13,11 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
-#include "mainwindow/main_window.h"
 #include "app/program_icon.h"
+#include "mainwindow/main_window.h"
 #include "platform/qt_desktop_services.h"
 
 namespace zivaro {
@@ -175,13 +175,15 @@ TEST_F(ZivaroOnDesktop, NewsFromTheHelpMenuSitsInTheCornerAboveTheWindowAndFades
 {
     // The main window under the corner, so that the pop-up must be above it.
     const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
-    window_.move(work_area.right() - window_.frameGeometry().width(), work_area.bottom() - window_.frameGeometry().height());
+    window_.move(work_area.right() - window_.frameGeometry().width(),
+                 work_area.bottom() - window_.frameGeometry().height());
     QTest::qWait(200);
 
     xdotool({"key", "--clearmodifiers", "alt+h"});
     ASSERT_TRUE(wait_until([&] { return window_.menus().help_menu->isVisible(); })) << "no Help menu";
     xdotool({"key", "w"});
-    ASSERT_TRUE(wait_until([&] { return window_.news_popup().window() != nullptr && window_.news_popup().window()->isVisible(); }));
+    ASSERT_TRUE(wait_until(
+        [&] { return window_.news_popup().window() != nullptr && window_.news_popup().window()->isVisible(); }));
     QPointer<NewsPopupWindow> popup = window_.news_popup().window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
     ASSERT_TRUE(wait_until([&] { return !popup->reveal_timer().isActive(); }));  // the wipe is done
@@ -205,7 +207,8 @@ TEST_F(ZivaroOnDesktop, NewsFromTheHelpMenuSitsInTheCornerAboveTheWindowAndFades
     EXPECT_NEAR(fade.back(), 15 / 255.0, 1e-3);
     EXPECT_EQ(window_.news_popup().window(), nullptr);
     QTest::qWait(200);
-    const QColor after = QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(place.topLeft() + QPoint(128, 3));
+    const QColor after =
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixelColor(place.topLeft() + QPoint(128, 3));
     EXPECT_LT(after.blue(), after.red() + 80) << "gone from the screen";
 }
 
@@ -218,7 +221,8 @@ TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
         xdotool({"key", "g"});
     });
     QTimer::singleShot(100, [&] {
-        ASSERT_TRUE(wait_until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
+        ASSERT_TRUE(
+            wait_until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
         title = box->windowTitle();
@@ -237,7 +241,8 @@ protected:
     {
         program_.start(QStringLiteral(ZIVARO_PROGRAM), {});
         ASSERT_TRUE(program_.waitForStarted());
-        const QString found = run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Zivaro "});
+        const QString found =
+            run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Zivaro "});
         window_ = found.section(u'\n', 0, 0);
         ASSERT_FALSE(window_.isEmpty());
         ASSERT_TRUE(wait_until([this] { return !icon_windows().isEmpty(); })) << "the icon was not embedded";
@@ -300,9 +305,9 @@ TEST_F(ZivaroProgram, ASessionEndsCleanly)
         xdotool({"mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1"});
     };
     xdotool({"type", "--window", window_, QStringLiteral("中")});
-    click_in_window(412, 456);  // 查 询
+    click_in_window(412, 456);                      // 查 询
     xdotool({"key", "--clearmodifiers", "alt+s"});  // 批量转换
-    click_in_window(108, 268);  // 转换为拼音
+    click_in_window(108, 268);                      // 转换为拼音
     xdotool({"key", "--clearmodifiers", "alt+h"});
     xdotool({"key", "w"});  // 新闻资讯
     ASSERT_TRUE(wait_until([] { return window_shown(QStringLiteral("新闻资讯")); }, 10000)) << "no news pop-up";
@@ -320,7 +325,10 @@ TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)
     const auto geometry_of = [](const QString& window) {
         const QString shell = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
         const auto value = [&](const char* name) {
-            return QRegularExpression(QStringLiteral("\\b%1=(\\d+)").arg(QLatin1String(name))).match(shell).captured(1).toInt();
+            return QRegularExpression(QStringLiteral("\\b%1=(\\d+)").arg(QLatin1String(name)))
+                .match(shell)
+                .captured(1)
+                .toInt();
         };
         return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
     };

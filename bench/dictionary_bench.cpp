@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "bench/sample_text.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/testing/literal_lookup.h"
-#include "bench/sample_text.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro::bench {

@@ -3,10 +3,10 @@
 // real dictionaries, redraw included.
 #include <benchmark/benchmark.h>
 
-#include "mainwindow/main_window.h"
 #include "bench/main_window_bench_main.h"
 #include "bench/sample_text.h"
 #include "dictionary/text_encoding.h"
+#include "mainwindow/main_window.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // syllable click, with the real dictionaries, redraw included.
 #include <benchmark/benchmark.h>
 
-#include "mainwindow/main_window.h"
 #include "bench/main_window_bench_main.h"
+#include "mainwindow/main_window.h"
 
 namespace {
 

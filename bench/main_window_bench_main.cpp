@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "platform/application_services.h"
 #include "mainwindow/main_window.h"
+#include "platform/application_services.h"
 #include "platform/testing/recording_desktop_services.h"
 
 namespace zivaro::bench {

@@ -2,13 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include "version/program_version.h"
 #include "cli/convert_command.h"
 #include "cli/data_folder.h"
 #include "cli/kind_names.h"
 #include "cli/lookup_command.h"
 #include "cli/lookup_json.h"
 #include "cli/output_stream.h"
+#include "version/program_version.h"
 
 namespace zivaro::cli {
 
@@ -55,8 +55,7 @@ const CLI::Validator kOutputEncodingName(
 
 std::string failure_message(const CLI::App* app, const CLI::Error& error)
 {
-    return app->get_name() + ": " + error.what() + "\nRun '" + app->get_name() +
-           " --help' for more information.\n";
+    return app->get_name() + ": " + error.what() + "\nRun '" + app->get_name() + " --help' for more information.\n";
 }
 
 CLI::App* add_lookup_command(CLI::App& app, Arguments& arguments)
@@ -65,10 +64,10 @@ CLI::App* add_lookup_command(CLI::App& app, Arguments& arguments)
         "lookup", "Look up each TEXT: the pinyin, both Wubi codes and the quwei code of its first character, "
                   "or with --kind the answer of that kind for the whole TEXT");
     lookup->fallthrough();
-    CLI::Option* kind = lookup->add_option("--kind", arguments.kind,
-                                           "Answer one kind for each TEXT, one line each: " + kind_choices())
-                            ->type_name("KIND")
-                            ->check(kKindName);
+    CLI::Option* kind =
+        lookup->add_option("--kind", arguments.kind, "Answer one kind for each TEXT, one line each: " + kind_choices())
+            ->type_name("KIND")
+            ->check(kKindName);
     lookup->add_flag("--json", arguments.json, "Print the four answers of each TEXT as JSON")->excludes(kind);
     lookup->add_option("TEXT", arguments.texts, "Characters to look up (after --, texts may begin with -)")
         ->type_name("");
@@ -85,9 +84,10 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
         ->required()
         ->type_name("KIND")
         ->check(kKindName);
-    convert->add_option("--from-encoding", arguments.from_encoding,
-                        "Encoding of the input: " + std::string(encoding_names()) +
-                            " (default: detected from a byte-order mark or the bytes)")
+    convert
+        ->add_option("--from-encoding", arguments.from_encoding,
+                     "Encoding of the input: " + std::string(encoding_names()) +
+                         " (default: detected from a byte-order mark or the bytes)")
         ->type_name("ENCODING")
         ->check(kInputEncodingName);
     convert->add_option("--to-encoding", arguments.to_encoding, "Encoding of the output: utf-8 or gbk")

@@ -45,16 +45,14 @@ class InputConverter {
 public:
     InputConverter(LineConverter& lines, const ConvertOptions& options, std::ostream& out, std::ostream& err)
         : lines_(lines), options_(options), out_(out), err_(err)
-    {
-    }
+    {}
 
     ExitStatus convert(std::istream& in, const std::string& label);
 
 private:
     bool write_converted();
     ExitStatus read_failure(const std::string& label) const;
-    ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding,
-                                std::uint64_t offset) const;
+    ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding, std::uint64_t offset) const;
 
     LineConverter& lines_;
     const ConvertOptions& options_;
@@ -78,8 +76,8 @@ ExitStatus InputConverter::read_failure(const std::string& label) const
 ExitStatus InputConverter::decoding_failure(const std::string& label, const DetectedEncoding& encoding,
                                             std::uint64_t offset) const
 {
-    err_ << "zivaro-cli: " << label << ": the bytes at offset " << offset + encoding.bom_size
-         << " are not valid " << encoding_label(encoding.encoding);
+    err_ << "zivaro-cli: " << label << ": the bytes at offset " << offset + encoding.bom_size << " are not valid "
+         << encoding_label(encoding.encoding);
     if (!options_.from_encoding) {
         // Only the start of the input was there to judge the encoding by.
         err_ << ", although the input began like it; name the input's encoding with --from-encoding"

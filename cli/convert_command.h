@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionary.h"
 #include "cli/exit_status.h"
 #include "cli/line_converter.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/lookup_kind.h"
 #include "dictionary/text_encoding.h"
 

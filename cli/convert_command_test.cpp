@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/testing/cli_test_support.h"
-#include "dictionary/cp936.h"
 #include "cli/testing/test_bytes.h"
+#include "dictionary/cp936.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro::cli::testing {
@@ -11,8 +11,14 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-std::string gbk(std::u16string_view text) { return cp936::encode(text); }
-std::string utf8(std::u16string_view text) { return utf8::encode(text); }
+std::string gbk(std::u16string_view text)
+{
+    return cp936::encode(text);
+}
+std::string utf8(std::u16string_view text)
+{
+    return utf8::encode(text);
+}
 
 std::string utf16_with_bom(std::u16string_view text, bool little_endian)
 {
@@ -36,7 +42,10 @@ TEST(ConvertCommand, DetectsTheEncodingAndKeepsTheLines)
         {"utf-16le", utf16_with_bom(text, true), {"--kind", "pinyin"}, pinyin},
         {"utf-16be", utf16_with_bom(text, false), {"--kind", "pinyin"}, pinyin},
         {"forced gbk", gbk(text), {"--kind", "pinyin", "--from-encoding", "GBK"}, pinyin},
-        {"forced utf-8 with bom", "\xEF\xBB\xBF" + utf8(text), {"--kind", "pinyin", "--from-encoding", "utf-8"}, pinyin},
+        {"forced utf-8 with bom",
+         "\xEF\xBB\xBF" + utf8(text),
+         {"--kind", "pinyin", "--from-encoding", "utf-8"},
+         pinyin},
         {"gbk out", utf8(text), {"--kind", "pinyin", "--to-encoding", "gbk"}, gbk(u"zhōng guó ### \r\n\nnǚ ")},
         {"wubi86", utf8(u"中国\n"), {"--kind", "wubi86"}, "k l \n"},
         {"wubi98", utf8(u"中国\n"), {"--kind", "98五笔"}, "k l \n"},
@@ -65,8 +74,7 @@ TEST(ConvertCommand, ReadsFilesInTurnAndStandardInputForDashOrNoFile)
     const auto piped = dir.file("piped.txt", utf8(u"女\n"));
 
     EXPECT_EQ(run_cli({"convert", "--kind", "wubi86", first, second}).out, "k \r\nl ");
-    EXPECT_EQ(run_cli({"convert", "--kind", "wubi86", first, "-", second}, stdin_from(piped)).out,
-              "k \r\nvvv \nl ");
+    EXPECT_EQ(run_cli({"convert", "--kind", "wubi86", first, "-", second}, stdin_from(piped)).out, "k \r\nvvv \nl ");
     EXPECT_EQ(run_cli({"convert", "--kind", "wubi86"}, stdin_from(piped)).out, "vvv \n");
     EXPECT_EQ(run_cli({"convert", "--kind", "wubi86", "--", "-"}, stdin_from(piped)).out, "vvv \n");
 }
@@ -109,9 +117,13 @@ TEST(ConvertCommand, UndecodableBytesAreReportedWithTheirOffset)
     const Case cases[] = {
         {"forced utf-8", gbk(u"中"), {"--from-encoding", "utf-8"}, "the bytes at offset 0 are not valid UTF-8"},
         {"forced gbk", "ab\x81\x20", {"--from-encoding", "gbk"}, "the bytes at offset 2 are not valid GBK"},
-        {"forced utf-8 cut off", utf8(u"中国").substr(0, 5), {"--from-encoding", "utf8"},
+        {"forced utf-8 cut off",
+         utf8(u"中国").substr(0, 5),
+         {"--from-encoding", "utf8"},
          "the bytes at offset 3 are not valid UTF-8"},
-        {"forced utf-16 odd", std::string("\xFF\xFE\x2D\x4E\x00", 5), {"--from-encoding", "utf-16le"},
+        {"forced utf-16 odd",
+         std::string("\xFF\xFE\x2D\x4E\x00", 5),
+         {"--from-encoding", "utf-16le"},
          "the bytes at offset 4 are not valid UTF-16LE"},
         {"detected utf-8", long_ascii + "\xFF", {}, "the bytes at offset 100000 are not valid UTF-8"},
     };
@@ -160,7 +172,8 @@ TEST(ConvertCommand, MemoryStaysBoundedForOneHugeLine)
     if (ZIVARO_SANITIZED == 0) {
         EXPECT_LT(run.max_resident_kib, 64 * 1024);
     }
-    EXPECT_EQ(std::filesystem::file_size(dir.path() / "out.txt"), kPieces * std::string("zhōng guó ### ### 暂缺 ").size());
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "out.txt"),
+              kPieces * std::string("zhōng guó ### ### 暂缺 ").size());
 }
 
 }  // namespace

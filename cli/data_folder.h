@@ -17,7 +17,6 @@ std::filesystem::path default_data_folder();
 // those: the quwei code needs none, and a conversion to one kind need not wait
 // for the other files. Each needed file that cannot be used is named in a
 // warning on `err` with the reason; lookups in it then answer 暂缺.
-Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const LookupKind> kinds,
-                           std::ostream& err);
+Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const LookupKind> kinds, std::ostream& err);
 
 }  // namespace zivaro::cli

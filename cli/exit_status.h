@@ -9,6 +9,9 @@ enum class ExitStatus : int {
     BadUsage = 2,            // a bad option or argument, or input the tool cannot take
 };
 
-inline int exit_code(ExitStatus status) { return static_cast<int>(status); }
+inline int exit_code(ExitStatus status)
+{
+    return static_cast<int>(status);
+}
 
 }  // namespace zivaro::cli

@@ -19,7 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using Arguments = std::vector<std::string>;
 
-std::string utf8(std::u16string_view text) { return utf8::encode(text); }
+std::string utf8(std::u16string_view text)
+{
+    return utf8::encode(text);
+}
 
 // Sanitizers keep freed memory in quarantine, so peak memory says nothing there.
 constexpr bool kMeasuresMemory = ZIVARO_SANITIZED == 0;
@@ -68,7 +71,10 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
         {"invalid gbk, forced", "\xD6\xD0\xFF\n", {"--from-encoding", "gbk"}, 2, "offset 2"},
         {"invalid utf-8, forced", "\xE4\xB8\xAD\xC0\x80\n", {"--from-encoding", "utf-8"}, 2, "offset 3"},
         {"utf-8 that breaks after the first chunk",
-         repeated(utf8(u"中\n"), 30000) + "\xFF\n", {}, 2, "--from-encoding"},
+         repeated(utf8(u"中\n"), 30000) + "\xFF\n",
+         {},
+         2,
+         "--from-encoding"},
         {"utf-16 cut in a character", "\xFF\xFE\x2D\x4E\x0A", {"--from-encoding", "utf-16le"}, 2, "offset 4"},
     };
     for (const auto& c : cases) {
@@ -147,7 +153,8 @@ TEST(HostileInput, BrokenDictionaries)
         {"empty", "", "暂缺"},
         {"cut inside a two-byte character", gbk_line + "\r\n" + cp936::encode(u"国 l").substr(0, 1), "k khk "},
         {"a caret in the data", cp936::encode(u"^中 k^x\r\n"), "k "},
-        {"a line of a megabyte", gbk_line + std::string(1 << 20, 'y') + "\r\n", "k khk" + std::string(1 << 20, 'y') + " "},
+        {"a line of a megabyte", gbk_line + std::string(1 << 20, 'y') + "\r\n",
+         "k khk" + std::string(1 << 20, 'y') + " "},
         {"LF line ends", gbk_line + "\n" + cp936::encode(u"国 l\n"), "k khk "},
         // A lone CR is text: the whole file is one record, read to its end.
         {"CR line ends", gbk_line + "\r" + cp936::encode(u"国 l\r"), "k khk\r国 l\r "},
@@ -161,7 +168,8 @@ TEST(HostileInput, BrokenDictionaries)
         EXPECT_EQ(run.out, c.expected + "\n") << c.what;
     }
     const TempDir dir;
-    const ProgramRun missing = run_cli({"lookup", "--data-dir", (dir.path() / "none").string(), "--kind", "pinyin", "中"});
+    const ProgramRun missing =
+        run_cli({"lookup", "--data-dir", (dir.path() / "none").string(), "--kind", "pinyin", "中"});
     EXPECT_EQ(missing.status, 0);
     EXPECT_EQ(missing.out, "暂缺\n");
     EXPECT_NE(missing.err.find("3.jpg"), std::string::npos) << missing.err;

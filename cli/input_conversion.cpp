@@ -4,8 +4,7 @@ namespace zivaro::cli {
 
 InputConversion::InputConversion(LineConverter& lines, TextEncoding encoding, bool strict)
     : lines_(lines), decoder_(encoding, strict)
-{
-}
+{}
 
 bool InputConversion::convert_decoded(bool decoded)
 {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dictionary/cp936.h"
 #include "cli/testing/test_bytes.h"
+#include "dictionary/cp936.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro::cli {
@@ -76,7 +76,10 @@ TEST(InputConversion, StrictStopsAtTheFirstUndecodableBytesWhereverTheyAreCut)
         std::string out;  // what comes before the bad bytes
     };
     const Case cases[] = {
-        {"invalid utf-8", TextEncoding::Utf8, "中\n\xE4\xB8" "a国", 4, "zhōng \n"},
+        {"invalid utf-8", TextEncoding::Utf8,
+         "中\n\xE4\xB8"
+         "a国",
+         4, "zhōng \n"},
         {"utf-8 cut off at the end", TextEncoding::Utf8, "中\r\n\xE5\x9B", 5, "zhōng \r\n"},
         {"gbk undefined", TextEncoding::Gbk, cp936::encode(u"中") + "\xFF", 2, "zhōng "},
         {"utf-16 odd length", TextEncoding::Utf16LE, utf16_bytes(u"国", true) + "x", 2, "guó "},

@@ -26,8 +26,7 @@ bool needs_decision(char16_t u)
 
 LineConverter::LineConverter(const Dictionary& dictionary, LookupKind kind, OutputEncoding encoding)
     : items_(dictionary, kind), encoding_(encoding)
-{
-}
+{}
 
 // The encoded item of a unit met before; null when it still needs the slow path.
 const LineConverter::EncodedItem* LineConverter::known_item(char16_t unit) const

@@ -63,7 +63,7 @@ private:
     // Items not kept inline: too long, or of a unit that needs a decision first
     // (a lone CR or surrogate), or of a character outside the BMP.
     std::unordered_map<char32_t, std::string> other_items_;
-    char16_t held_ = 0;                                // a CR or a high surrogate ending a piece; 0 for none
+    char16_t held_ = 0;  // a CR or a high surrogate ending a piece; 0 for none
 
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;

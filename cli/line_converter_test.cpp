@@ -37,8 +37,8 @@ TEST(LineConverter, GivesOneItemPerCharacterAndKeepsTheLineEnds)
         {u"中国\n", "zhōng guó \n"},
         {u"中\r\n国", "zhōng \r\nguó "},  // CR LF kept, no line end added
         {u"\n\n", "\n\n"},
-        {u"a b  ", "### ### "},             // ASCII spaces give nothing
-        {u"　", "暂缺 "},                    // the full-width space is looked up
+        {u"a b  ", "### ### "},               // ASCII spaces give nothing
+        {u"　", "暂缺 "},                     // the full-width space is looked up
         {u"中\r国\r", "zhōng ### guó ### "},  // a lone CR is a character
         {u"\r\r\n", "### \r\n"},
         {std::u16string(u"\t\0\x80", 3), "### ### ### "},
@@ -88,7 +88,8 @@ TEST(LineConverter, AnswersAsTheWindowsRuleHoweverTheTextIsCut)
         LineConverter converter(d, kind, OutputEncoding::Utf8);
         for (int round = 0; round < 500; ++round) {
             std::u16string text(std::uniform_int_distribution<std::size_t>(0, 12)(random), u' ');
-            for (char16_t& u : text) u = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+            for (char16_t& u : text)
+                u = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
             for (std::size_t at = 0; at < text.size();) {
                 const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 3)(random);
                 converter.convert(std::u16string_view(text).substr(at, length));

@@ -21,16 +21,15 @@ std::u16string_view without_trailing_spaces(std::u16string_view answer)
 
 }  // namespace
 
-void print_character_summaries(const Dictionary& dictionary, const std::vector<std::string>& texts,
-                               std::ostream& out)
+void print_character_summaries(const Dictionary& dictionary, const std::vector<std::string>& texts, std::ostream& out)
 {
     for (std::size_t t = 0; t < texts.size(); ++t) {
         if (t > 0) out << '\n';
         const CharacterQuery query = query_character(dictionary, utf8::decode(texts[t]));
         out << utf8::encode(query.character) << '\n';
         for (LookupKind kind : kAllLookupKinds) {
-            out << kLabels[static_cast<std::size_t>(kind)]
-                << utf8::encode(without_trailing_spaces(query.answer(kind))) << '\n';
+            out << kLabels[static_cast<std::size_t>(kind)] << utf8::encode(without_trailing_spaces(query.answer(kind)))
+                << '\n';
         }
     }
 }

@@ -40,24 +40,23 @@ TEST(LookupCommand, WithoutKindShowsTheFourAnswersOfTheFirstCharacterLikeTheWind
 {
     const ProgramRun run = run_cli({"lookup", " 中国 ", "a", ""});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "中\n"
-              "拼 音:  zhōng  zhòng\n"
-              "86五笔: k kh khk\n"
-              "98五笔: k khk\n"
-              "区位码: 5448\n"
-              "\n"
-              "a\n"
-              "拼 音:  不是汉字\n"
-              "86五笔: 不是汉字\n"
-              "98五笔: 不是汉字\n"
-              "区位码: 不是汉字\n"
-              "\n"
-              "\n"
-              "拼 音:  \n"
-              "86五笔: \n"
-              "98五笔: \n"
-              "区位码: \n");
+    EXPECT_EQ(run.out, "中\n"
+                       "拼 音:  zhōng  zhòng\n"
+                       "86五笔: k kh khk\n"
+                       "98五笔: k khk\n"
+                       "区位码: 5448\n"
+                       "\n"
+                       "a\n"
+                       "拼 音:  不是汉字\n"
+                       "86五笔: 不是汉字\n"
+                       "98五笔: 不是汉字\n"
+                       "区位码: 不是汉字\n"
+                       "\n"
+                       "\n"
+                       "拼 音:  \n"
+                       "86五笔: \n"
+                       "98五笔: \n"
+                       "区位码: \n");
 }
 
 TEST(LookupCommand, JsonGivesArraysAndTheRawAnswers)

@@ -51,7 +51,8 @@ nlohmann::ordered_json character_object(const CharacterQuery& query)
 void print_json_summaries(const Dictionary& dictionary, const std::vector<std::string>& texts, std::ostream& out)
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const std::string& text : texts) list.push_back(character_object(query_character(dictionary, utf8::decode(text))));
+    for (const std::string& text : texts)
+        list.push_back(character_object(query_character(dictionary, utf8::decode(text))));
     out << list.dump(2) << '\n';
 }
 

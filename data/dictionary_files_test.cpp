@@ -87,9 +87,7 @@ TEST_P(WubiFile, HoldsTheSourceRecordByRecord)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLayouts, WubiFile,
-                         ::testing::Values(LookupKind::Wubi86, LookupKind::Wubi98),
-                         layout_name);
+INSTANTIATE_TEST_SUITE_P(BothLayouts, WubiFile, ::testing::Values(LookupKind::Wubi86, LookupKind::Wubi98), layout_name);
 
 TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
 {
@@ -114,8 +112,9 @@ TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
             ASSERT_TRUE(e.is_two_byte());
             const unsigned code = e.bytes[0] << 8 | e.bytes[1];
             const bool gb2312 = e.bytes[1] >= 0xA1;
-            const unsigned group = gb2312 && e.bytes[0] >= 0xB0 && e.bytes[0] <= 0xD7 ? 0
-                                   : gb2312 && e.bytes[0] >= 0xD8 && e.bytes[0] <= 0xF7 ? 1 : 2;
+            const unsigned group = gb2312 && e.bytes[0] >= 0xB0 && e.bytes[0] <= 0xD7   ? 0
+                                   : gb2312 && e.bytes[0] >= 0xD8 && e.bytes[0] <= 0xF7 ? 1
+                                                                                        : 2;
             ASSERT_TRUE(group > last_group || (group == last_group && code > last_code)) << text;
             last_group = group;
             last_code = code;

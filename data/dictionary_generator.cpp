@@ -72,8 +72,8 @@ bool is_wubi_code(const std::string& code)
 
 bool is_numeric_reading(const std::string& reading)
 {
-    return reading.size() >= 2 && is_lower_ascii(reading.substr(0, reading.size() - 1)) &&
-           reading.back() >= '1' && reading.back() <= '5';
+    return reading.size() >= 2 && is_lower_ascii(reading.substr(0, reading.size() - 1)) && reading.back() >= '1' &&
+           reading.back() <= '5';
 }
 
 std::uint16_t gbk_code(char16_t c)

@@ -71,23 +71,38 @@ using enum WindowState;
 INSTANTIATE_TEST_SUITE_P(
     Clicks, TrayIconClick,
     testing::Values(
-        DecisionCase{"left_click_on_a_shown_window_changes_nothing", {Normal}, TrayClick::Left,
-                     Outcome::PassedOn, Normal},
-        DecisionCase{"left_click_on_a_maximised_window_changes_nothing", {Maximised}, TrayClick::Left, Outcome::PassedOn, Maximised},
-        DecisionCase{"left_click_restores_a_minimised_window", {Normal, Minimised}, TrayClick::Left, Outcome::Restored, Normal},
-        DecisionCase{"left_click_restores_a_minimised_maximised_window_to_normal", {Maximised, Minimised},
-                     TrayClick::Left, Outcome::Restored, Normal},
-        DecisionCase{"left_click_shows_a_hidden_window", {}, TrayClick::Left, Outcome::Restored,
+        DecisionCase{
+            "left_click_on_a_shown_window_changes_nothing", {Normal}, TrayClick::Left, Outcome::PassedOn, Normal},
+        DecisionCase{"left_click_on_a_maximised_window_changes_nothing",
+                     {Maximised},
+                     TrayClick::Left,
+                     Outcome::PassedOn,
+                     Maximised},
+        DecisionCase{
+            "left_click_restores_a_minimised_window", {Normal, Minimised}, TrayClick::Left, Outcome::Restored, Normal},
+        DecisionCase{"left_click_restores_a_minimised_maximised_window_to_normal",
+                     {Maximised, Minimised},
+                     TrayClick::Left,
+                     Outcome::Restored,
                      Normal},
-        DecisionCase{"right_click_on_a_shown_window_shows_the_menu", {Normal}, TrayClick::Right,
-                     Outcome::MenuShown, Normal},
-        DecisionCase{"right_click_on_a_maximised_window_shows_the_menu", {Maximised}, TrayClick::Right, Outcome::MenuShown, Maximised},
-        DecisionCase{"right_click_on_a_minimised_window_shows_the_menu", {Normal, Minimised}, TrayClick::Right, Outcome::MenuShown, Minimised},
-        DecisionCase{"right_click_on_a_hidden_window_shows_the_menu", {}, TrayClick::Right,
-                     Outcome::MenuShown, Normal},
-        DecisionCase{"double_click_is_passed_on", {Normal, Minimised}, TrayClick::LeftDouble, Outcome::PassedOn, Minimised},
-        DecisionCase{"middle_click_is_passed_on", {Normal, Minimised}, TrayClick::Middle,
-                     Outcome::PassedOn, Minimised}),
+        DecisionCase{"left_click_shows_a_hidden_window", {}, TrayClick::Left, Outcome::Restored, Normal},
+        DecisionCase{
+            "right_click_on_a_shown_window_shows_the_menu", {Normal}, TrayClick::Right, Outcome::MenuShown, Normal},
+        DecisionCase{"right_click_on_a_maximised_window_shows_the_menu",
+                     {Maximised},
+                     TrayClick::Right,
+                     Outcome::MenuShown,
+                     Maximised},
+        DecisionCase{"right_click_on_a_minimised_window_shows_the_menu",
+                     {Normal, Minimised},
+                     TrayClick::Right,
+                     Outcome::MenuShown,
+                     Minimised},
+        DecisionCase{"right_click_on_a_hidden_window_shows_the_menu", {}, TrayClick::Right, Outcome::MenuShown, Normal},
+        DecisionCase{
+            "double_click_is_passed_on", {Normal, Minimised}, TrayClick::LeftDouble, Outcome::PassedOn, Minimised},
+        DecisionCase{
+            "middle_click_is_passed_on", {Normal, Minimised}, TrayClick::Middle, Outcome::PassedOn, Minimised}),
     [](const testing::TestParamInfo<DecisionCase>& test) { return std::string(test.param.name); });
 
 TEST(TrayIcon, MinimisedIsNeverRememberedAsTheStateToRestore)
@@ -119,12 +134,11 @@ TEST(TrayIcon, TheIconCarriesTheWindowPictureItsTipAndItsClicksUntilRemoved)
     f.services.click_tray_icon(TrayClick::Left);  // no icon, so no click arrives
     EXPECT_TRUE(f.window.isMinimized());
 
-    EXPECT_EQ(f.services.calls,
-              (std::vector<RecordingDesktopServices::Call>{
-                  {QStringLiteral("add_tray_icon"), {QStringLiteral("picture")}},
-                  {QStringLiteral("set_tray_tip"), {QStringLiteral("Zivaro 5.30")}},
-                  {QStringLiteral("remove_tray_icon"), {}},
-              }));
+    EXPECT_EQ(f.services.calls, (std::vector<RecordingDesktopServices::Call>{
+                                    {QStringLiteral("add_tray_icon"), {QStringLiteral("picture")}},
+                                    {QStringLiteral("set_tray_tip"), {QStringLiteral("Zivaro 5.30")}},
+                                    {QStringLiteral("remove_tray_icon"), {}},
+                                }));
 }
 
 }  // namespace

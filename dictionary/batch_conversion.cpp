@@ -10,10 +10,7 @@ constexpr std::u16string_view kNotLookedUp = u"###";
 constexpr std::u16string_view kLineBreak = u"\r\n";
 }  // namespace
 
-BatchConverter::BatchConverter(const Dictionary& dictionary, LookupKind kind)
-    : dictionary_(dictionary), kind_(kind)
-{
-}
+BatchConverter::BatchConverter(const Dictionary& dictionary, LookupKind kind) : dictionary_(dictionary), kind_(kind) {}
 
 const std::u16string& BatchConverter::item(char32_t c)
 {

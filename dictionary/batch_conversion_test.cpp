@@ -24,17 +24,17 @@ TEST(ConvertText, FollowsTheLineAndItemRules)
         {LookupKind::Pinyin, u"A B", u"### ### \r\n\r\n"},
         {LookupKind::Pinyin, u"A", u"### \r\n\r\n"},
         {LookupKind::Pinyin, u"A\r\n", u"### \r\n\r\n"},
-        {LookupKind::Pinyin, u"中\r\n国", u"zhōng \r\nguó \r\n"},         // first reading only
+        {LookupKind::Pinyin, u"中\r\n国", u"zhōng \r\nguó \r\n"},  // first reading only
         {LookupKind::Pinyin, u"中\r\n国\r\n", u"zhōng \r\nguó \r\n\r\n"},
         {LookupKind::Pinyin, u"\t\r\n", u"### \r\n\r\n"},
         {LookupKind::Pinyin, u"中\r国\n", u"zhōng ### guó ### \r\n\r\n"},  // lone CR and LF
         {LookupKind::Wubi86, u"中国", u"k l \r\n\r\n"},
         {LookupKind::Wubi98, u"中国", u"kh 暂缺 \r\n\r\n"},
         {LookupKind::Quwei, u"中，", u"5448 0312 \r\n\r\n"},
-        {LookupKind::Pinyin, u"，　", u"暂缺 暂缺 \r\n\r\n"},               // full-width marks are looked up
+        {LookupKind::Pinyin, u"，　", u"暂缺 暂缺 \r\n\r\n"},  // full-width marks are looked up
         {LookupKind::Quwei, u"丂", u"暂缺 \r\n\r\n"},
         {LookupKind::Pinyin, std::u16string(u"a\0b", 3), u"### ### ### \r\n\r\n"},
-        {LookupKind::Pinyin, u"\U0001F600中", u"### zhōng \r\n\r\n"},       // one item for a surrogate pair
+        {LookupKind::Pinyin, u"\U0001F600中", u"### zhōng \r\n\r\n"},  // one item for a surrogate pair
         {LookupKind::Pinyin, u"한€", u"### ### \r\n\r\n"},
     };
     for (const auto& c : cases) {

@@ -29,7 +29,10 @@ char16_t decode_pair(std::uint8_t lead, std::uint8_t trail);
 char16_t decode_single(std::uint8_t byte);
 
 // True for a byte that starts a two-byte sequence (0x81 to 0xFE).
-constexpr bool is_lead_byte(std::uint8_t byte) { return byte >= 0x81 && byte <= 0xFE; }
+constexpr bool is_lead_byte(std::uint8_t byte)
+{
+    return byte >= 0x81 && byte <= 0xFE;
+}
 
 // Whole-text conversions. Decoding turns every byte sequence the code page does
 // not define into U+FFFD; encoding turns every character it cannot encode into '?'.

@@ -93,8 +93,7 @@ int main(int argc, char** argv)
         out << "{";
         for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
             std::uint16_t entry = 0;
-            if (from_cp936.convert({static_cast<char>(lead), static_cast<char>(trail)}, bytes) &&
-                bytes.size() == 2) {
+            if (from_cp936.convert({static_cast<char>(lead), static_cast<char>(trail)}, bytes) && bytes.size() == 2) {
                 entry = static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[0]) << 8 |
                                                    static_cast<std::uint8_t>(bytes[1]));
             }

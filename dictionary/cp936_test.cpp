@@ -67,7 +67,8 @@ TEST(Cp936, DecodesEveryTwoByteSequenceAsTheCLibraryDoes)
                 expected_unit = static_cast<char16_t>(static_cast<unsigned char>((*expected)[0]) << 8 |
                                                       static_cast<unsigned char>((*expected)[1]));
             }
-            const char16_t actual = cp936::decode_pair(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
+            const char16_t actual =
+                cp936::decode_pair(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
             if (actual != expected_unit && ++differences < 10) {
                 ADD_FAILURE() << std::hex << lead << " " << trail;
             }
@@ -78,20 +79,22 @@ TEST(Cp936, DecodesEveryTwoByteSequenceAsTheCLibraryDoes)
 
 TEST(Cp936, SpecialCharacters)
 {
-    EXPECT_EQ(bytes_of(cp936::encode(0x20AC)), "\x80");      // the euro sign has one byte
+    EXPECT_EQ(bytes_of(cp936::encode(0x20AC)), "\x80");  // the euro sign has one byte
     EXPECT_EQ(cp936::decode_single(0x80), u'€');
     EXPECT_EQ(bytes_of(cp936::encode(0)), std::string(1, '\0'));
     EXPECT_EQ(bytes_of(cp936::encode(U'中')), "\xD6\xD0");
-    EXPECT_EQ(bytes_of(cp936::encode(0x1F600)), "?");         // outside the BMP
-    EXPECT_EQ(bytes_of(cp936::encode(0xD800)), "?");          // a lone surrogate
-    EXPECT_EQ(bytes_of(cp936::encode(0xD55C)), "?");          // Hangul is not in the code page
+    EXPECT_EQ(bytes_of(cp936::encode(0x1F600)), "?");  // outside the BMP
+    EXPECT_EQ(bytes_of(cp936::encode(0xD800)), "?");   // a lone surrogate
+    EXPECT_EQ(bytes_of(cp936::encode(0xD55C)), "?");   // Hangul is not in the code page
 }
 
 TEST(Cp936, WholeTexts)
 {
     EXPECT_EQ(cp936::decode("a\xD6\xD0\x80"), u"a中€");
     // A lead byte without a proper trail, a byte never defined, a lead byte at the end.
-    EXPECT_EQ(cp936::decode("\xD6" " \xFF\xD6"), u"\uFFFD \uFFFD\uFFFD");
+    EXPECT_EQ(cp936::decode("\xD6"
+                            " \xFF\xD6"),
+              u"\uFFFD \uFFFD\uFFFD");
     EXPECT_EQ(cp936::encode(u"中한\U0001F600a"), "\xD6\xD0??a");
 }
 

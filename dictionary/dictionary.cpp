@@ -32,8 +32,7 @@ std::u16string quwei_answer(char32_t c)
 
 Dictionary::Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text)
     : wubi86_(std::move(wubi86_text)), wubi98_(std::move(wubi98_text)), pinyin_(std::move(pinyin_text))
-{
-}
+{}
 
 Dictionary Dictionary::load_from_program_folder(const std::filesystem::path& program_folder)
 {

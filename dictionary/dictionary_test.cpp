@@ -114,8 +114,7 @@ TEST_F(DictionaryFolder, WholeFileReaderReadsRegularFilesWithinTheLimitOnly)
 // A small dictionary with the odd records the lookup must cope with.
 Dictionary odd_dictionary()
 {
-    return Dictionary(u"^字 xy xyzw^字 xyzw^重 yzw^重 xyzw^重 yzw^空^丁sgh  sg ^",
-                      u"^字 ab^",
+    return Dictionary(u"^字 xy xyzw^字 xyzw^重 yzw^重 xyzw^重 yzw^空^丁sgh  sg ^", u"^字 ab^",
                       u"^hao3=好^hao4=好号^no equals 好^zhong1=中 重^zhong4=重 中 中^chong2=重^^");
 }
 
@@ -133,33 +132,34 @@ TEST(Lookup, Answers)
         {u"拼音", u"a", u"不是汉字"},
         {u"区位", u"7", u"不是汉字"},
         {u"86五笔", u" ", u"不是汉字"},
-        {u"拼音", u"한", u"不是汉字"},              // not in the code page
+        {u"拼音", u"한", u"不是汉字"},  // not in the code page
         {u"拼音", std::u16string(1, u'\0'), u"不是汉字"},
-        {u"区位", u"\U00020000", u"不是汉字"},     // outside the BMP
+        {u"区位", u"\U00020000", u"不是汉字"},  // outside the BMP
         {u"unknown", u"中", u""},
-        {u"８６五笔", u"字", u""},                 // full-width digits
+        {u"８６五笔", u"字", u""},  // full-width digits
         {u"拼音 ", u"中", u""},
-        {u"拼音", u"好", u"hǎo  hào  "},           // the line without "=" gives nothing
-        {u"拼音", u"中", u"zhōng  zhòng  zhòng  "}, // a repeat on one line is reported twice
+        {u"拼音", u"好", u"hǎo  hào  "},             // the line without "=" gives nothing
+        {u"拼音", u"中", u"zhōng  zhòng  zhòng  "},  // a repeat on one line is reported twice
         {u"拼音", u"重", u"zhōng  zhòng  chóng  "},
         {u"拼音", u"国", u"暂缺"},
-        {u"86五笔", u"字", u"xy xyzw "},           // the same code twice is shown once
+        {u"86五笔", u"字", u"xy xyzw "},  // the same code twice is shown once
         {u"86五笔", u"重", u"yzw xyzw "},
-        {u"86五笔", u"空", u"暂缺"},               // a record without codes
-        {u"86五笔", u"丁", u"sgh sg "},            // no space before the first code
+        {u"86五笔", u"空", u"暂缺"},     // a record without codes
+        {u"86五笔", u"丁", u"sgh sg "},  // no space before the first code
         {u"98五笔", u"字", u"ab "},
-        {u"86五笔", u"字 xy", u"xyzw zw "},        // several characters are searched as one unit
+        {u"86五笔", u"字 xy", u"xyzw zw "},  // several characters are searched as one unit
         {u"区位", u"中", u"5448"},
         {u"区位", u"啊", u"1601"},
         {u"区位", u"，", u"0312"},
         {u"区位", u"　", u"0101"},
-        {u"区位", u"丂", u"暂缺"},                 // GBK outside GB2312 (81 40)
-        {u"区位", u"€", u"不是汉字"},              // one byte, 0x80
+        {u"区位", u"丂", u"暂缺"},     // GBK outside GB2312 (81 40)
+        {u"区位", u"€", u"不是汉字"},  // one byte, 0x80
         {u"拼音", u"，", u"暂缺"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(testing_support::look_up_by_kind_name(d, c.kind_name, c.text), c.answer)
-            << "kind " << std::string(c.kind_name.begin(), c.kind_name.end()).size() << " char " << int(c.text.empty() ? 0 : c.text[0]);
+            << "kind " << std::string(c.kind_name.begin(), c.kind_name.end()).size() << " char "
+            << int(c.text.empty() ? 0 : c.text[0]);
     }
 }
 

@@ -39,7 +39,9 @@ TEST_P(EveryCharacter, FastAndLiteralAnswersAreIdentical)
             const char16_t c = cp936::decode_pair(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
             if (c == 0) continue;
             const std::u16string text(1, c);
-            ASSERT_EQ(testing_support::look_up_by_kind_name(real_dictionary(), kind, text), literal::look_up(real_texts(), kind, text)) << std::hex << lead << trail;
+            ASSERT_EQ(testing_support::look_up_by_kind_name(real_dictionary(), kind, text),
+                      literal::look_up(real_texts(), kind, text))
+                << std::hex << lead << trail;
             ++compared;
         }
     }

@@ -42,7 +42,7 @@ private:
     // Every position, sorted by the code unit found there and then by position;
     // `bucket_starts_` tells where the units of each high byte begin.
     std::unique_ptr<std::uint32_t[]> positions_;  // left uninitialised until sorted into
-    std::vector<std::uint32_t> bucket_starts_;     // 257 entries once built
+    std::vector<std::uint32_t> bucket_starts_;    // 257 entries once built
 };
 
 }  // namespace zivaro

@@ -2,7 +2,6 @@
 // readings, with dictionary texts and arguments both taken from the input: any
 // difference is a crash.
 
-
 #include "dictionary/batch_conversion.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/testing/fuzz_input.h"

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t split = data[0];
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     (void)decode_text_file(bytes);
-    for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf16LE, TextEncoding::Utf16BE, TextEncoding::Gbk}) {
+    for (TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Utf16LE, TextEncoding::Utf16BE, TextEncoding::Gbk}) {
         std::u16string whole;
         TextDecoder lenient(encoding, false);
         require(lenient.decode(bytes, whole) && lenient.finish(whole));
@@ -29,10 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         std::u16string strict_out;
         TextDecoder strict(encoding, true);
-        const bool ok = strict.decode(bytes.substr(0, cut), strict_out) && strict.decode(bytes.substr(cut), strict_out) &&
-                        strict.finish(strict_out);
-        if (ok) require(strict_out == whole);
-        else require(strict.error_offset() < bytes.size());
+        const bool ok = strict.decode(bytes.substr(0, cut), strict_out) &&
+                        strict.decode(bytes.substr(cut), strict_out) && strict.finish(strict_out);
+        if (ok)
+            require(strict_out == whole);
+        else
+            require(strict.error_offset() < bytes.size());
     }
     const DetectedEncoding detected = detect_encoding(bytes, true);
     require(detected.bom_size <= bytes.size());

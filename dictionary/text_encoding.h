@@ -47,8 +47,8 @@ private:
 
     TextEncoding encoding_;
     bool strict_;
-    std::string pending_;        // bytes of a sequence not complete yet
-    std::uint64_t consumed_ = 0; // bytes handed in before `pending_`
+    std::string pending_;         // bytes of a sequence not complete yet
+    std::uint64_t consumed_ = 0;  // bytes handed in before `pending_`
     std::uint64_t error_offset_ = 0;
 };
 

@@ -26,7 +26,7 @@ TEST(TextEncoding, Detection)
         {"\xD6\xD0\xB9\xFA", true, TextEncoding::Gbk, 0},
         {"\xE4\xB8\xAD\xE5", false, TextEncoding::Utf8, 0},  // cut off by the end of the head
         {"\xE4\xB8\xAD\xE5", true, TextEncoding::Gbk, 0},
-        {"\xC0\x80", true, TextEncoding::Gbk, 0},             // overlong: not UTF-8
+        {"\xC0\x80", true, TextEncoding::Gbk, 0},  // overlong: not UTF-8
     };
     for (const auto& c : cases) {
         const DetectedEncoding detected = detect_encoding(c.head, c.is_whole);
@@ -75,11 +75,11 @@ TEST(TextDecoder, StrictDecodersReportTheOffsetOfBadBytes)
         std::uint64_t offset;
     };
     const Case cases[] = {
-        {TextEncoding::Utf8, "ab\xE4\xB8", "\xADz\xFF", 6},   // bad byte in the second piece
-        {TextEncoding::Utf8, "ab", "\xE4\xB8", 2},            // cut off at the end
+        {TextEncoding::Utf8, "ab\xE4\xB8", "\xADz\xFF", 6},  // bad byte in the second piece
+        {TextEncoding::Utf8, "ab", "\xE4\xB8", 2},           // cut off at the end
         {TextEncoding::Gbk, "\xD6\xD0", "\xFF", 2},
-        {TextEncoding::Gbk, "a\xD6", "", 1},                  // a lead byte at the end
-        {TextEncoding::Utf16LE, "\x2D\x4E\x2D", "", 2},       // an odd byte at the end
+        {TextEncoding::Gbk, "a\xD6", "", 1},             // a lead byte at the end
+        {TextEncoding::Utf16LE, "\x2D\x4E\x2D", "", 2},  // an odd byte at the end
     };
     for (const auto& c : cases) {
         TextDecoder decoder(c.encoding, true);

@@ -12,13 +12,31 @@ namespace {
 TEST(ToneMarks, MarksTheRightVowel)
 {
     const std::pair<std::u16string, std::u16string> cases[] = {
-        {u"hao3", u"hǎo"}, {u"zhuang1", u"zhuāng"}, {u"lian2", u"lián"}, {u"xiong2", u"xióng"},
-        {u"guo2", u"guó"}, {u"gui4", u"guì"}, {u"liu2", u"liú"}, {u"xie4", u"xiè"},
-        {u"xue2", u"xué"}, {u"jun1", u"jūn"}, {u"mei2", u"méi"}, {u"zhou1", u"zhōu"},
-        {u"er2", u"ér"}, {u"de5", u"de"}, {u"ma5", u"ma"}, {u"men5", u"men"},
-        {u"ni3hao3", u"nǐhǎo"}, {u"", u""},
+        {u"hao3", u"hǎo"},
+        {u"zhuang1", u"zhuāng"},
+        {u"lian2", u"lián"},
+        {u"xiong2", u"xióng"},
+        {u"guo2", u"guó"},
+        {u"gui4", u"guì"},
+        {u"liu2", u"liú"},
+        {u"xie4", u"xiè"},
+        {u"xue2", u"xué"},
+        {u"jun1", u"jūn"},
+        {u"mei2", u"méi"},
+        {u"zhou1", u"zhōu"},
+        {u"er2", u"ér"},
+        {u"de5", u"de"},
+        {u"ma5", u"ma"},
+        {u"men5", u"men"},
+        {u"ni3hao3", u"nǐhǎo"},
+        {u"", u""},
         // No vowel, no digit, a digit 0, upper case: left alone.
-        {u"n2", u"n2"}, {u"ng2", u"ng2"}, {u"m2", u"m2"}, {u"hao", u"hao"}, {u"hao0", u"hao0"}, {u"HAO3", u"HAO3"},
+        {u"n2", u"n2"},
+        {u"ng2", u"ng2"},
+        {u"m2", u"m2"},
+        {u"hao", u"hao"},
+        {u"hao0", u"hao0"},
+        {u"HAO3", u"HAO3"},
     };
     for (const auto& [numeric, marked] : cases) {
         EXPECT_EQ(mark_tones(numeric), marked) << std::string(numeric.begin(), numeric.end());
@@ -28,8 +46,8 @@ TEST(ToneMarks, MarksTheRightVowel)
 TEST(ToneMarks, MarksUmlautFinals)
 {
     const std::pair<std::u16string, std::u16string> cases[] = {
-        {u"nv3", u"nǚ"}, {u"lv4", u"lǜ"}, {u"lve4", u"lüè"}, {u"nü3", u"nǚ"}, {u"lv5", u"lü"},
-        {u"nüe4", u"nüè"}, {u"lv2", u"lǘ"}, {u"nv1", u"nǖ"},
+        {u"nv3", u"nǚ"}, {u"lv4", u"lǜ"},   {u"lve4", u"lüè"}, {u"nü3", u"nǚ"},
+        {u"lv5", u"lü"}, {u"nüe4", u"nüè"}, {u"lv2", u"lǘ"},   {u"nv1", u"nǖ"},
     };
     for (const auto& [numeric, marked] : cases) {
         EXPECT_EQ(mark_tones(numeric), marked);

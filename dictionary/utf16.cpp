@@ -6,8 +6,8 @@ CodePoint code_point_at(std::u16string_view text, std::size_t pos)
 {
     const char16_t unit = text[pos];
     if (is_high_surrogate(unit) && pos + 1 < text.size() && is_low_surrogate(text[pos + 1])) {
-        const char32_t value = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
-                               (static_cast<char32_t>(text[pos + 1]) - 0xDC00);
+        const char32_t value =
+            0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(text[pos + 1]) - 0xDC00);
         return {value, 2};
     }
     return {unit, 1};

@@ -8,8 +8,14 @@
 // characters of the dictionary texts are counted.
 namespace zivaro::utf16 {
 
-constexpr bool is_high_surrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-constexpr bool is_low_surrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+constexpr bool is_high_surrogate(char16_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+constexpr bool is_low_surrogate(char16_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // The code point that starts at `pos` and how many code units it takes: a
 // surrogate pair is one character of two units; a lone surrogate is one unit.

@@ -18,8 +18,8 @@ struct Sequence {
 };
 Sequence sequence_at(std::string_view bytes, std::size_t pos);
 
-std::u16string decode(std::string_view bytes);               // invalid sequences become U+FFFD
-std::string encode(std::u16string_view text);                // lone surrogates become U+FFFD
+std::u16string decode(std::string_view bytes);  // invalid sequences become U+FFFD
+std::string encode(std::u16string_view text);   // lone surrogates become U+FFFD
 void append_encoded(std::string& out, std::u16string_view text);
 
 }  // namespace zivaro::utf8

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "mainwindow/testing/fixture_program_folder.h"
@@ -58,26 +58,25 @@ TEST_P(BatchConversionCases, ButtonConvertsTheInputBoxIntoTheOutputBox)
     EXPECT_EQ(heading(), QStringLiteral("转换结果(") + batch().convert_button(c.button).text() + QStringLiteral("):"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, BatchConversionCases,
-    testing::Values(
-        // A text of one line gets one more, empty line.
-        BatchCase{"empty_input", u"", kPinyin, u"\n\n"},
-        BatchCase{"only_spaces", u"   ", kPinyin, u"\n\n"},
-        BatchCase{"letters_and_a_space", u"A B", kPinyin, u"### ### \n\n"},
-        BatchCase{"two_lines", u"中\n国", kPinyin, u"zhōng \nguó \n"},
-        BatchCase{"two_lines_and_a_final_break", u"中\n国\n", kPinyin, u"zhōng \nguó \n\n"},
-        BatchCase{"a_tab_is_not_looked_up", u"中\t国", kPinyin, u"zhōng ### guó \n\n"},
-        // The box knows only lines: a lone CR or LF it is given is a line break.
-        BatchCase{"lone_cr_breaks_the_line", u"中\r国", kPinyin, u"zhōng \nguó \n"},
-        BatchCase{"crlf_is_one_break", u"中\r\n国", kPinyin, u"zhōng \nguó \n"},
-        BatchCase{"full_width_marks_have_no_pinyin", u"中，　", kPinyin, u"zhōng 暂缺 暂缺 \n\n"},
-        BatchCase{"full_width_marks_have_a_quwei_code", u"中，　", kQuwei, u"5448 0312 0101 \n\n"},
-        BatchCase{"first_of_several_wubi_codes", u"中国", kWubi86, u"k l \n\n"},
-        BatchCase{"unlisted_character_has_no_pinyin", u"好", kPinyin, u"暂缺 \n\n"},
-        BatchCase{"unlisted_character_has_a_quwei_code", u"好", kQuwei, u"2635 \n\n"},
-        BatchCase{"character_outside_gbk", u"😀中", kPinyin, u"### zhōng \n\n"}),
-    [](const testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, BatchConversionCases,
+                         testing::Values(
+                             // A text of one line gets one more, empty line.
+                             BatchCase{"empty_input", u"", kPinyin, u"\n\n"},
+                             BatchCase{"only_spaces", u"   ", kPinyin, u"\n\n"},
+                             BatchCase{"letters_and_a_space", u"A B", kPinyin, u"### ### \n\n"},
+                             BatchCase{"two_lines", u"中\n国", kPinyin, u"zhōng \nguó \n"},
+                             BatchCase{"two_lines_and_a_final_break", u"中\n国\n", kPinyin, u"zhōng \nguó \n\n"},
+                             BatchCase{"a_tab_is_not_looked_up", u"中\t国", kPinyin, u"zhōng ### guó \n\n"},
+                             // The box knows only lines: a lone CR or LF it is given is a line break.
+                             BatchCase{"lone_cr_breaks_the_line", u"中\r国", kPinyin, u"zhōng \nguó \n"},
+                             BatchCase{"crlf_is_one_break", u"中\r\n国", kPinyin, u"zhōng \nguó \n"},
+                             BatchCase{"full_width_marks_have_no_pinyin", u"中，　", kPinyin, u"zhōng 暂缺 暂缺 \n\n"},
+                             BatchCase{"full_width_marks_have_a_quwei_code", u"中，　", kQuwei, u"5448 0312 0101 \n\n"},
+                             BatchCase{"first_of_several_wubi_codes", u"中国", kWubi86, u"k l \n\n"},
+                             BatchCase{"unlisted_character_has_no_pinyin", u"好", kPinyin, u"暂缺 \n\n"},
+                             BatchCase{"unlisted_character_has_a_quwei_code", u"好", kQuwei, u"2635 \n\n"},
+                             BatchCase{"character_outside_gbk", u"😀中", kPinyin, u"### zhōng \n\n"}),
+                         [](const testing::TestParamInfo<BatchCase>& test) { return std::string(test.param.name); });
 
 TEST_F(BatchConversion, AnotherButtonReplacesTheOutputAndTheHeading)
 {

@@ -1,8 +1,8 @@
 // The pinyin browser on small fixture dictionaries and on the real ones.
 #include <gtest/gtest.h>
 
-#include "mainwindow/testing/fixture_program_folder.h"
 #include "dictionary/special_answers.h"
+#include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
 
 namespace zivaro {
@@ -147,7 +147,8 @@ TEST(BrowserRealDictionaries, EveryClickEndsWithACharacterLookedUp)
     MainWindow& window = started.window;
     const BrowserPanel& browser = window.browser_panel();
     const QueryPanel& query = window.query_panel();
-    ASSERT_FALSE(window.dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing) << "dictionaries not generated in " << ZIVARO_PROGRAM_DIR;
+    ASSERT_FALSE(window.dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing)
+        << "dictionaries not generated in " << ZIVARO_PROGRAM_DIR;
 
     const QStringList a_syllables = filled_captions(browser, Grid::Syllables);
     EXPECT_EQ(a_syllables, (QStringList{QStringLiteral("a"), QStringLiteral("ai"), QStringLiteral("an"),

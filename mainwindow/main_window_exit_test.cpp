@@ -4,9 +4,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "desktop/window_state.h"
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
-#include "desktop/window_state.h"
 
 namespace zivaro {
 namespace {
@@ -130,10 +130,10 @@ TEST_P(ExitCommandTest, LetsEventsRunForATenthOfASecondThenClosesTheWindow)
     EXPECT_TRUE(window().isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Menus, ExitCommandTest,
-    testing::Values(ExitCommand{"tray", &MainWindowMenus::tray_exit}, ExitCommand{"file", &MainWindowMenus::exit}),
-    [](const testing::TestParamInfo<ExitCommand>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Menus, ExitCommandTest,
+                         testing::Values(ExitCommand{"tray", &MainWindowMenus::tray_exit},
+                                         ExitCommand{"file", &MainWindowMenus::exit}),
+                         [](const testing::TestParamInfo<ExitCommand>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace zivaro

@@ -5,8 +5,8 @@
 
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
-#include "platform/testing/message_box_reader.h"
 #include "newspopup/product_addresses.h"
+#include "platform/testing/message_box_reader.h"
 
 namespace zivaro {
 namespace {
@@ -63,16 +63,16 @@ TEST_P(HelpMenuEntries, RunTheirCommand)
     EXPECT_TRUE(services().has_tray_icon());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, HelpMenuEntries,
-    testing::Values(EntryCase{"help_file", &MainWindowMenus::help_file, "open_file", false},
-                    EntryCase{"upgrade", &MainWindowMenus::upgrade, "open_address", false},
-                    EntryCase{"home_page", &MainWindowMenus::home_page, "open_address", false},
-                    EntryCase{"news", &MainWindowMenus::news, "", true},
-                    EntryCase{"tray_home_page", &MainWindowMenus::tray_home_page, "open_address", false},
-                    EntryCase{"tray_news", &MainWindowMenus::tray_news, "", true},
-                    EntryCase{"tray_do_nothing", &MainWindowMenus::tray_do_nothing, "", false}),
-    [](const testing::TestParamInfo<EntryCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, HelpMenuEntries,
+                         testing::Values(EntryCase{"help_file", &MainWindowMenus::help_file, "open_file", false},
+                                         EntryCase{"upgrade", &MainWindowMenus::upgrade, "open_address", false},
+                                         EntryCase{"home_page", &MainWindowMenus::home_page, "open_address", false},
+                                         EntryCase{"news", &MainWindowMenus::news, "", true},
+                                         EntryCase{"tray_home_page", &MainWindowMenus::tray_home_page, "open_address",
+                                                   false},
+                                         EntryCase{"tray_news", &MainWindowMenus::tray_news, "", true},
+                                         EntryCase{"tray_do_nothing", &MainWindowMenus::tray_do_nothing, "", false}),
+                         [](const testing::TestParamInfo<EntryCase>& test) { return std::string(test.param.name); });
 
 TEST(HelpFile, AProgramFolderEndingInASeparatorGetsNoSecondOne)
 {

@@ -9,15 +9,15 @@
 // size of the character set after some 200,000 operations.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 #include <algorithm>
 #include <fstream>
+#include <malloc.h>
 #include <random>
 #include <string>
 
 #include "dictionary/dictionary_files.h"
-#include "platform/application_services.h"
 #include "mainwindow/testing/main_window_test_support.h"
+#include "platform/application_services.h"
 
 namespace zivaro {
 namespace {
@@ -50,7 +50,10 @@ struct MemoryUse {
     long private_kib = 0;
 };
 
-MemoryUse memory_use() { return {memory_in_use_kib(), private_memory_kib()}; }
+MemoryUse memory_use()
+{
+    return {memory_in_use_kib(), private_memory_kib()};
+}
 
 // Shows every code unit of `text` once in the lookup box and in the batch
 // input box, so that the toolkit's caches of character shapes, which fill

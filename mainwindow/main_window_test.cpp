@@ -60,9 +60,8 @@ TEST_F(MainWindowTest, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLoo
     EXPECT_EQ(window.batch_panel().input_area().toPlainText(), QStringLiteral("Zivaro\n"));
     EXPECT_EQ(window.batch_panel().output_area().toPlainText(), QString());
     // The desktop only gets the notification icon, with the caption as its tip.
-    EXPECT_EQ(started.services.calls,
-              (std::vector<RecordingDesktopServices::Call>{{"add_tray_icon", {"no picture"}},
-                                                           {"set_tray_tip", {"Zivaro 5.30"}}}));
+    EXPECT_EQ(started.services.calls, (std::vector<RecordingDesktopServices::Call>{{"add_tray_icon", {"no picture"}},
+                                                                                   {"set_tray_tip", {"Zivaro 5.30"}}}));
 }
 
 TEST_F(MainWindowTest, MenuBarShowsFourMenusAndTheTrayMenuStaysOffIt)
@@ -118,7 +117,8 @@ TEST_F(MainWindowTest, ModeSwitchesSetTheirFiveThingsAndKeepWhatEachPanelShows)
     browser.syllable_button(1).click();  // ai
     window.batch_panel().input_area().setPlainText(QStringLiteral("中国\n"));
     window.batch_panel().output_area().setPlainText(QStringLiteral("zhōng guó\n"));
-    const QStringList shown = answers(window) + captions(browser, Grid::Syllables) + captions(browser, Grid::Characters);
+    const QStringList shown =
+        answers(window) + captions(browser, Grid::Syllables) + captions(browser, Grid::Characters);
 
     m.batch_mode->trigger();
     EXPECT_EQ(mode_settings(window), kBatchMode);

@@ -53,7 +53,8 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_FALSE(window().dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing) << "dictionaries not generated";
+        ASSERT_FALSE(window().dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing)
+            << "dictionaries not generated";
         window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
         window().activateWindow();  // no window manager gives it the focus

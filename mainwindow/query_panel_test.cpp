@@ -11,10 +11,7 @@ namespace {
 
 class QueryTest : public testing::Test {
 protected:
-    QueryTest()
-    {
-        folder_.write_all({u"zhong1=中钟", u"zhong4=中众", u"guo2=国"}, {u"中 k khk", u"国 l lgy"});
-    }
+    QueryTest() { folder_.write_all({u"zhong1=中钟", u"zhong4=中众", u"guo2=国"}, {u"中 k khk", u"国 l lgy"}); }
 
     FixtureProgramFolder folder_;
 };
@@ -36,10 +33,12 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
         {QStringLiteral("a"), QStringLiteral("a"), not_chinese},
         {QStringLiteral("   "), QString(), QStringList(4, QString())},
         // Listed by no dictionary: only the quwei code is known.
-        {QStringLiteral("啊"), QStringLiteral("啊"),
+        {QStringLiteral("啊"),
+         QStringLiteral("啊"),
          {QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("1601")}},
         // A full-width space is not trimmed: it is the character looked up.
-        {QStringLiteral("\u3000中"), QStringLiteral("\u3000"),
+        {QStringLiteral("\u3000中"),
+         QStringLiteral("\u3000"),
          {QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("0101")}},
         // A character outside the BMP stays whole rather than half a pair.
         {QStringLiteral("\U00020000中"), QStringLiteral("\U00020000"), not_chinese},
@@ -80,8 +79,8 @@ TEST_F(QueryTest, CharacterButtonLooksUpItsCaptionAndABlankOneClearsEverything)
     browser.character_button(1).setText(QStringLiteral("国"));
     browser.choose_character(1);
     EXPECT_EQ(query.input_box().text(), QStringLiteral("国"));
-    EXPECT_EQ(answers(window), (QStringList{QStringLiteral("guó  "), QStringLiteral("l lgy "),
-                                          QStringLiteral("l lgy "), QStringLiteral("2590")}));
+    EXPECT_EQ(answers(window), (QStringList{QStringLiteral("guó  "), QStringLiteral("l lgy "), QStringLiteral("l lgy "),
+                                            QStringLiteral("2590")}));
 
     browser.choose_character(113);  // never filled
     EXPECT_EQ(query.input_box().text(), QString());

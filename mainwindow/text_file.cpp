@@ -3,8 +3,8 @@
 #include <QFile>
 #include <string>
 
-#include "dictionary/whole_file.h"
 #include "dictionary/text_encoding.h"
+#include "dictionary/whole_file.h"
 
 namespace zivaro {
 

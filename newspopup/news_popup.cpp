@@ -4,8 +4,7 @@ namespace zivaro {
 
 NewsPopup::NewsPopup(PopupEnvironment environment, QUrl news_page)
     : env_(std::move(environment)), news_page_(std::move(news_page))
-{
-}
+{}
 
 NewsPopup::~NewsPopup()
 {

@@ -3,8 +3,8 @@
 #include <QTimer>
 #include <cmath>
 
-#include "newspopup/connection_probe.h"
 #include "newspopup/ban/news_ban.h"
+#include "newspopup/connection_probe.h"
 #include "newspopup/news_popup.h"
 #include "platform/shared_random.h"
 

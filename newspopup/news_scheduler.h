@@ -31,8 +31,8 @@ public:
     // One tick of the window's one-second timer.
     void tick();
 
-    int delay_seconds() const { return delay_seconds_; }  // the drawn delay; 0 until drawn
-    int counted_seconds() const { return counted_seconds_; }    // counted ticks so far
+    int delay_seconds() const { return delay_seconds_; }      // the drawn delay; 0 until drawn
+    int counted_seconds() const { return counted_seconds_; }  // counted ticks so far
 
 private:
     bool is_connected() const;

@@ -5,10 +5,10 @@
 #endif
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>

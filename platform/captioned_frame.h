@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QGroupBox>
 #include <QColor>
+#include <QGroupBox>
 
 namespace zivaro {
 

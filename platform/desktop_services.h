@@ -56,7 +56,6 @@ public:
 
     // True when the computer reaches the internet; an unknown state counts as not.
     virtual bool is_connected() = 0;
-
 };
 
 }  // namespace zivaro

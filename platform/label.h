@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QLabel>
 #include <QColor>
+#include <QLabel>
 
 namespace zivaro {
 

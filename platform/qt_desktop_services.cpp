@@ -1,8 +1,8 @@
 #include "platform/qt_desktop_services.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QApplication>
 #include <QMenu>
 #include <QNetworkInformation>
 #include <QScreen>
@@ -17,15 +17,11 @@ QtDesktopServices::~QtDesktopServices() = default;
 TrayClick tray_click_for(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
-    case QSystemTrayIcon::Trigger:
-        return TrayClick::Left;
-    case QSystemTrayIcon::DoubleClick:
-        return TrayClick::LeftDouble;
-    case QSystemTrayIcon::MiddleClick:
-        return TrayClick::Middle;
+    case QSystemTrayIcon::Trigger: return TrayClick::Left;
+    case QSystemTrayIcon::DoubleClick: return TrayClick::LeftDouble;
+    case QSystemTrayIcon::MiddleClick: return TrayClick::Middle;
     case QSystemTrayIcon::Context:
-    case QSystemTrayIcon::Unknown:
-        break;
+    case QSystemTrayIcon::Unknown: break;
     }
     return TrayClick::Right;
 }

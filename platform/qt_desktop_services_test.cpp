@@ -15,10 +15,8 @@ TEST(TrayClick, EveryActivationOfTheIconIsOneOfOurClicks)
         TrayClick click;
     };
     const Case cases[] = {
-        {QSystemTrayIcon::Trigger, TrayClick::Left},
-        {QSystemTrayIcon::Context, TrayClick::Right},
-        {QSystemTrayIcon::DoubleClick, TrayClick::LeftDouble},
-        {QSystemTrayIcon::MiddleClick, TrayClick::Middle},
+        {QSystemTrayIcon::Trigger, TrayClick::Left},           {QSystemTrayIcon::Context, TrayClick::Right},
+        {QSystemTrayIcon::DoubleClick, TrayClick::LeftDouble}, {QSystemTrayIcon::MiddleClick, TrayClick::Middle},
         {QSystemTrayIcon::Unknown, TrayClick::Right},
     };
     for (const auto& c : cases) {

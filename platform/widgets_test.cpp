@@ -2,9 +2,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QWidget>
-#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include "platform/captioned_frame.h"

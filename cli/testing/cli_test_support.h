@@ -23,8 +23,14 @@ struct RunOptions {
     bool as_nobody = false;
 };
 
-inline RunOptions stdin_from(std::filesystem::path path) { return {std::move(path), {}}; }
-inline RunOptions stdout_to(std::filesystem::path path) { return {"/dev/null", std::move(path)}; }
+inline RunOptions stdin_from(std::filesystem::path path)
+{
+    return {std::move(path), {}};
+}
+inline RunOptions stdout_to(std::filesystem::path path)
+{
+    return {"/dev/null", std::move(path)};
+}
 
 ProgramRun run_cli(const std::vector<std::string>& arguments, const RunOptions& options = {});
 

@@ -20,14 +20,13 @@ const std::u16string kNumericForms =
     u"ve1,ve2,ve3,ve4,ve5,üe1,üe2,üe3,üe4,üe5,"
     u"a1,a2,a3,a4,a5,o1,o2,o3,o4,o5,e1,e2,e3,e4,e5,i1,i2,i3,i4,i5,u1,u2,u3,u4,u5,"
     u"v1,v2,v3,v4,v5,ü1,ü2,ü3,ü4,ü5,";
-const std::u16string kMarkedForms =
-    u"āi,ái,ǎi,ài,ai,ān,án,ǎn,àn,an,āng,áng,ǎng,àng,ang,āo,áo,ǎo,ào,ao,"
-    u"ōng,óng,ǒng,òng,ong,ōu,óu,ǒu,òu,ou,ēi,éi,ěi,èi,ei,ēn,én,ěn,èn,en,"
-    u"ēng,éng,ěng,èng,eng,ēr,ér,ěr,èr,er,iē,ié,iě,iè,ie,iū,iú,iǔ,iù,iu,"
-    u"īn,ín,ǐn,ìn,in,īng,íng,ǐng,ìng,ing,ūn,ún,ǔn,ùn,un,"
-    u"üē,üé,üě,üè,üe,üē,üé,üě,üè,üe,"
-    u"ā,á,ǎ,à,a,ō,ó,ǒ,ò,o,ē,é,ě,è,e,ī,í,ǐ,ì,i,ū,ú,ǔ,ù,u,"
-    u"ǖ,ǘ,ǚ,ǜ,ü,ǖ,ǘ,ǚ,ǜ,ü,";
+const std::u16string kMarkedForms = u"āi,ái,ǎi,ài,ai,ān,án,ǎn,àn,an,āng,áng,ǎng,àng,ang,āo,áo,ǎo,ào,ao,"
+                                    u"ōng,óng,ǒng,òng,ong,ōu,óu,ǒu,òu,ou,ēi,éi,ěi,èi,ei,ēn,én,ěn,èn,en,"
+                                    u"ēng,éng,ěng,èng,eng,ēr,ér,ěr,èr,er,iē,ié,iě,iè,ie,iū,iú,iǔ,iù,iu,"
+                                    u"īn,ín,ǐn,ìn,in,īng,íng,ǐng,ìng,ing,ūn,ún,ǔn,ùn,un,"
+                                    u"üē,üé,üě,üè,üe,üē,üé,üě,üè,üe,"
+                                    u"ā,á,ǎ,à,a,ō,ó,ǒ,ò,o,ē,é,ě,è,e,ī,í,ǐ,ì,i,ū,ú,ǔ,ù,u,"
+                                    u"ǖ,ǘ,ǚ,ǜ,ü,ǖ,ǘ,ǚ,ǜ,ü,";
 
 std::vector<std::u16string> split(const std::u16string& s, char16_t separator)
 {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
-#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -215,7 +215,8 @@ TEST_F(NewsBanFile, WhenTheFileCannotBeWrittenTheBanStillFlipsAndTheOldStays)
     EXPECT_TRUE(ban.toggle());
     EXPECT_TRUE(fs::is_directory(file()));
     EXPECT_EQ(read(file() / "inside"), "kept");
-    EXPECT_EQ(folder_entries(), (std::vector<std::string>{"plain", "v.sz"})) << "the failed write leaves nothing behind";
+    EXPECT_EQ(folder_entries(), (std::vector<std::string>{"plain", "v.sz"}))
+        << "the failed write leaves nothing behind";
 }
 
 TEST_F(NewsBanFile, AReadOnlyFolderKeepsTheOldFile)
@@ -223,8 +224,8 @@ TEST_F(NewsBanFile, AReadOnlyFolderKeepsTheOldFile)
     write(file(), "True\r\n");
     fs::permissions(file(), fs::perms::owner_read | fs::perms::others_read);
     // Readable and searchable by everyone, writable by no one but the superuser.
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                 fs::perms::others_exec);
+    fs::permissions(folder_,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     EXPECT_TRUE(holds_for_an_ordinary_user([this] {
         NewsBan ban(file());
         ban.read_file();

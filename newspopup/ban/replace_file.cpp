@@ -69,8 +69,8 @@ bool replace_file_contents(const fs::path& file, std::string_view contents)
     if (descriptor < 0) {
         return false;
     }
-    const bool written = ::fchmod(descriptor, mode_for(target)) == 0 && write_all(descriptor, contents) &&
-                         ::fsync(descriptor) == 0;
+    const bool written =
+        ::fchmod(descriptor, mode_for(target)) == 0 && write_all(descriptor, contents) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
