@@ -3,6 +3,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "dictionary/cp936.h"
+#include "dictionary/special_answers.h"
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
 
@@ -125,6 +129,57 @@ TEST_F(QueryTest, ShownWindowGivesTheInputBoxTheFocusAbout100MsAfterCreation)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.focus_timer().isActive(); }, 10000));
     EXPECT_EQ(QApplication::focusWidget(), &query.input_box());
     EXPECT_EQ(query.input_box().cursorPosition(), 1);  // after the first character, 中
+}
+
+}  // namespace
+}  // namespace zivaro
+
+namespace zivaro {
+namespace {
+
+// How much of a read-only box's width its text may take: the frame and the
+// line edit's own margins take the rest.
+int room_for_text(const ColouredLineEdit& box)
+{
+    return box.contentsRect().width() - 2 * 2;
+}
+
+int readings_in(std::u16string_view pinyin_answer)
+{
+    return static_cast<int>(std::count(pinyin_answer.begin(), pinyin_answer.end(), u' ')) / 2;
+}
+
+// Every code of every character fits its box; so does every reading list
+// but those of the few characters with four readings or more. What must fit
+// is what shows: the spaces after the last item take no room.
+TEST(QueryPanelRealDictionaries, EachAnswerBoxIsWideEnoughForTheRealAnswersOfItsKind)
+{
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    const QueryPanel& query = started.window.query_panel();
+    const Dictionary& dictionary = started.window.dictionary();
+    ASSERT_NE(dictionary.look_up(LookupKind::Pinyin, u"中"), kMissing) << "dictionaries not generated";
+    for (LookupKind kind : kAllLookupKinds) {
+        const ColouredLineEdit& box = query.answer_box(kind);
+        int measured = 0;
+        for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+            for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+                const char16_t c =
+                    cp936::decode_pair(static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail));
+                if (c == 0) {
+                    continue;
+                }
+                const std::u16string answer = dictionary.look_up(kind, std::u16string(1, c));
+                if (kind == LookupKind::Pinyin && readings_in(answer) > 3) {
+                    continue;
+                }
+                ++measured;
+                const QString shown = QString::fromStdU16String(answer).trimmed();
+                EXPECT_LE(box.fontMetrics().horizontalAdvance(shown), room_for_text(box))
+                    << QString::fromStdU16String(answer).toStdString();
+            }
+        }
+        EXPECT_GT(measured, 21000) << static_cast<int>(kind);
+    }
 }
 
 }  // namespace
