@@ -18,7 +18,10 @@ TEST(LookupCommand, OneKindGivesTheLookupsAnswerPerText)
     const Case cases[] = {
         {{"lookup", "--kind", "pinyin", "中"}, "zhōng  zhòng  \n"},
         {{"lookup", "--kind", "拼音", "女"}, "nǚ  nǜ  rǔ  \n"},
-        {{"lookup", "--kind", "pinyin", "行"}, "háng  hàng  héng  xíng  xìng  \n"},  // readings in file order
+        {{"lookup", "--kind", "pinyin", "行"}, "xíng  háng  héng  xìng  hàng  \n"},  // most used first
+        {{"lookup", "--kind", "pinyin", "说"}, "shuō  shuì  yuè  \n"},
+        {{"lookup", "--kind", "pinyin", "银行"}, "yín háng  \n"},  // a word answers its reading
+        {{"lookup", "--kind", "pinyin", "银行长期"}, "暂缺\n"},    // running text is for convert
         {{"lookup", "--kind", "wubi86", "中"}, "k kh khk \n"},
         {{"lookup", "--kind", "98五笔", "中"}, "k khk \n"},
         {{"lookup", "--kind", "区位", "中"}, "5448\n"},

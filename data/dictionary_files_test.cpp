@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "dictionary/cp936.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/utf8.h"
 
@@ -89,9 +91,30 @@ TEST_P(WubiFile, HoldsTheSourceRecordByRecord)
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, WubiFile, ::testing::Values(LookupKind::Wubi86, LookupKind::Wubi98), layout_name);
 
+// How often each character was counted with each reading in running text.
+std::map<std::string, long> reading_counts()
+{
+    std::map<std::string, long> counts;  // character and reading -> times
+    for (const auto& line : source_lines("reading-frequencies.tsv")) {
+        const std::string character = line.substr(0, line.find('\t'));
+        std::istringstream entries(line.substr(line.find('\t') + 1));
+        for (std::string entry; entries >> entry;) {
+            counts[character + entry.substr(0, entry.find(':'))] = std::stol(entry.substr(entry.find(':') + 1));
+        }
+    }
+    return counts;
+}
+
+// Each line holds the characters of its reading, the browser's order being the
+// line's: first those whose most used reading it is, the most counted of them
+// first; then the others.
 TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
 {
     const auto lines = crlf_lines(generated_file(LookupKind::Pinyin));
+    const Dictionary dictionary = Dictionary::load_from_program_folder(ZIVARO_PROGRAM_DIR);
+    const PinyinData& data = dictionary.pinyin_data();
+    ASSERT_FALSE(data.empty());
+    const std::map<std::string, long> counts = reading_counts();
     const std::regex shape("^([a-z]+)([1-5])=(.+)$");
     std::map<std::string, std::set<std::u16string>> from_file;  // reading -> characters
     std::pair<std::string, char> previous;
@@ -103,21 +126,23 @@ TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
         ASSERT_LT(previous, key) << "lines out of order at " << text;
         previous = key;
         const std::u16string characters = cp936::decode(line.substr(line.find('=') + 1));
-        std::set<std::u16string>& set = from_file[m[1].str() + m[2].str()];
-        unsigned last_group = 0;
-        unsigned last_code = 0;
+        const std::string reading = m[1].str() + m[2].str();
+        std::set<std::u16string>& set = from_file[reading];
+        bool others_begun = false;
+        long last_count = std::numeric_limits<long>::max();
         for (char16_t c : characters) {
             ASSERT_TRUE(set.insert(std::u16string(1, c)).second) << "repeated character on " << m[1];
-            const auto e = cp936::encode(c);
-            ASSERT_TRUE(e.is_two_byte());
-            const unsigned code = e.bytes[0] << 8 | e.bytes[1];
-            const bool gb2312 = e.bytes[1] >= 0xA1;
-            const unsigned group = gb2312 && e.bytes[0] >= 0xB0 && e.bytes[0] <= 0xD7   ? 0
-                                   : gb2312 && e.bytes[0] >= 0xD8 && e.bytes[0] <= 0xF7 ? 1
-                                                                                        : 2;
-            ASSERT_TRUE(group > last_group || (group == last_group && code > last_code)) << text;
-            last_group = group;
-            last_code = code;
+            ASSERT_TRUE(cp936::encode(c).is_two_byte());
+            const bool most_used_here = data.reading(data.ranked_readings(c).front()) == reading;
+            ASSERT_FALSE(most_used_here && others_begun) << utf8::encode(std::u16string(1, c)) << " late on " << text;
+            others_begun = !most_used_here;
+            const auto counted = counts.find(utf8::encode(std::u16string(1, c)) + reading);
+            const cp936::Encoded encoded = cp936::encode(c);
+            const bool in_gb2312 = encoded.bytes[0] >= 0xA1 && encoded.bytes[1] >= 0xA1;
+            if (most_used_here && counted != counts.end() && in_gb2312) {
+                ASSERT_LE(counted->second, last_count) << utf8::encode(std::u16string(1, c)) << " on " << text;
+                last_count = counted->second;
+            }
         }
     }
     std::map<std::string, std::set<std::u16string>> from_source;

@@ -1,7 +1,10 @@
-// Builds the three dictionary files from the sorted plain-text sources:
-//   wubi86.tsv -> 1.jpg, wubi98.tsv -> 2.jpg, pinyin.tsv -> 3.jpg
-// Output is code page 936 text with CR LF after every line. The sources are
-// checked as they are read; any line out of form stops the build.
+// Builds the program's dictionaries from the sorted plain-text sources:
+//   wubi86.tsv -> 1.jpg, wubi98.tsv -> 2.jpg, pinyin.tsv -> 3.jpg (code page
+//   936 text, CR LF after every line), and pinyin.tsv with
+//   reading-frequencies.tsv and phrases.tsv -> pinyin.bin (the readings ranked
+//   by use and the phrase table, compiled).
+// The sources are checked as they are read; any line out of form or out of
+// order stops the build.
 //
 // Usage: dictionary_generator SOURCE_DIR OUTPUT_DIR
 
@@ -10,101 +13,34 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "data/reading_ranks.h"
+#include "data/source_tables.h"
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
-#include "dictionary/utf8.h"
+#include "dictionary/pinyin_data_builder.h"
 
 namespace fs = std::filesystem;
+using namespace zivaro;
 
 namespace {
 
-struct SourceLine {
-    char16_t character;
-    std::vector<std::string> values;
-};
-
-[[noreturn]] void fail(const fs::path& file, std::size_t line, const std::string& what)
+void write_bytes(const fs::path& file, const std::string& bytes)
 {
-    throw std::runtime_error(file.string() + ":" + std::to_string(line) + ": " + what);
-}
-
-bool is_lower_ascii(const std::string& s)
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-// Reads "<character> TAB <value> [SPACE <value>]..." lines; every value must
-// pass `valid`.
-std::vector<SourceLine> read_source(const fs::path& file, bool (*valid)(const std::string&))
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::vector<SourceLine> lines;
-    std::string text;
-    for (std::size_t number = 1; std::getline(in, text); ++number) {
-        const std::size_t tab = text.find('\t');
-        if (tab == std::string::npos) fail(file, number, "no tab");
-        const std::u16string character = zivaro::utf8::decode(text.substr(0, tab));
-        if (character.size() != 1 || !zivaro::cp936::encode(character[0]).is_two_byte()) {
-            fail(file, number, "not one two-byte code page 936 character");
-        }
-        SourceLine line{character[0], {}};
-        std::istringstream values(text.substr(tab + 1));
-        for (std::string value; values >> value;) {
-            if (!valid(value)) fail(file, number, "bad value '" + value + "'");
-            line.values.push_back(value);
-        }
-        if (line.values.empty()) fail(file, number, "no values");
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-bool is_wubi_code(const std::string& code)
-{
-    return code.size() <= 4 && is_lower_ascii(code) && code.find('z') == std::string::npos;
-}
-
-bool is_numeric_reading(const std::string& reading)
-{
-    return reading.size() >= 2 && is_lower_ascii(reading.substr(0, reading.size() - 1)) && reading.back() >= '1' &&
-           reading.back() <= '5';
-}
-
-std::uint16_t gbk_code(char16_t c)
-{
-    const auto e = zivaro::cp936::encode(c);
-    return static_cast<std::uint16_t>(e.bytes[0] << 8 | e.bytes[1]);
-}
-
-// Common characters first: GB2312 level 1 (lead bytes B0-D7), then level 2
-// (D8-F7), then all others; within each group in code order.
-int frequency_group(char16_t c)
-{
-    const unsigned lead = gbk_code(c) >> 8;
-    const unsigned trail = gbk_code(c) & 0xFF;
-    if (trail >= 0xA1 && lead >= 0xB0 && lead <= 0xD7) return 0;
-    if (trail >= 0xA1 && lead >= 0xD8 && lead <= 0xF7) return 1;
-    return 2;
-}
-
-bool common_first(char16_t a, char16_t b)
-{
-    const int ga = frequency_group(a);
-    const int gb = frequency_group(b);
-    return ga != gb ? ga < gb : gbk_code(a) < gbk_code(b);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
 }
 
 void write_cp936_lines(const fs::path& file, const std::vector<std::u16string>& lines)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    for (const auto& line : lines) out << zivaro::cp936::encode(line) << "\r\n";
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    std::string bytes;
+    for (const auto& line : lines) bytes += cp936::encode(line) + "\r\n";
+    write_bytes(file, bytes);
 }
 
 std::u16string ascii(const std::string& s)
@@ -113,7 +49,7 @@ std::u16string ascii(const std::string& s)
 }
 
 // "中 k kh khk": the character, then each code after one space, in source order.
-std::vector<std::u16string> wubi_lines(const std::vector<SourceLine>& source)
+std::vector<std::u16string> wubi_lines(const std::vector<sources::CharacterLine>& source)
 {
     std::vector<std::u16string> lines;
     for (const auto& entry : source) {
@@ -124,8 +60,10 @@ std::vector<std::u16string> wubi_lines(const std::vector<SourceLine>& source)
     return lines;
 }
 
-// "zhong1=中钟忠…": one line per syllable and tone, sorted by syllable, then tone.
-std::vector<std::u16string> pinyin_lines(const std::vector<SourceLine>& source)
+// "zhong1=中钟忠…": one line per syllable and tone, sorted by syllable, then
+// tone; within a line the characters in the browser's order.
+std::vector<std::u16string> pinyin_lines(const std::vector<sources::CharacterLine>& source,
+                                         const sources::ReadingRanks& ranks)
 {
     struct ByReading {
         bool operator()(const std::string& a, const std::string& b) const
@@ -146,16 +84,48 @@ std::vector<std::u16string> pinyin_lines(const std::vector<SourceLine>& source)
     }
     std::vector<std::u16string> lines;
     for (auto& [reading, characters] : readings) {
-        std::sort(characters.begin(), characters.end(), common_first);
+        std::sort(characters.begin(), characters.end(),
+                  [&](char16_t a, char16_t b) { return ranks.comes_before(reading, a, b); });
         lines.push_back(ascii(reading) + u'=' + std::u16string(characters.begin(), characters.end()));
     }
     return lines;
 }
 
-// The plain-text source of a kind's dictionary: pinyin.tsv, wubi86.tsv, wubi98.tsv.
-fs::path source_of(const fs::path& sources, zivaro::LookupKind kind)
+// The readings ranked by use, and the words whose every character and
+// syllable the pinyin table knows.
+std::string compiled_pinyin_data(const std::vector<sources::CharacterLine>& pinyin,
+                                 const sources::ReadingRanks& ranks, const fs::path& phrase_file)
 {
-    return sources / (std::string(zivaro::lookup_kind_key(kind)) + ".tsv");
+    PinyinDataBuilder builder;
+    std::set<std::string> syllables;
+    for (const auto& entry : pinyin) {
+        builder.add_character(entry.character, ranks.ranked(entry.character));
+        for (const auto& reading : entry.values) syllables.insert(reading.substr(0, reading.size() - 1));
+    }
+    std::size_t number = 0;
+    for (auto& phrase : sources::read_phrases(phrase_file)) {
+        ++number;
+        for (char16_t c : phrase.word) {
+            if (ranks.ranked(c).empty()) {
+                throw std::runtime_error(phrase_file.string() + ":" + std::to_string(number) +
+                                         ": a character the pinyin table does not list");
+            }
+        }
+        for (const auto& reading : phrase.readings) {
+            if (!syllables.contains(reading.substr(0, reading.size() - 1))) {
+                throw std::runtime_error(phrase_file.string() + ":" + std::to_string(number) +
+                                         ": a syllable the pinyin table does not know, '" + reading + "'");
+            }
+        }
+        builder.add_word(std::move(phrase.word), std::move(phrase.readings));
+    }
+    return builder.build();
+}
+
+// The plain-text source of a kind's dictionary: pinyin.tsv, wubi86.tsv, wubi98.tsv.
+fs::path source_of(const fs::path& sources, LookupKind kind)
+{
+    return sources / (std::string(lookup_kind_key(kind)) + ".tsv");
 }
 
 }  // namespace
@@ -170,13 +140,16 @@ int main(int argc, char** argv)
         const fs::path sources = argv[1];
         const fs::path output = argv[2];
         fs::create_directories(output);
-        using zivaro::LookupKind;
         for (LookupKind kind : {LookupKind::Wubi86, LookupKind::Wubi98}) {
-            write_cp936_lines(output / zivaro::dictionary_file_name(kind),
-                              wubi_lines(read_source(source_of(sources, kind), is_wubi_code)));
+            write_cp936_lines(output / dictionary_file_name(kind),
+                              wubi_lines(sources::read_character_table(source_of(sources, kind), sources::is_wubi_code)));
         }
-        write_cp936_lines(output / zivaro::dictionary_file_name(LookupKind::Pinyin),
-                          pinyin_lines(read_source(source_of(sources, LookupKind::Pinyin), is_numeric_reading)));
+        const auto pinyin =
+            sources::read_character_table(source_of(sources, LookupKind::Pinyin), sources::is_numeric_reading);
+        const sources::ReadingRanks ranks(pinyin,
+                                          sources::read_reading_frequencies(sources / "reading-frequencies.tsv"));
+        write_cp936_lines(output / dictionary_file_name(LookupKind::Pinyin), pinyin_lines(pinyin, ranks));
+        write_bytes(output / kPinyinDataFile, compiled_pinyin_data(pinyin, ranks, sources / "phrases.tsv"));
     } catch (const std::exception& e) {
         std::cerr << "dictionary_generator: " << e.what() << "\n";
         return 1;

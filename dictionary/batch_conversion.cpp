@@ -1,6 +1,10 @@
 #include "dictionary/batch_conversion.h"
 
+#include <optional>
+#include <vector>
+
 #include "dictionary/cp936.h"
+#include "dictionary/word_pinyin_converter.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro {
@@ -38,14 +42,68 @@ void BatchConverter::append_line(std::u16string_view line, std::u16string& out)
     }
 }
 
-std::u16string convert_text(const Dictionary& dictionary, LookupKind kind, std::u16string_view text)
+namespace {
+
+// Lines converted by words: a character the words give a reading takes it,
+// tone-marked; any other takes its item as a character alone.
+class WordLineConverter {
+public:
+    WordLineConverter(const Dictionary& dictionary, BatchConverter& items)
+        : data_(dictionary.pinyin_data()), words_(data_), items_(items), marked_(data_.reading_count())
+    {
+    }
+
+    void append_line(std::u16string_view line, std::u16string& out)
+    {
+        words_.feed(line);
+        words_.end_line();
+        const std::u16string_view units = words_.settled_units();
+        std::size_t from = 0;
+        for (const auto& [position, reading] : words_.decided()) {
+            items_.append_line(units.substr(from, position - from), out);
+            out += marked(reading);
+            out.push_back(u' ');
+            from = position + 1;
+        }
+        items_.append_line(units.substr(from), out);
+        words_.clear_settled();
+    }
+
+private:
+    const std::u16string& marked(PinyinData::ReadingId id)
+    {
+        std::u16string& known = marked_[id];
+        if (known.empty()) known = marked_reading(data_, id);
+        return known;
+    }
+
+    const PinyinData& data_;
+    WordPinyinConverter words_;
+    BatchConverter& items_;
+    std::vector<std::u16string> marked_;  // by reading id, made on first use
+};
+
+}  // namespace
+
+std::u16string convert_text(const Dictionary& dictionary, LookupKind kind, std::u16string_view text,
+                            PinyinSegmentation segmentation)
 {
-    BatchConverter converter(dictionary, kind);
+    BatchConverter items(dictionary, kind);
+    std::optional<WordLineConverter> words;
+    if (kind == LookupKind::Pinyin && segmentation == PinyinSegmentation::ByWords &&
+        !dictionary.pinyin_data().empty()) {
+        words.emplace(dictionary, items);
+    }
     std::u16string out;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(kLineBreak, start);
-        converter.append_line(text.substr(start, end == std::u16string_view::npos ? end : end - start), out);
+        const std::u16string_view line = text.substr(start, end == std::u16string_view::npos ? end : end - start);
+        if (words) {
+            words->append_line(line, out);
+        } else {
+            items.append_line(line, out);
+        }
         out += kLineBreak;
         if (end == std::u16string_view::npos) break;
         start = end + kLineBreak.size();

@@ -30,9 +30,15 @@ private:
     std::unordered_map<char32_t, std::u16string> items_;  // filled on first use
 };
 
+// How pinyin conversion decides a character's reading: from the word it
+// stands in, or as the character alone (its most used reading). Texts are
+// converted by characters when the dictionary has no phrase table.
+enum class PinyinSegmentation { ByWords, ByCharacter };
+
 // The batch panel's whole rule: a text without any CR LF gets one appended; the
 // text is split at every CR LF; each piece gives one output line of items ending
 // in CR LF.
-std::u16string convert_text(const Dictionary& dictionary, LookupKind kind, std::u16string_view text);
+std::u16string convert_text(const Dictionary& dictionary, LookupKind kind, std::u16string_view text,
+                            PinyinSegmentation segmentation = PinyinSegmentation::ByWords);
 
 }  // namespace zivaro

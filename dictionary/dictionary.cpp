@@ -28,10 +28,28 @@ std::u16string quwei_answer(char32_t c)
     return two_digits(e.bytes[0] - 0xA0) + two_digits(e.bytes[1] - 0xA0);
 }
 
+// A character's readings, each followed by two spaces.
+std::u16string character_readings_answer(const PinyinData& data, std::span<const PinyinData::ReadingId> readings)
+{
+    std::u16string answer;
+    for (PinyinData::ReadingId id : readings) answer += marked_reading(data, id) + u"  ";
+    return answer;
+}
+
+// A word's reading: its syllables apart by one space, then two spaces.
+std::u16string word_reading_answer(const PinyinData& data, std::span<const PinyinData::ReadingId> readings)
+{
+    std::u16string answer;
+    for (PinyinData::ReadingId id : readings) answer += (answer.empty() ? u"" : u" ") + marked_reading(data, id);
+    return answer.empty() ? answer : answer + u"  ";
+}
+
 }  // namespace
 
-Dictionary::Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text)
-    : wubi86_(std::move(wubi86_text)), wubi98_(std::move(wubi98_text)), pinyin_(std::move(pinyin_text))
+Dictionary::Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text,
+                       PinyinData pinyin_data)
+    : wubi86_(std::move(wubi86_text)), wubi98_(std::move(wubi98_text)), pinyin_(std::move(pinyin_text)),
+      pinyin_data_(std::move(pinyin_data))
 {}
 
 Dictionary Dictionary::load_from_program_folder(const std::filesystem::path& program_folder)
@@ -51,8 +69,17 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
             problems->push_back({path, std::move(*problem)});
         }
     }
+    PinyinData pinyin_data;
+    const std::filesystem::path compiled = data_folder / kPinyinDataFile;
+    std::error_code absent;
+    if (std::find(kinds.begin(), kinds.end(), LookupKind::Pinyin) != kinds.end() &&
+        std::filesystem::exists(std::filesystem::symlink_status(compiled, absent))) {
+        if (auto problem = pinyin_data.open(compiled); problem && problems) {
+            problems->push_back({compiled, std::move(*problem)});
+        }
+    }
     return Dictionary(std::move(text_of(LookupKind::Wubi86)), std::move(text_of(LookupKind::Wubi98)),
-                      std::move(text_of(LookupKind::Pinyin)));
+                      std::move(text_of(LookupKind::Pinyin)), std::move(pinyin_data));
 }
 
 std::u16string Dictionary::look_up(LookupKind kind, std::u16string_view text) const
@@ -61,12 +88,26 @@ std::u16string Dictionary::look_up(LookupKind kind, std::u16string_view text) co
     const char32_t first = utf16::code_point_at(text, 0).value;
     if (!is_two_byte_gbk(first)) return std::u16string(kNotChinese);
     switch (kind) {
-    case LookupKind::Pinyin: return pinyin_.readings_answer(text);
+    case LookupKind::Pinyin: return pinyin_answer(text);
     case LookupKind::Wubi86: return wubi86_.codes_answer(text);
     case LookupKind::Wubi98: return wubi98_.codes_answer(text);
     case LookupKind::Quwei: return quwei_answer(first);
     }
     return {};
+}
+
+// From the compiled data when it knows the character or the word, so that
+// readings come most used first; else from the pinyin file.
+std::u16string Dictionary::pinyin_answer(std::u16string_view text) const
+{
+    if (text.size() == 1) {
+        const auto ranked = pinyin_data_.ranked_readings(text.front());
+        if (!ranked.empty()) return character_readings_answer(pinyin_data_, ranked);
+    } else if (const auto word = pinyin_data_.word_of(text)) {
+        std::u16string answer = word_reading_answer(pinyin_data_, pinyin_data_.word_readings(*word));
+        if (!answer.empty()) return answer;
+    }
+    return pinyin_.readings_answer(text);
 }
 
 std::vector<std::u16string> Dictionary::syllables_of_letter(char16_t letter, std::size_t limit) const

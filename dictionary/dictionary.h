@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dictionary/lookup_kind.h"
+#include "dictionary/pinyin_data.h"
 #include "dictionary/pinyin_table.h"
 #include "dictionary/wubi_table.h"
 
@@ -26,7 +27,8 @@ struct DictionaryProblem {
 class Dictionary {
 public:
     Dictionary() = default;  // holds nothing: every lookup answers 暂缺
-    Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text);
+    Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text,
+               PinyinData pinyin_data = {});
 
     // Loads img/ of the program folder; a file that cannot be used leaves its
     // lookups answering 暂缺.
@@ -34,16 +36,18 @@ public:
 
     // Loads from `data_folder` the files that lookups of `kinds` read, and only
     // those. Each that is missing, unreadable or empty leaves its text empty and
-    // is added to `problems`.
+    // is added to `problems`; so is compiled pinyin data that is there but
+    // damaged, while a folder without any answers by the older rules.
     static Dictionary load_from(const std::filesystem::path& data_folder,
                                 std::span<const LookupKind> kinds = kAllLookupKinds,
                                 std::vector<DictionaryProblem>* problems = nullptr);
 
-    // The answer for the first character of `text`: the tone-marked readings
-    // each followed by two spaces, the distinct Wubi codes each followed by one
-    // space, or the four-digit quwei code; "" for an empty `text`, 不是汉字 or 暂缺
-    // as the special answers say. A `text` of several characters is searched as
-    // one unit.
+    // The answer for the first character of `text`: the tone-marked readings,
+    // most used first, each followed by two spaces, the distinct Wubi codes each
+    // followed by one space, or the four-digit quwei code; "" for an empty
+    // `text`, 不是汉字 or 暂缺 as the special answers say. A `text` of several
+    // characters is searched as one unit; in pinyin a word of the phrase table
+    // answers its reading ("yín háng  ").
     std::u16string look_up(LookupKind kind, std::u16string_view text) const;
 
     // The browser's questions: the syllables of a first letter, and the
@@ -51,10 +55,17 @@ public:
     std::vector<std::u16string> syllables_of_letter(char16_t letter, std::size_t limit) const;
     std::vector<ToneCharacter> characters_of_syllable(std::u16string_view syllable, std::size_t limit) const;
 
+    // The compiled pinyin data, for converting texts by words; empty when the
+    // data folder has none.
+    const PinyinData& pinyin_data() const { return pinyin_data_; }
+
 private:
+    std::u16string pinyin_answer(std::u16string_view text) const;
+
     WubiTable wubi86_;
     WubiTable wubi98_;
     PinyinTable pinyin_;
+    PinyinData pinyin_data_;
 };
 
 }  // namespace zivaro

@@ -23,6 +23,11 @@ inline constexpr DictionaryFile kDictionaryFiles[] = {
     {LookupKind::Pinyin, "3.jpg", RecordClosing::ExtraSeparator},
 };
 
+// The pinyin readings ranked by use and the phrase table, compiled: without
+// it (a data folder of an older build) readings come in the pinyin file's
+// order and texts are converted character by character.
+inline constexpr std::string_view kPinyinDataFile = "pinyin.bin";
+
 // The file of a kind's dictionary; empty for the quwei code.
 constexpr std::string_view dictionary_file_name(LookupKind kind)
 {

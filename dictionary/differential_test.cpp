@@ -2,28 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
+#include "dictionary/batch_conversion.h"
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/look_up_by_kind_name.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
 
-// The generated dictionaries' texts, read once.
+// The generated dictionary files' texts, with the ranked readings and the
+// words made from the plain sources: what the compiled data must hold.
 const literal::DictionaryTexts& real_texts()
 {
-    static const literal::DictionaryTexts texts =
-        literal::read_texts(std::filesystem::path(ZIVARO_PROGRAM_DIR) / kDataFolder);
+    static const literal::DictionaryTexts texts = [] {
+        literal::DictionaryTexts read = literal::read_texts(std::filesystem::path(ZIVARO_PROGRAM_DIR) / kDataFolder);
+        literal::add_pinyin_sources(ZIVARO_SOURCES_DIR, read);
+        return read;
+    }();
     return texts;
 }
 
 const Dictionary& real_dictionary()
 {
-    static const Dictionary dictionary(real_texts().wubi86, real_texts().wubi98, real_texts().pinyin);
+    static const Dictionary dictionary = Dictionary::load_from_program_folder(ZIVARO_PROGRAM_DIR);
     return dictionary;
 }
 
@@ -56,6 +63,29 @@ std::string kind_name(const ::testing::TestParamInfo<LookupKind>& param)
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, EveryCharacter, ::testing::ValuesIn(kAllLookupKinds), kind_name);
 
+// Every word of the phrase table answers its reading, and the sentences of
+// real text convert alike by words.
+TEST(Differential, WordsAndRunningTextOfTheRealData)
+{
+    ASSERT_FALSE(real_dictionary().pinyin_data().empty()) << "the compiled pinyin data is missing";
+    ASSERT_GT(real_texts().words.size(), 100000u);
+    for (const auto& [word, readings] : real_texts().words) {
+        ASSERT_EQ(real_dictionary().look_up(LookupKind::Pinyin, word), literal::look_up(real_texts(), u"拼音", word))
+            << utf8::encode(word);
+    }
+    std::ifstream sentences(ZIVARO_RUNNING_TEXT);
+    int compared = 0;
+    for (std::string line; std::getline(sentences, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        const std::u16string sentence = utf8::decode(line.substr(0, line.find('\t')));
+        ASSERT_EQ(convert_text(real_dictionary(), LookupKind::Pinyin, sentence),
+                  literal::convert_text(real_texts(), u"拼音", sentence))
+            << line;
+        ++compared;
+    }
+    EXPECT_GT(compared, 300);
+}
+
 // Small hand-made texts full of odd records, and random arguments over the
 // same few characters.
 TEST(Differential, RandomTextsAndArguments)
@@ -70,7 +100,8 @@ TEST(Differential, RandomTextsAndArguments)
     };
     const std::u16string kinds[] = {u"拼音", u"86五笔", u"98五笔", u"区位", u"五笔"};
     for (int round = 0; round < 5000; ++round) {
-        const literal::DictionaryTexts texts{random_text(round % 30), random_text(round % 17), random_text(round % 40)};
+        const literal::DictionaryTexts texts =
+            literal::plain_texts(random_text(round % 30), random_text(round % 17), random_text(round % 40));
         const Dictionary fast(texts.wubi86, texts.wubi98, texts.pinyin);
         for (int probe = 0; probe < 4; ++probe) {
             const std::u16string text = random_text(probe % 3 + (probe == 3 ? 0 : 1));

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zivaro;
     using fuzzing::require;
     const auto texts = fuzzing::texts_from(data, size, 5);
-    const literal::DictionaryTexts literal_texts{texts[0], texts[1], texts[2]};
+    const literal::DictionaryTexts literal_texts = literal::plain_texts(texts[0], texts[1], texts[2]);
     const Dictionary fast(texts[0], texts[1], texts[2]);
     const std::u16string& text = texts[3];
     for (LookupKind kind : kAllLookupKinds) {

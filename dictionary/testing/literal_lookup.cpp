@@ -1,12 +1,15 @@
 #include "dictionary/testing/literal_lookup.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/dictionary_text.h"
 #include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::literal {
 
@@ -98,11 +101,36 @@ std::u16string mark_tones(std::u16string_view numbered_pinyin)
     return text;
 }
 
+std::u16string marked(const std::string& reading)
+{
+    return mark_tones(std::u16string(reading.begin(), reading.end()));
+}
+
+// The compiled data's answer: a character's readings each and two spaces, or
+// a word's syllables apart by one space and then two; empty when it has none.
+std::u16string pinyin_data_answer(const DictionaryTexts& texts, std::u16string_view text)
+{
+    std::u16string answer;
+    if (text.size() == 1 && texts.ranked.contains(text[0])) {
+        for (const std::string& reading : texts.ranked.at(text[0])) answer += marked(reading) + u"  ";
+    } else if (text.size() > 1 && texts.words.contains(std::u16string(text))) {
+        for (const std::string& reading : texts.words.at(std::u16string(text))) {
+            answer += (answer.empty() ? u"" : u" ") + marked(reading);
+        }
+        if (!answer.empty()) answer += u"  ";
+    }
+    return answer;
+}
+
 std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
 {
     if (text.empty()) return u"";
     const cp936::Encoded first = cp936::encode(utf16::code_point_at(text, 0).value);
     if (first.size == 1) return u"不是汉字";
+    if (kind_name == u"拼音" && texts.has_pinyin_data) {
+        const std::u16string answer = pinyin_data_answer(texts, text);
+        if (!answer.empty()) return answer;
+    }
     if (kind_name == u"拼音") return pinyin_answer(texts.pinyin, text);
     if (kind_name == u"86五笔") return wubi_answer(texts.wubi86, text);
     if (kind_name == u"98五笔") return wubi_answer(texts.wubi98, text);
@@ -122,6 +150,12 @@ std::u16string convert_text(const DictionaryTexts& texts, std::u16string_view ki
     for (;;) {
         const std::size_t end = whole.find(u"\r\n", start);
         const std::u16string line = whole.substr(start, end == std::u16string::npos ? end : end - start);
+        if (kind_name == u"拼音" && texts.has_pinyin_data) {
+            out += convert_line_by_words(texts, line) + u"\r\n";
+            if (end == std::u16string::npos) break;
+            start = end + 2;
+            continue;
+        }
         for (std::size_t i = 0; i < line.size();) {
             const auto [c, units] = utf16::code_point_at(line, i);
             const std::u16string character = line.substr(i, units);
@@ -142,6 +176,15 @@ std::u16string convert_text(const DictionaryTexts& texts, std::u16string_view ki
     return out;
 }
 
+DictionaryTexts plain_texts(std::u16string wubi86, std::u16string wubi98, std::u16string pinyin)
+{
+    DictionaryTexts texts;
+    texts.wubi86 = std::move(wubi86);
+    texts.wubi98 = std::move(wubi98);
+    texts.pinyin = std::move(pinyin);
+    return texts;
+}
+
 DictionaryTexts read_texts(const std::filesystem::path& data_folder)
 {
     std::u16string texts[std::size(kAllLookupKinds)];  // by kind
@@ -149,7 +192,135 @@ DictionaryTexts read_texts(const std::filesystem::path& data_folder)
         (void)read_dictionary_text(data_folder / file.name, file.closing, texts[static_cast<std::size_t>(file.kind)]);
     }
     const auto text_of = [&texts](LookupKind kind) { return texts[static_cast<std::size_t>(kind)]; };
-    return {text_of(LookupKind::Wubi86), text_of(LookupKind::Wubi98), text_of(LookupKind::Pinyin)};
+    return plain_texts(text_of(LookupKind::Wubi86), text_of(LookupKind::Wubi98), text_of(LookupKind::Pinyin));
+}
+
+namespace {
+
+std::vector<std::string> split_words(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+std::size_t characters_in(std::u16string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); i += utf16::code_point_at(text, i).units) ++count;
+    return count;
+}
+
+// A reading some character or word of the data has.
+bool reading_is_known(const DictionaryTexts& texts, const std::string& reading)
+{
+    const auto holds = [&reading](const auto& entry) {
+        return std::find(entry.second.begin(), entry.second.end(), reading) != entry.second.end();
+    };
+    return std::any_of(texts.ranked.begin(), texts.ranked.end(), holds) ||
+           std::any_of(texts.words.begin(), texts.words.end(), holds);
+}
+
+// The item of a character converted alone: its first reading, or ### when it
+// is not Chinese; an ASCII space has none.
+std::u16string item_alone(const DictionaryTexts& texts, const std::u16string& character)
+{
+    if (character == u" ") return u"";
+    if (cp936::encode(utf16::code_point_at(character, 0).value).size == 1) return u"### ";
+    const std::u16string answer = look_up(texts, u"拼音", character) + u" ";
+    return answer.substr(0, answer.find(u' ')) + u" ";
+}
+
+}  // namespace
+
+void add_pinyin_sources(const std::filesystem::path& sources_folder, DictionaryTexts& texts)
+{
+    std::map<char16_t, std::map<std::string, long>> counts;
+    std::ifstream frequencies(sources_folder / "reading-frequencies.tsv");
+    for (std::string line; std::getline(frequencies, line);) {
+        const std::u16string character = utf8::decode(line.substr(0, line.find('\t')));
+        for (const std::string& entry : split_words(line.substr(line.find('\t') + 1))) {
+            counts[character[0]][entry.substr(0, entry.find(':'))] = std::stol(entry.substr(entry.find(':') + 1));
+        }
+    }
+    std::ifstream pinyin(sources_folder / "pinyin.tsv");
+    for (std::string line; std::getline(pinyin, line);) {
+        const char16_t character = utf8::decode(line.substr(0, line.find('\t')))[0];
+        std::vector<std::string> readings = split_words(line.substr(line.find('\t') + 1));
+        auto& counted = counts[character];
+        std::stable_sort(readings.begin(), readings.end(),
+                         [&](const std::string& a, const std::string& b) { return counted[a] > counted[b]; });
+        texts.ranked[character] = readings;
+    }
+    std::ifstream phrases(sources_folder / "phrases.tsv");
+    for (std::string line; std::getline(phrases, line);) {
+        texts.words[utf8::decode(line.substr(0, line.find('\t')))] = split_words(line.substr(line.find('\t') + 1));
+    }
+    texts.has_pinyin_data = true;
+}
+
+// Step by step: the line's characters; for each place, every word that starts
+// there; from the end of the line back, the fewest segments from each place,
+// taking the longest first segment of those that give them; then from the
+// start, each segment's readings, with the particles' rules for a character
+// standing alone.
+std::u16string convert_line_by_words(const DictionaryTexts& texts, std::u16string_view line)
+{
+    std::vector<std::u16string> characters;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t units = utf16::code_point_at(line, i).units;
+        characters.emplace_back(line.substr(i, units));
+        i += units;
+    }
+    const std::size_t n = characters.size();
+    std::vector<std::size_t> fewest(n + 1, 0);
+    std::vector<std::size_t> take(n + 1, 1);
+    for (std::size_t i = n; i-- > 0;) {
+        fewest[i] = fewest[i + 1] + 1;
+        take[i] = 1;
+        std::u16string candidate = characters[i];
+        for (std::size_t length = 2; i + length <= n; ++length) {
+            candidate += characters[i + length - 1];
+            const auto word = texts.words.find(candidate);
+            if (word == texts.words.end() || word->second.size() != length || candidate.size() != length) continue;
+            if (fewest[i + length] + 1 <= fewest[i]) {
+                fewest[i] = fewest[i + length] + 1;
+                take[i] = length;
+            }
+        }
+    }
+    std::u16string out;
+    std::vector<std::u16string> segments;  // those before, for the particles
+    for (std::size_t i = 0; i < n; i += take[i]) {
+        std::u16string segment;
+        for (std::size_t k = 0; k < take[i]; ++k) segment += characters[i + k];
+        if (take[i] > 1) {
+            for (const std::string& reading : texts.words.at(segment)) out += marked(reading) + u" ";
+            segments.push_back(segment);
+            continue;
+        }
+        std::string rule;
+        const bool known = segment.size() == 1 && texts.ranked.contains(segment[0]);
+        if (known && !segments.empty()) {
+            const std::u16string& before = segments.back();
+            const std::size_t before_characters = characters_in(before);
+            if (segment == u"过" && before_characters == 1 && before.size() == 1 && texts.ranked.contains(before[0])) {
+                rule = "guo5";
+            } else if ((segment == u"来" || segment == u"去") &&
+                       std::u16string_view(u"上下进出回过起开").find(before.back()) != std::u16string_view::npos) {
+                rule = segment == u"来" ? "lai5" : "qu5";
+            } else if (segment == u"地") {
+                const bool doubled =
+                    before.size() == 1 && segments.size() >= 2 && segments[segments.size() - 2] == before;
+                rule = before_characters >= 2 || doubled ? "de5" : "di4";
+            }
+        }
+        const bool rule_known = !rule.empty() && reading_is_known(texts, rule);
+        out += rule_known ? marked(rule) + u" " : item_alone(texts, segment);
+        segments.push_back(segment);
+    }
+    return out;
 }
 
 }  // namespace zivaro::literal

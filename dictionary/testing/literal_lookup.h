@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 #include <string_view>
 
 // The lookup rules read word for word, with plain searches over the whole
@@ -13,11 +15,30 @@ struct DictionaryTexts {
     std::u16string wubi86;
     std::u16string wubi98;
     std::u16string pinyin;
+    // What the compiled pinyin data holds, as plain tables: each character's
+    // readings most used first, and each word's readings. Used only when
+    // `has_pinyin_data`, as the fast lookup uses its data only when there is any.
+    bool has_pinyin_data = false;
+    std::map<char16_t, std::vector<std::string>> ranked;
+    std::map<std::u16string, std::vector<std::string>> words;
 };
+
+// The three texts without compiled pinyin data.
+DictionaryTexts plain_texts(std::u16string wubi86, std::u16string wubi98, std::u16string pinyin);
 
 // The texts of the dictionary files in `data_folder`; empty where a file
 // cannot be read.
 DictionaryTexts read_texts(const std::filesystem::path& data_folder);
+
+// Adds the ranked readings and the words, made from the plain sources in
+// `sources_folder` (pinyin.tsv, reading-frequencies.tsv, phrases.tsv) the
+// plainest way: each character's readings sorted by their counts, stably.
+void add_pinyin_sources(const std::filesystem::path& sources_folder, DictionaryTexts& texts);
+
+// The readings of one line converted by words, one item a character as the
+// batch conversion writes them (an ASCII space gives none), each followed by
+// a space.
+std::u16string convert_line_by_words(const DictionaryTexts& texts, std::u16string_view line);
 
 std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text);
 

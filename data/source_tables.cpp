@@ -1,0 +1,120 @@
+#include "data/source_tables.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "dictionary/cp936.h"
+#include "dictionary/utf8.h"
+
+namespace zivaro::sources {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const fs::path& file, std::size_t line, const std::string& what)
+{
+    throw std::runtime_error(file.string() + ":" + std::to_string(line) + ": " + what);
+}
+
+bool is_lower_ascii(const std::string& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// Calls `line(number, key, values)` for each "<key> TAB <values>" line.
+template <class Line>
+void read_tab_lines(const fs::path& file, Line&& line)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::string text;
+    for (std::size_t number = 1; std::getline(in, text); ++number) {
+        const std::size_t tab = text.find('\t');
+        if (tab == std::string::npos) fail(file, number, "no tab");
+        std::vector<std::string> values;
+        std::istringstream words(text.substr(tab + 1));
+        for (std::string value; words >> value;) values.push_back(value);
+        if (values.empty()) fail(file, number, "no values");
+        line(number, utf8::decode(text.substr(0, tab)), std::move(values));
+    }
+}
+
+char16_t one_two_byte_character(const fs::path& file, std::size_t number, const std::u16string& key)
+{
+    if (key.size() != 1 || !is_two_byte_gbk(key[0])) fail(file, number, "not one two-byte code page 936 character");
+    return key[0];
+}
+
+}  // namespace
+
+bool is_wubi_code(const std::string& code)
+{
+    return code.size() <= 4 && is_lower_ascii(code) && code.find('z') == std::string::npos;
+}
+
+bool is_numeric_reading(const std::string& reading)
+{
+    return reading.size() >= 2 && is_lower_ascii(reading.substr(0, reading.size() - 1)) && reading.back() >= '1' &&
+           reading.back() <= '5';
+}
+
+std::vector<CharacterLine> read_character_table(const fs::path& file, bool (*valid)(const std::string&))
+{
+    std::vector<CharacterLine> lines;
+    read_tab_lines(file, [&](std::size_t number, const std::u16string& key, std::vector<std::string> values) {
+        for (const std::string& value : values) {
+            if (!valid(value)) fail(file, number, "bad value '" + value + "'");
+        }
+        lines.push_back({one_two_byte_character(file, number, key), std::move(values)});
+    });
+    return lines;
+}
+
+std::map<char16_t, ReadingCounts> read_reading_frequencies(const fs::path& file)
+{
+    std::map<char16_t, ReadingCounts> counts;
+    std::string previous;
+    read_tab_lines(file, [&](std::size_t number, const std::u16string& key, std::vector<std::string> values) {
+        const char16_t character = one_two_byte_character(file, number, key);
+        const std::string code = cp936::encode(key);
+        if (code <= previous) fail(file, number, "out of code page 936 order, or twice");
+        previous = code;
+        ReadingCounts& readings = counts[character];
+        for (const std::string& value : values) {
+            const std::size_t colon = value.find(':');
+            std::uint32_t count = 0;
+            const char* end = value.data() + value.size();
+            if (colon == std::string::npos || !is_numeric_reading(value.substr(0, colon)) ||
+                std::from_chars(value.data() + colon + 1, end, count).ptr != end || colon + 1 == value.size()) {
+                fail(file, number, "bad reading count '" + value + "'");
+            }
+            readings.emplace_back(value.substr(0, colon), count);
+        }
+    });
+    return counts;
+}
+
+std::vector<PhraseLine> read_phrases(const fs::path& file)
+{
+    std::vector<PhraseLine> phrases;
+    std::string previous;
+    read_tab_lines(file, [&](std::size_t number, const std::u16string& word, std::vector<std::string> readings) {
+        if (word.size() < 2 || !std::all_of(word.begin(), word.end(), [](char16_t c) { return is_two_byte_gbk(c); })) {
+            fail(file, number, "not a word of two or more two-byte code page 936 characters");
+        }
+        if (readings.size() != word.size()) fail(file, number, "not one reading per character");
+        for (const std::string& reading : readings) {
+            if (!is_numeric_reading(reading)) fail(file, number, "bad reading '" + reading + "'");
+        }
+        const std::string code = cp936::encode(word);
+        if (code <= previous) fail(file, number, "out of code page 936 order, or twice");
+        previous = code;
+        phrases.push_back({word, std::move(readings)});
+    });
+    return phrases;
+}
+
+}  // namespace zivaro::sources

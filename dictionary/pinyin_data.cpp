@@ -1,0 +1,168 @@
+#include "dictionary/pinyin_data.h"
+
+#include <bit>
+#include <cstring>
+
+#include "dictionary/tone_marks.h"
+
+namespace zivaro {
+
+using namespace pinyin_data_format;
+
+static_assert(std::endian::native == std::endian::little, "the compiled data is little-endian");
+
+std::optional<std::string> PinyinData::open(const std::filesystem::path& path)
+{
+    *this = PinyinData();
+    auto file = std::make_unique<MappedFile>();
+    if (auto problem = MappedFile::map(path, *file)) return problem;
+    if (!attach(std::move(file))) {
+        *this = PinyinData();
+        return "it is not compiled pinyin data of version " + std::to_string(kVersion);
+    }
+    return std::nullopt;
+}
+
+bool PinyinData::adopt(std::string bytes)
+{
+    *this = PinyinData();
+    if (attach(std::make_unique<const MappedFile>(std::move(bytes)))) return true;
+    *this = PinyinData();
+    return false;
+}
+
+namespace {
+
+// An array of `count` items of `size` bytes at `offset` lies wholly in the
+// file and is aligned for its items.
+bool fits(std::string_view bytes, std::uint64_t offset, std::uint64_t count, std::uint64_t size)
+{
+    return offset % size == 0 && offset <= bytes.size() && count <= (bytes.size() - offset) / size;
+}
+
+template <class T>
+const T* array_at(std::string_view bytes, std::uint32_t offset)
+{
+    return reinterpret_cast<const T*>(bytes.data() + offset);
+}
+
+}  // namespace
+
+// Checks everything a lookup relies on that is cheap to check at once: the
+// header, that every array lies in the file, and the small tables in full.
+// The trie and the words are checked as they are used.
+bool PinyinData::attach(std::unique_ptr<const MappedFile> file)
+{
+    file_ = std::move(file);
+    const std::string_view bytes = file_->bytes();
+    if (bytes.size() < sizeof(Header) || reinterpret_cast<std::uintptr_t>(bytes.data()) % 8 != 0) {
+        return false;
+    }
+    const auto* h = reinterpret_cast<const Header*>(bytes.data());
+    if (std::memcmp(h->magic, kMagic, sizeof kMagic) != 0 || h->version != kVersion || h->file_size != bytes.size()) {
+        return false;
+    }
+    if (h->reading_count >= kNoReading || !fits(bytes, h->reading_offsets, h->reading_count + 1ull, 4) ||
+        !fits(bytes, h->reading_text, h->reading_text_size, 1) || !fits(bytes, h->rank_index, kUnitCount, 4) ||
+        !fits(bytes, h->rank_ids, h->rank_id_count, 2) || !fits(bytes, h->alphabet, kUnitCount, 2) ||
+        !fits(bytes, h->base, h->node_count, 4) || !fits(bytes, h->check, h->node_count, 4) ||
+        !fits(bytes, h->word_reading_starts, h->word_count + 1ull, 4) ||
+        !fits(bytes, h->word_reading_ids, h->word_reading_total, 2) || !fits(bytes, h->pair_filter, kPairFilterWords, 8) ||
+        h->node_count >= 0x7FFFFFFF) {
+        return false;
+    }
+    reading_offsets_ = array_at<std::uint32_t>(bytes, h->reading_offsets);
+    for (std::uint32_t i = 0; i < h->reading_count; ++i) {
+        if (reading_offsets_[i] > reading_offsets_[i + 1]) return false;
+    }
+    if (reading_offsets_[h->reading_count] > h->reading_text_size) return false;
+    rank_ids_ = array_at<ReadingId>(bytes, h->rank_ids);
+    for (std::uint32_t i = 0; i < h->rank_id_count; ++i) {
+        if (rank_ids_[i] >= h->reading_count) return false;
+    }
+    rank_index_ = array_at<std::uint32_t>(bytes, h->rank_index);
+    for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
+        if ((rank_index_[unit] >> 4) + (rank_index_[unit] & 0xF) > h->rank_id_count) return false;
+    }
+    header_ = h;
+    reading_text_ = array_at<char>(bytes, h->reading_text);
+    alphabet_ = array_at<std::uint16_t>(bytes, h->alphabet);
+    base_ = array_at<std::int32_t>(bytes, h->base);
+    check_ = array_at<std::uint32_t>(bytes, h->check);
+    word_reading_starts_ = array_at<std::uint32_t>(bytes, h->word_reading_starts);
+    word_reading_ids_ = array_at<ReadingId>(bytes, h->word_reading_ids);
+    pair_filter_ = array_at<std::uint64_t>(bytes, h->pair_filter);
+    reading_count_ = h->reading_count;
+    rank_id_count_ = h->rank_id_count;
+    node_count_ = h->node_count;
+    word_count_ = h->word_count;
+    word_reading_total_ = h->word_reading_total;
+    longest_word_ = h->longest_word;
+    return true;
+}
+
+std::size_t PinyinData::reading_count() const
+{
+    return reading_count_;
+}
+
+std::string_view PinyinData::reading(ReadingId id) const
+{
+    if (id >= reading_count_) return {};
+    return std::string_view(reading_text_ + reading_offsets_[id], reading_offsets_[id + 1] - reading_offsets_[id]);
+}
+
+PinyinData::ReadingId PinyinData::reading_id(std::string_view text) const
+{
+    // Readings are few (some 1,500) and sorted; this runs once per converter.
+    std::uint32_t low = 0;
+    std::uint32_t high = reading_count_;
+    while (low < high) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        const std::string_view at = reading(static_cast<ReadingId>(middle));
+        if (at == text) return static_cast<ReadingId>(middle);
+        if (at < text) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return kNoReading;
+}
+
+std::span<const PinyinData::ReadingId> PinyinData::ranked_readings(char16_t character) const
+{
+    if (empty()) return {};
+    const std::uint32_t entry = rank_index_[character];
+    return {rank_ids_ + (entry >> 4), entry & 0xF};
+}
+
+std::optional<std::uint32_t> PinyinData::word_of(std::u16string_view text) const
+{
+    std::optional<std::uint32_t> exact;
+    for_each_word_at(text, [&](std::size_t length, std::uint32_t word) {
+        if (length == text.size()) exact = word;
+    });
+    return exact;
+}
+
+std::span<const PinyinData::ReadingId> PinyinData::word_readings(std::uint32_t word) const
+{
+    if (word >= word_count_) return {};
+    const std::uint32_t first = word_reading_starts_[word];
+    const std::uint32_t end = word_reading_starts_[word + 1];
+    if (first > end || end > word_reading_total_) return {};
+    const std::span<const ReadingId> readings(word_reading_ids_ + first, end - first);
+    for (ReadingId id : readings) {
+        if (id >= reading_count_) return {};
+    }
+    return readings;
+}
+
+std::u16string marked_reading(const PinyinData& data, PinyinData::ReadingId id)
+{
+    const std::string_view reading = data.reading(id);
+    return mark_tones(std::u16string(reading.begin(), reading.end()));
+}
+
+}  // namespace zivaro

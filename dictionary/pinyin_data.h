@@ -1,0 +1,127 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "dictionary/mapped_file.h"
+#include "dictionary/pinyin_data_format.h"
+
+namespace zivaro {
+
+// The compiled pinyin data: every reading of a character ranked by use, and
+// the words of the phrase table with their readings. Mapped, not read, so that
+// a program that never converts by words pays nothing for the table. A file
+// that is damaged in any way is refused as a whole; an empty PinyinData knows
+// no character and no word.
+class PinyinData {
+public:
+    using ReadingId = std::uint16_t;
+    static constexpr ReadingId kNoReading = 0xFFFF;
+
+    PinyinData() = default;
+
+    // Maps the file; on failure, or when it is not whole compiled data of a
+    // version we read, answers why and stays empty.
+    std::optional<std::string> open(const std::filesystem::path& path);
+
+    // Takes compiled data made in memory; false when it is not whole.
+    bool adopt(std::string bytes);
+
+    bool empty() const { return header_ == nullptr; }
+
+    // The numeric reading ("zhong1") of an id below reading_count().
+    std::string_view reading(ReadingId id) const;
+    std::size_t reading_count() const;
+    // The id of a numeric reading, or kNoReading.
+    ReadingId reading_id(std::string_view reading) const;
+
+    // A character's readings, most used first; empty for one we hold none for.
+    std::span<const ReadingId> ranked_readings(char16_t character) const;
+
+    // Calls found(length, word) for every word that `text` begins with,
+    // shortest first; lengths count code units, every character of a word
+    // being one.
+    template <class Found>
+    void for_each_word_at(std::u16string_view text, Found&& found) const;
+
+    // The word that `text` is exactly, if it is one.
+    std::optional<std::uint32_t> word_of(std::u16string_view text) const;
+
+    // A word's readings, one per character; empty for a damaged entry.
+    std::span<const ReadingId> word_readings(std::uint32_t word) const;
+
+    std::size_t longest_word() const { return longest_word_; }
+
+private:
+    bool attach(std::unique_ptr<const MappedFile> file);
+    std::uint32_t child(std::uint32_t node, char16_t unit) const;
+    std::optional<std::uint32_t> word_ending_at(std::uint32_t node) const;
+
+    std::unique_ptr<const MappedFile> file_;  // held apart, so that its bytes stay put when this moves
+    const pinyin_data_format::Header* header_ = nullptr;
+    const std::uint32_t* reading_offsets_ = nullptr;
+    const char* reading_text_ = nullptr;
+    const std::uint32_t* rank_index_ = nullptr;
+    const ReadingId* rank_ids_ = nullptr;
+    const std::uint16_t* alphabet_ = nullptr;
+    const std::int32_t* base_ = nullptr;
+    const std::uint32_t* check_ = nullptr;
+    const std::uint32_t* word_reading_starts_ = nullptr;
+    const ReadingId* word_reading_ids_ = nullptr;
+    const std::uint64_t* pair_filter_ = nullptr;
+    std::uint32_t reading_count_ = 0;
+    std::uint32_t rank_id_count_ = 0;
+    std::uint32_t node_count_ = 0;
+    std::uint32_t word_count_ = 0;
+    std::uint32_t word_reading_total_ = 0;
+    std::size_t longest_word_ = 0;
+};
+
+// A reading with its tone marked ("zhōng"); empty for an unknown id.
+std::u16string marked_reading(const PinyinData& data, PinyinData::ReadingId id);
+
+// The slot past the last one: no node or word is there.
+inline constexpr std::uint32_t kNoSlot = 0xFFFFFFFF;
+
+inline std::uint32_t PinyinData::child(std::uint32_t node, char16_t unit) const
+{
+    const std::uint16_t code = alphabet_[unit];
+    if (code == 0) return kNoSlot;
+    const std::int64_t slot = static_cast<std::int64_t>(base_[node]) + code;
+    if (slot <= 0 || slot >= node_count_ || check_[slot] != node) return kNoSlot;
+    return static_cast<std::uint32_t>(slot);
+}
+
+inline std::optional<std::uint32_t> PinyinData::word_ending_at(std::uint32_t node) const
+{
+    const std::int32_t end = base_[node];
+    if (end <= 0 || static_cast<std::uint32_t>(end) >= node_count_ || check_[end] != node) return std::nullopt;
+    const std::int32_t word = base_[end];
+    if (word >= 0 || static_cast<std::uint32_t>(-(word + 1)) >= word_count_) return std::nullopt;
+    return static_cast<std::uint32_t>(-(word + 1));
+}
+
+template <class Found>
+void PinyinData::for_each_word_at(std::u16string_view text, Found&& found) const
+{
+    if (node_count_ == 0 || text.size() < 2) return;
+    const std::uint32_t bit = pinyin_data_format::pair_filter_bit(text[0], text[1]);
+    if ((pair_filter_[bit / 64] >> (bit % 64) & 1) == 0) return;
+    std::uint32_t node = 0;
+    const std::size_t longest = std::min(text.size(), longest_word_);
+    for (std::size_t length = 1; length <= longest; ++length) {
+        node = child(node, text[length - 1]);
+        if (node == kNoSlot) return;
+        if (length < 2) continue;
+        if (const auto word = word_ending_at(node)) found(length, *word);
+    }
+}
+
+}  // namespace zivaro

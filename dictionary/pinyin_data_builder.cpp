@@ -1,0 +1,226 @@
+#include "dictionary/pinyin_data_builder.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <stdexcept>
+
+#include "dictionary/pinyin_data_format.h"
+#include "dictionary/utf16.h"
+
+namespace zivaro {
+
+using namespace pinyin_data_format;
+
+namespace {
+
+constexpr std::size_t kMostRankedReadings = 15;
+
+// The double-array trie of the words, built depth first. Each word's
+// characters are first given dense codes, so that the arrays stay small.
+class TrieBuilder {
+public:
+    struct Word {
+        std::vector<std::uint16_t> codes;
+        std::uint32_t id;
+    };
+
+    explicit TrieBuilder(std::vector<Word> words) : words_(std::move(words))
+    {
+        std::sort(words_.begin(), words_.end(), [](const Word& a, const Word& b) { return a.codes < b.codes; });
+        grow(1);
+        used_[0] = true;  // the root
+        check_[0] = kFreeSlot;
+        if (!words_.empty()) build(0, 0, words_.size(), 0);
+    }
+
+    const std::vector<std::int32_t>& base() const { return base_; }
+    const std::vector<std::uint32_t>& check() const { return check_; }
+
+private:
+    void grow(std::size_t size)
+    {
+        if (size <= used_.size()) return;
+        const std::size_t grown = std::max(size, used_.size() * 2);
+        used_.resize(grown, false);
+        base_.resize(grown, 0);
+        check_.resize(grown, kFreeSlot);
+    }
+
+    // The smallest base at which every label's slot is free.
+    std::int32_t free_base(const std::vector<std::uint16_t>& labels)
+    {
+        while (first_free_ < used_.size() && used_[first_free_]) ++first_free_;
+        std::int64_t candidate = std::max<std::int64_t>(1, static_cast<std::int64_t>(first_free_) - labels.front());
+        while (true) {
+            grow(static_cast<std::size_t>(candidate) + labels.back() + 1);
+            const bool fits = std::none_of(labels.begin(), labels.end(), [&](std::uint16_t label) {
+                return used_[static_cast<std::size_t>(candidate + label)];
+            });
+            if (fits) return static_cast<std::int32_t>(candidate);
+            ++candidate;
+        }
+    }
+
+    // Places the children of `node`: the words [first, end) that share their
+    // first `depth` codes.
+    void build(std::size_t node, std::size_t first, std::size_t end, std::size_t depth)
+    {
+        std::vector<std::uint16_t> labels;
+        for (std::size_t i = first; i < end; ++i) {
+            const std::uint16_t label = words_[i].codes.size() == depth ? 0 : words_[i].codes[depth];
+            if (labels.empty() || labels.back() != label) labels.push_back(label);
+        }
+        const std::int32_t base = free_base(labels);
+        base_[node] = base;
+        for (std::uint16_t label : labels) {
+            used_[static_cast<std::size_t>(base + label)] = true;
+            check_[static_cast<std::size_t>(base + label)] = static_cast<std::uint32_t>(node);
+        }
+        for (std::size_t i = first; i < end;) {
+            std::size_t j = i;
+            if (words_[i].codes.size() == depth) {
+                base_[static_cast<std::size_t>(base)] = -static_cast<std::int32_t>(words_[i].id) - 1;
+                ++i;
+                continue;
+            }
+            const std::uint16_t label = words_[i].codes[depth];
+            while (j < end && words_[j].codes.size() > depth && words_[j].codes[depth] == label) ++j;
+            build(static_cast<std::size_t>(base + label), i, j, depth + 1);
+            i = j;
+        }
+    }
+
+    std::vector<Word> words_;
+    std::vector<bool> used_;
+    std::vector<std::int32_t> base_;
+    std::vector<std::uint32_t> check_;
+    std::size_t first_free_ = 0;
+};
+
+// Appends arrays to the output, each aligned to four bytes, and tells where.
+class Layout {
+public:
+    Layout() : bytes_(sizeof(Header), '\0') {}
+
+    template <class T>
+    std::uint32_t append(const std::vector<T>& items)
+    {
+        while (bytes_.size() % std::max<std::size_t>(4, alignof(T)) != 0) bytes_.push_back('\0');
+        const auto offset = static_cast<std::uint32_t>(bytes_.size());
+        const char* data = reinterpret_cast<const char*>(items.data());
+        bytes_.append(data, items.size() * sizeof(T));
+        return offset;
+    }
+
+    std::string finish(Header header)
+    {
+        while (bytes_.size() % 4 != 0) bytes_.push_back('\0');
+        header.file_size = static_cast<std::uint32_t>(bytes_.size());
+        std::memcpy(bytes_.data(), &header, sizeof header);
+        return std::move(bytes_);
+    }
+
+private:
+    std::string bytes_;
+};
+
+}  // namespace
+
+void PinyinDataBuilder::add_character(char16_t character, std::vector<std::string> readings)
+{
+    if (readings.size() > kMostRankedReadings) throw std::invalid_argument("a character with too many readings");
+    characters_[character] = std::move(readings);
+}
+
+void PinyinDataBuilder::add_word(std::u16string word, std::vector<std::string> readings)
+{
+    const bool bmp_only = std::none_of(word.begin(), word.end(), [](char16_t u) {
+        return utf16::is_high_surrogate(u) || utf16::is_low_surrogate(u);
+    });
+    if (word.size() < 2 || !bmp_only || readings.size() != word.size()) {
+        throw std::invalid_argument("a word needs two or more characters of the BMP and one reading each");
+    }
+    words_.try_emplace(std::move(word), std::move(readings));
+}
+
+std::string PinyinDataBuilder::build() const
+{
+    // Every reading once, sorted, so that a reading's id is its place.
+    std::set<std::string> distinct;
+    for (const auto& [character, readings] : characters_) distinct.insert(readings.begin(), readings.end());
+    for (const auto& [word, readings] : words_) distinct.insert(readings.begin(), readings.end());
+    if (distinct.size() >= 0xFFFF) throw std::invalid_argument("too many distinct readings");
+    const std::vector<std::string> readings(distinct.begin(), distinct.end());
+    const auto id_of = [&readings](const std::string& reading) {
+        return static_cast<std::uint16_t>(std::lower_bound(readings.begin(), readings.end(), reading) -
+                                          readings.begin());
+    };
+
+    std::vector<std::uint32_t> reading_offsets{0};
+    std::string reading_text;
+    for (const std::string& reading : readings) {
+        reading_text += reading;
+        reading_offsets.push_back(static_cast<std::uint32_t>(reading_text.size()));
+    }
+
+    std::vector<std::uint32_t> rank_index(kUnitCount, 0);
+    std::vector<std::uint16_t> rank_ids;
+    for (const auto& [character, ranked] : characters_) {
+        rank_index[character] = static_cast<std::uint32_t>(rank_ids.size() << 4 | ranked.size());
+        for (const std::string& reading : ranked) rank_ids.push_back(id_of(reading));
+    }
+
+    // Characters of words get codes from 1 in the order of the characters.
+    std::vector<std::uint16_t> alphabet(kUnitCount, 0);
+    std::uint16_t next_code = 1;
+    std::size_t longest = 0;
+    for (const auto& [word, word_readings] : words_) {
+        for (char16_t c : word) {
+            if (alphabet[c] == 0) alphabet[c] = next_code++;
+        }
+        longest = std::max(longest, word.size());
+    }
+    std::vector<std::uint64_t> pair_filter(kPairFilterWords, 0);
+    for (const auto& [word, word_readings] : words_) {
+        const std::uint32_t bit = pair_filter_bit(word[0], word[1]);
+        pair_filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+    std::vector<TrieBuilder::Word> coded;
+    std::vector<std::uint32_t> word_reading_starts{0};
+    std::vector<std::uint16_t> word_reading_ids;
+    for (const auto& [word, word_readings] : words_) {
+        TrieBuilder::Word entry{{}, static_cast<std::uint32_t>(coded.size())};
+        for (char16_t c : word) entry.codes.push_back(alphabet[c]);
+        coded.push_back(std::move(entry));
+        for (const std::string& reading : word_readings) word_reading_ids.push_back(id_of(reading));
+        word_reading_starts.push_back(static_cast<std::uint32_t>(word_reading_ids.size()));
+    }
+    const TrieBuilder trie(std::move(coded));
+
+    Header header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.version = kVersion;
+    Layout layout;
+    header.reading_count = static_cast<std::uint32_t>(readings.size());
+    header.reading_offsets = layout.append(reading_offsets);
+    header.reading_text = layout.append(std::vector<char>(reading_text.begin(), reading_text.end()));
+    header.reading_text_size = static_cast<std::uint32_t>(reading_text.size());
+    header.rank_index = layout.append(rank_index);
+    header.rank_ids = layout.append(rank_ids);
+    header.rank_id_count = static_cast<std::uint32_t>(rank_ids.size());
+    header.alphabet = layout.append(alphabet);
+    header.node_count = static_cast<std::uint32_t>(trie.base().size());
+    header.base = layout.append(trie.base());
+    header.check = layout.append(trie.check());
+    header.word_count = static_cast<std::uint32_t>(words_.size());
+    header.word_reading_starts = layout.append(word_reading_starts);
+    header.word_reading_ids = layout.append(word_reading_ids);
+    header.word_reading_total = static_cast<std::uint32_t>(word_reading_ids.size());
+    header.longest_word = static_cast<std::uint32_t>(longest);
+    header.pair_filter = layout.append(pair_filter);
+    return layout.finish(header);
+}
+
+}  // namespace zivaro

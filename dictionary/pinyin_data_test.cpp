@@ -1,0 +1,139 @@
+// The compiled pinyin data: what goes into the builder comes out of the
+// reader, and damaged data is refused whole, never read out of bounds.
+#include "dictionary/pinyin_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "dictionary/pinyin_data_builder.h"
+#include "dictionary/pinyin_data_format.h"
+
+namespace zivaro {
+namespace {
+
+std::string small_data()
+{
+    PinyinDataBuilder builder;
+    builder.add_character(u'行', {"xing2", "hang2", "heng2"});
+    builder.add_character(u'银', {"yin2"});
+    builder.add_character(u'长', {"chang2", "zhang3"});
+    builder.add_word(u"银行", {"yin2", "hang2"});
+    builder.add_word(u"行长", {"hang2", "zhang3"});
+    builder.add_word(u"银行行长", {"yin2", "hang2", "hang2", "zhang3"});
+    builder.add_word(u"银行", {"yin2", "xing2"});  // a second entry is ignored
+    return builder.build();
+}
+
+std::vector<std::string> readings_of(const PinyinData& data, std::span<const PinyinData::ReadingId> ids)
+{
+    std::vector<std::string> readings;
+    for (PinyinData::ReadingId id : ids) readings.emplace_back(data.reading(id));
+    return readings;
+}
+
+TEST(PinyinData, HoldsWhatWasBuilt)
+{
+    PinyinData data;
+    ASSERT_TRUE(data.adopt(small_data()));
+    EXPECT_EQ(readings_of(data, data.ranked_readings(u'行')), (std::vector<std::string>{"xing2", "hang2", "heng2"}));
+    EXPECT_TRUE(data.ranked_readings(u'中').empty());
+    EXPECT_EQ(data.reading(data.reading_id("zhang3")), "zhang3");
+    EXPECT_EQ(data.reading_id("guo5"), PinyinData::kNoReading);
+    EXPECT_EQ(data.longest_word(), 4u);
+
+    const auto word = data.word_of(u"银行");
+    ASSERT_TRUE(word.has_value());
+    EXPECT_EQ(readings_of(data, data.word_readings(*word)), (std::vector<std::string>{"yin2", "hang2"}));
+    EXPECT_FALSE(data.word_of(u"银行行").has_value());  // a prefix of a word is none
+    EXPECT_FALSE(data.word_of(u"银").has_value());
+
+    std::vector<std::size_t> lengths;
+    data.for_each_word_at(u"银行行长们", [&](std::size_t length, std::uint32_t) { lengths.push_back(length); });
+    EXPECT_EQ(lengths, (std::vector<std::size_t>{2, 4}));
+}
+
+TEST(PinyinData, EmptyDataKnowsNothing)
+{
+    const PinyinData none;
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(none.ranked_readings(u'行').empty());
+    EXPECT_FALSE(none.word_of(u"银行").has_value());
+
+    PinyinData built;
+    ASSERT_TRUE(built.adopt(PinyinDataBuilder().build()));
+    EXPECT_FALSE(built.empty());
+    EXPECT_FALSE(built.word_of(u"银行").has_value());
+}
+
+TEST(PinyinData, TheBuilderRefusesWhatTheReaderCouldNotHold)
+{
+    PinyinDataBuilder builder;
+    EXPECT_THROW(builder.add_word(u"银", {"yin2"}), std::invalid_argument);                      // not a word
+    EXPECT_THROW(builder.add_word(u"银行", {"yin2"}), std::invalid_argument);                    // a reading short
+    EXPECT_THROW(builder.add_word(u"\U0001F600行", {"a1", "b2", "c3"}), std::invalid_argument);  // outside the BMP
+    EXPECT_THROW(builder.add_character(u'行', std::vector<std::string>(16, "xing2")), std::invalid_argument);
+}
+
+// Every kind of damage makes the whole file unusable rather than half read.
+TEST(PinyinData, DamagedDataIsRefused)
+{
+    const std::string good = small_data();
+    using Header = pinyin_data_format::Header;
+    const auto with_header = [&](auto change) {
+        std::string bytes = good;
+        Header header;
+        std::memcpy(&header, bytes.data(), sizeof header);
+        change(header);
+        std::memcpy(bytes.data(), &header, sizeof header);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"cut inside the header", good.substr(0, 20)},
+        {"cut inside an array", good.substr(0, good.size() - 8)},
+        {"another magic", with_header([](Header& h) { h.magic[0] = 'X'; })},
+        {"another version", with_header([](Header& h) { h.version = 2; })},
+        {"a size that is not the file's", with_header([](Header& h) { h.file_size += 4; })},
+        {"an array past the end", with_header([](Header& h) { h.base = h.file_size; })},
+        {"an array out of alignment", with_header([](Header& h) { h.rank_index += 2; })},
+        {"readings longer than their text", with_header([](Header& h) { h.reading_text_size = 0; })},
+        {"a rank past the reading ids", with_header([](Header& h) { h.rank_id_count = 0; })},
+    };
+    for (const Case& c : cases) {
+        PinyinData data;
+        EXPECT_FALSE(data.adopt(c.bytes)) << c.name;
+        EXPECT_TRUE(data.empty()) << c.name;
+    }
+}
+
+TEST(PinyinData, AFileIsMappedOrRefusedWithTheReason)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zivaro-pinyin-data";
+    std::filesystem::create_directories(folder);
+    const std::string bytes = small_data();
+    {
+        std::ofstream(folder / "good.bin", std::ios::binary) << bytes;
+        std::ofstream(folder / "bad.bin", std::ios::binary) << "not compiled data at all, but long enough to read";
+    }
+    PinyinData data;
+    EXPECT_EQ(data.open(folder / "good.bin"), std::nullopt);
+    EXPECT_TRUE(data.word_of(u"行长").has_value());
+    PinyinData moved = std::move(data);  // the mapping moves with it
+    EXPECT_TRUE(moved.word_of(u"行长").has_value());
+
+    EXPECT_EQ(data.open(folder / "missing.bin"), "No such file or directory");
+    EXPECT_EQ(data.open(folder), "Is a directory");
+    EXPECT_EQ(data.open(folder / "bad.bin"), "it is not compiled pinyin data of version 1");
+    EXPECT_TRUE(data.empty());
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace zivaro

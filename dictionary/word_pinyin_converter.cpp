@@ -1,0 +1,224 @@
+#include "dictionary/word_pinyin_converter.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "dictionary/utf16.h"
+
+namespace zivaro {
+namespace {
+
+// A stretch of text that words chain through without a break is cut here, so
+// that memory stays bounded; real text breaks far sooner.
+constexpr std::size_t kLongestStretch = 1 << 12;
+// Word lengths are kept as bits of one word.
+constexpr std::size_t kLongestWordKept = 31;
+
+// The verbs a 来 or 去 completes into a direction: 说出来, 跳下去.
+constexpr std::u16string_view kDirectionVerbs = u"上下进出回过起开";
+
+constexpr bool is_particle(char16_t c)
+{
+    return c == u'过' || c == u'来' || c == u'去' || c == u'地';
+}
+
+// A quick first test, true for the particles and few other characters: the
+// low six bits of each particle's code as a mask.
+constexpr std::uint64_t kParticleBits = std::uint64_t{1} << (u'过' & 63) | std::uint64_t{1} << (u'来' & 63) |
+                                        std::uint64_t{1} << (u'去' & 63) | std::uint64_t{1} << (u'地' & 63);
+
+constexpr bool might_be_particle(char16_t c)
+{
+    return (kParticleBits >> (c & 63) & 1) != 0;
+}
+
+}  // namespace
+
+WordPinyinConverter::WordPinyinConverter(const PinyinData& data)
+    : data_(data), lookahead_(std::clamp<std::size_t>(data.longest_word(), 2, kLongestWordKept)),
+      guo_neutral_(data.reading_id("guo5")), lai_neutral_(data.reading_id("lai5")), qu_neutral_(data.reading_id("qu5")),
+      de_neutral_(data.reading_id("de5")), di_falling_(data.reading_id("di4"))
+{}
+
+void WordPinyinConverter::feed(std::u16string_view units)
+{
+    if (line_ended_) clear_settled();
+    pending_.append(units);
+    scan(false);
+}
+
+void WordPinyinConverter::end_line()
+{
+    if (line_ended_) clear_settled();
+    scan(true);
+    if (start_ < pending_.size()) settle(pending_.size());
+    neighbours_ = {};
+    line_ended_ = true;
+}
+
+void WordPinyinConverter::clear_settled()
+{
+    decided_.clear();
+    line_ended_ = false;
+    if (start_ == 0) return;
+    pending_.erase(0, start_);
+    std::copy(word_ends_.begin() + static_cast<std::ptrdiff_t>(start_),
+              word_ends_.begin() + static_cast<std::ptrdiff_t>(scanned_), word_ends_.begin());
+    scanned_ -= start_;
+    reach_ -= start_;
+    start_ = 0;
+}
+
+// A surrogate pair is one character of two units. Positions are only looked
+// at with the unit after them in view, or at the end of the line.
+std::size_t WordPinyinConverter::unit_length(std::size_t position) const
+{
+    return utf16::is_high_surrogate(pending_[position]) && position + 1 < pending_.size() &&
+                   utf16::is_low_surrogate(pending_[position + 1])
+               ? 2
+               : 1;
+}
+
+// Finds the words that start at each position whose units are all in view,
+// and settles the text up to each place no word spans.
+void WordPinyinConverter::scan(bool line_complete)
+{
+    const std::size_t size = pending_.size();
+    const std::size_t limit = line_complete ? size : (size >= lookahead_ ? size - (lookahead_ - 1) : 0);
+    // Only entries of positions that words start at are ever read, so the
+    // table only grows and is never cleared.
+    if (word_ends_.size() < size) word_ends_.resize(std::max(size, 2 * word_ends_.size()));
+    const std::u16string_view text(pending_);
+    while (scanned_ < limit) {
+        const std::size_t position = scanned_;
+        std::uint32_t ends = 0;
+        const std::size_t units = unit_length(position);
+        std::size_t longest = units;
+        data_.for_each_word_at(std::u16string_view(text.data() + position, size - position),
+                               [&](std::size_t length, std::uint32_t) {
+                                   if (length <= kLongestWordKept) {
+                                       ends |= std::uint32_t{1} << length;
+                                       longest = length;
+                                   }
+                               });
+        if (ends == 0 && start_ == position) {
+            // A character that no word starts at or runs through stands alone:
+            // the common case, settled without the search for a cut.
+            const char16_t unit = text[position];
+            if (might_be_particle(unit) && is_particle(unit)) {
+                settle_character(position, units);
+            } else {
+                remember_segment(position, units, 1);
+            }
+            start_ = scanned_ = reach_ = position + units;
+            continue;
+        }
+        word_ends_[position] = ends;
+        reach_ = std::max(reach_, position + longest);
+        scanned_ = position + unit_length(position);
+        if (reach_ <= scanned_ || scanned_ - start_ >= kLongestStretch) {
+            settle(scanned_);
+            reach_ = scanned_;
+        }
+    }
+}
+
+// Cuts [start_, end) into the fewest segments, the longest first segment
+// winning a tie, and settles them.
+void WordPinyinConverter::settle(std::size_t end)
+{
+    const std::size_t size = end - start_;
+    if (fewest_.size() < size + 1) {
+        fewest_.resize(size + 1);
+        choice_.resize(size + 1);
+    }
+    fewest_[size] = 0;
+    for (std::size_t k = size; k-- > 0;) {
+        const std::size_t position = start_ + k;
+        if (k > 0 && utf16::is_low_surrogate(pending_[position]) && utf16::is_high_surrogate(pending_[position - 1])) {
+            continue;  // the second half of a pair, never a segment's start
+        }
+        const std::size_t units = std::min(unit_length(position), size - k);
+        std::uint32_t best = fewest_[k + units] + 1;
+        std::size_t chosen = units;
+        for (std::uint32_t ends = word_ends_[position]; ends != 0; ends &= ends - 1) {
+            const auto length = static_cast<std::size_t>(std::countr_zero(ends));
+            if (k + length > size) break;  // the longer ones end beyond the stretch too
+            if (fewest_[k + length] + 1 <= best) {
+                best = fewest_[k + length] + 1;
+                chosen = length;
+            }
+        }
+        fewest_[k] = best;
+        choice_[k] = static_cast<std::uint8_t>(chosen);
+    }
+    for (std::size_t k = 0; k < size;) {
+        const std::size_t position = start_ + k;
+        const std::size_t length = choice_[k];
+        if ((word_ends_[position] >> length & 1) != 0) {
+            settle_word(position, length);
+        } else {
+            settle_character(position, length);
+        }
+        k += length;
+    }
+    start_ = end;
+}
+
+void WordPinyinConverter::settle_word(std::size_t position, std::size_t length)
+{
+    const std::u16string_view word = std::u16string_view(pending_).substr(position, length);
+    const auto id = data_.word_of(word);
+    const std::span<const ReadingId> readings = id ? data_.word_readings(*id) : std::span<const ReadingId>();
+    if (readings.size() != length) {
+        // A damaged entry: its characters are read alone.
+        for (std::size_t k = 0; k < length; ++k) settle_character(position + k, 1);
+        return;
+    }
+    for (std::size_t k = 0; k < length; ++k) decided_.push_back({position + k, readings[k]});
+    remember_segment(position, length, length);
+}
+
+void WordPinyinConverter::settle_character(std::size_t position, std::size_t units)
+{
+    if (units == 1) {
+        const ReadingId reading = particle_reading(pending_[position]);
+        if (reading != PinyinData::kNoReading) decided_.push_back({position, reading});
+    }
+    remember_segment(position, units, 1);
+}
+
+// The reading a particle (过, 来, 去, 地) takes from the segment before it, or
+// kNoReading for its most used one, which every other character takes.
+WordPinyinConverter::ReadingId WordPinyinConverter::particle_reading(char16_t character) const
+{
+    const Neighbours& before = neighbours_;
+    if (!is_particle(character) || !before.any || data_.ranked_readings(character).empty()) {
+        return PinyinData::kNoReading;
+    }
+    switch (character) {
+    case u'过':  // after a verb it marks an experience: 去过, 见过
+        return before.characters == 1 && before.single != 0 && !data_.ranked_readings(before.single).empty()
+                   ? guo_neutral_
+                   : PinyinData::kNoReading;
+    case u'来':
+    case u'去':
+        if (kDirectionVerbs.find(before.last) == std::u16string_view::npos) return PinyinData::kNoReading;
+        return character == u'来' ? lai_neutral_ : qu_neutral_;
+    case u'地':  // after an adverb (认真地, 静静地) it is the particle, else the ground
+        return before.characters >= 2 || (before.single != 0 && before.single == before.single_before) ? de_neutral_
+                                                                                                       : di_falling_;
+    default: return PinyinData::kNoReading;
+    }
+}
+
+void WordPinyinConverter::remember_segment(std::size_t position, std::size_t units, std::size_t characters)
+{
+    neighbours_.any = true;
+    neighbours_.characters = characters;
+    neighbours_.last = pending_[position + units - 1];
+    neighbours_.single_before = neighbours_.single;
+    neighbours_.single = characters == 1 && units == 1 ? pending_[position] : 0;
+}
+
+}  // namespace zivaro

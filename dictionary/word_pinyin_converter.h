@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/pinyin_data.h"
+
+namespace zivaro {
+
+// Gives the characters of a text their readings, deciding polyphones by words:
+// each line is cut into the fewest segments, a segment being a word of the
+// phrase table or one character; where several cuts are as few, the longest
+// first segment wins, from the start of the line on. A word's characters take
+// the word's readings; a character in no word takes its most used reading,
+// except a few particles of running text that take the reading their
+// neighbour calls for (过 after a verb, 来 and 去 completing a direction, 地
+// after an adverb). Words never span a line break.
+//
+// The text arrives in pieces of any size. What is settled is handed back as
+// units with the readings that words and particles decide for some of them;
+// every other character takes what it takes alone. A line of any length is
+// converted in bounded memory.
+class WordPinyinConverter {
+public:
+    using ReadingId = PinyinData::ReadingId;
+
+    // The reading decided for the unit at `position` of the settled units.
+    struct Decided {
+        std::size_t position;
+        ReadingId reading;
+    };
+
+    explicit WordPinyinConverter(const PinyinData& data);
+
+    // The next units of the current line (no line breaks among them); a piece
+    // may end anywhere, even inside a surrogate pair.
+    void feed(std::u16string_view units);
+
+    // The line is complete: settles the rest of it.
+    void end_line();
+
+    // The units settled since the last clear, in order, and the readings
+    // decided among them, by position. Both stay valid until the next call.
+    std::u16string_view settled_units() const { return std::u16string_view(pending_).substr(0, start_); }
+    std::span<const Decided> decided() const { return decided_; }
+    void clear_settled();
+
+private:
+    // What the particle rules look at: the segments before the one at hand.
+    struct Neighbours {
+        bool any = false;            // something stands before, in this line
+        std::size_t characters = 0;  // of the segment just before
+        char16_t last = 0;           // its last unit
+        char16_t single = 0;         // the character it is, when it is one character
+        char16_t single_before = 0;  // likewise for the segment before that
+    };
+
+    void scan(bool line_complete);
+    std::size_t unit_length(std::size_t position) const;
+    void settle(std::size_t end);
+    void settle_word(std::size_t position, std::size_t length);
+    void settle_character(std::size_t position, std::size_t units);
+    ReadingId particle_reading(char16_t character) const;
+    void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
+
+    const PinyinData& data_;
+    std::size_t lookahead_;
+    std::u16string pending_;                // the settled units, then the line's units not settled yet
+    std::vector<std::uint32_t> word_ends_;  // per scanned position: bit k set when a word of k units starts there
+    std::size_t start_ = 0;                 // the first unsettled position
+    std::size_t scanned_ = 0;               // the first position not scanned
+    std::size_t reach_ = 0;                 // where the longest segment seen from a scanned position ends
+    bool line_ended_ = false;               // the settled units end a line: the next feed starts another
+    Neighbours neighbours_;
+    std::vector<Decided> decided_;
+    std::vector<std::uint32_t> fewest_;  // scratch of settle(): fewest segments from each position
+    std::vector<std::uint8_t> choice_;   // and the length chosen there
+    ReadingId guo_neutral_, lai_neutral_, qu_neutral_, de_neutral_, di_falling_;
+};
+
+}  // namespace zivaro

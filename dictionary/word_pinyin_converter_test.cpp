@@ -1,0 +1,182 @@
+// Pinyin by words: the cases a reader expects of running text, the same result
+// however the text arrives, and the fast rule against its literal reading.
+#include "dictionary/word_pinyin_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "dictionary/batch_conversion.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/dictionary_files.h"
+#include "dictionary/pinyin_data_builder.h"
+#include "dictionary/testing/literal_lookup.h"
+#include "dictionary/utf8.h"
+
+namespace zivaro {
+namespace {
+
+const Dictionary& real_dictionary()
+{
+    static const Dictionary dictionary = Dictionary::load_from_program_folder(ZIVARO_PROGRAM_DIR);
+    return dictionary;
+}
+
+// The pinyin of a text of one line, by the batch rule: items and spaces.
+std::string pinyin_by_words(const Dictionary& dictionary, std::u16string_view line)
+{
+    const std::u16string out = convert_text(dictionary, LookupKind::Pinyin, line);
+    return utf8::encode(out.substr(0, out.size() - 4));  // a line alone ends in two line breaks
+}
+
+TEST(PinyinByWords, ReadsRunningTextAsAReaderSaysIt)
+{
+    ASSERT_FALSE(real_dictionary().pinyin_data().empty()) << "no compiled pinyin data in " << ZIVARO_PROGRAM_DIR;
+    struct Case {
+        const char16_t* text;
+        const char* pinyin;
+    };
+    const Case cases[] = {
+        {u"我们的国家很大，他说明天还要去银行。",
+         "wǒ men de guó jiā hěn dà 暂缺 tā shuō míng tiān hái yào qù yín háng 暂缺 "},
+        // Polyphones decided by their words.
+        {u"银行", "yín háng "},
+        {u"行走", "xíng zǒu "},
+        {u"长大", "zhǎng dà "},
+        {u"长城", "cháng chéng "},
+        {u"重要", "zhòng yào "},
+        {u"重新", "chóng xīn "},
+        {u"觉得", "jué de "},
+        {u"睡觉", "shuì jiào "},
+        {u"音乐", "yīn yuè "},
+        {u"快乐", "kuài lè "},
+        // Particles and neutral tones of running text.
+        {u"慢慢地走", "màn màn de zǒu "},
+        {u"跑得快", "pǎo de kuài "},
+        {u"看着", "kàn zhe "},
+        {u"走了", "zǒu le "},
+        {u"孩子", "hái zi "},
+        {u"他去过北京", "tā qù guo běi jīng "},
+        {u"他走过来", "tā zǒu guò lai "},
+        {u"草地", "cǎo dì "},
+        // Fewest words, not the longest first: 银行|长期, not 银|行长|期.
+        {u"银行长期", "yín háng cháng qī "},
+        // Citation tones: no tone change of 一 and 不.
+        {u"一个不对", "yī gè bù duì "},
+        // Characters in no word take their most used reading.
+        {u"说", "shuō "},
+        {u"着", "zhe "},
+        // Other scripts and digits stand between words, never inside one.
+        {u"第3章abc银行", "dì ### zhāng ### ### ### yín háng "},
+        {u"银 行", "yín xíng "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pinyin_by_words(real_dictionary(), c.text), c.pinyin) << utf8::encode(c.text);
+    }
+}
+
+TEST(PinyinByWords, AWordNeverSpansALineBreak)
+{
+    EXPECT_EQ(utf8::encode(convert_text(real_dictionary(), LookupKind::Pinyin, u"银\r\n行\r\n")),
+              "yín \r\nxíng \r\n\r\n");
+    EXPECT_EQ(utf8::encode(convert_text(real_dictionary(), LookupKind::Pinyin, u"银行\r\n")), "yín háng \r\n\r\n");
+}
+
+TEST(PinyinByWords, ByCharacterGivesEachItsMostUsedReading)
+{
+    EXPECT_EQ(
+        utf8::encode(convert_text(real_dictionary(), LookupKind::Pinyin, u"银行长大", PinyinSegmentation::ByCharacter)),
+        "yín xíng zhǎng dà \r\n\r\n");
+}
+
+// A data folder of an older build has no compiled pinyin data: readings come
+// in the pinyin file's order and texts are converted character by character.
+TEST(PinyinByWords, WithoutCompiledDataTheOlderRulesHold)
+{
+    const literal::DictionaryTexts texts = literal::read_texts(std::filesystem::path(ZIVARO_PROGRAM_DIR) / kDataFolder);
+    const Dictionary older(texts.wubi86, texts.wubi98, texts.pinyin);
+    EXPECT_TRUE(older.pinyin_data().empty());
+    EXPECT_EQ(utf8::encode(convert_text(older, LookupKind::Pinyin, u"银行")), "yín háng \r\n\r\n");
+    EXPECT_EQ(utf8::encode(convert_text(older, LookupKind::Pinyin, u"行长")), "háng cháng \r\n\r\n");
+    EXPECT_EQ(utf8::encode(older.look_up(LookupKind::Pinyin, u"说")), "shuì  shuō  yuè  ");
+}
+
+// The settled units and decided readings of a text fed in pieces.
+std::string converted_in_pieces(const PinyinData& data, std::u16string_view line, std::size_t piece)
+{
+    WordPinyinConverter words(data);
+    std::string out;
+    const auto take = [&] {
+        const std::u16string_view units = words.settled_units();
+        std::size_t from = 0;
+        for (const auto& [position, reading] : words.decided()) {
+            out += utf8::encode(units.substr(from, position - from)) + "[" + std::string(data.reading(reading)) + "]";
+            from = position + 1;
+        }
+        out += utf8::encode(units.substr(from));
+        words.clear_settled();
+    };
+    for (std::size_t at = 0; at < line.size(); at += piece) {
+        words.feed(line.substr(at, piece));
+        take();
+    }
+    words.end_line();
+    take();
+    return out;
+}
+
+TEST(PinyinByWords, TheResultIsTheSameHoweverTheTextArrives)
+{
+    const PinyinData& data = real_dictionary().pinyin_data();
+    const std::u16string line = u"他说明天还要去银行，慢慢地走过来。😀银行长期🀄行走 ab长城";
+    const std::string whole = converted_in_pieces(data, line, line.size());
+    EXPECT_NE(whole.find("去[yin2][hang2]"), std::string::npos) << whole;
+    for (std::size_t piece = 1; piece < line.size(); ++piece) {
+        EXPECT_EQ(converted_in_pieces(data, line, piece), whole) << piece;
+    }
+}
+
+// Small random dictionaries over a few characters, random texts: the fast
+// conversion writes exactly what the literal reading of the rule writes.
+TEST(PinyinByWords, AgreesWithTheLiteralRuleOnRandomTexts)
+{
+    const std::vector<std::u16string> alphabet = {u"银", u"行", u"长", u"过", u"来", u"去", u"地",    u"上",
+                                                  u"下", u"的", u" ",  u"a",  u"😀",  u"\r", u"\xD83D"};
+    const std::vector<std::string> syllables = {"yin2", "hang2", "xing2", "zhang3", "guo4", "guo5",  "lai2",
+                                                "lai5", "qu4",   "qu5",   "di4",    "de5",  "shang4"};
+    std::mt19937 rng(5448);
+    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    const std::u16string hanzi = u"银行长过来去地上下的";
+    for (int round = 0; round < 300; ++round) {
+        literal::DictionaryTexts texts = literal::plain_texts(u"", u"", u"");
+        texts.has_pinyin_data = true;
+        PinyinDataBuilder builder;
+        for (char16_t c : hanzi) {
+            if (pick(5) == 0) continue;  // some characters have no reading
+            std::vector<std::string> readings;
+            for (std::size_t n = pick(3) + 1; n > 0; --n) readings.push_back(syllables[pick(syllables.size())]);
+            builder.add_character(c, readings);
+            texts.ranked[c] = readings;
+        }
+        for (std::size_t w = pick(8); w > 0; --w) {
+            std::u16string word;
+            std::vector<std::string> readings;
+            for (std::size_t n = pick(4) + 2; n > 0; --n) {
+                word.push_back(hanzi[pick(hanzi.size())]);
+                readings.push_back(syllables[pick(syllables.size())]);
+            }
+            builder.add_word(word, readings);
+            texts.words.try_emplace(word, readings);
+        }
+        PinyinData data;
+        ASSERT_TRUE(data.adopt(builder.build()));
+        const Dictionary fast(u"", u"", u"", std::move(data));
+        std::u16string text;
+        for (std::size_t n = pick(30); n > 0; --n) text += alphabet[pick(alphabet.size())];
+        ASSERT_EQ(convert_text(fast, LookupKind::Pinyin, text), literal::convert_text(texts, u"拼音", text))
+            << utf8::encode(text);
+    }
+}
+
+}  // namespace
+}  // namespace zivaro
