@@ -21,6 +21,8 @@ struct Arguments {
     std::vector<std::string> texts;
     std::string from_encoding;
     std::string to_encoding = "utf-8";
+    bool by_character = false;
+    bool keep_non_chinese = false;
     std::vector<std::string> files;
 };
 
@@ -78,7 +80,7 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
 {
     CLI::App* convert = app.add_subcommand(
         "convert", "Convert text files line by line into codes: each character becomes its code (### when it is "
-                   "no Chinese character) and a space");
+                   "no Chinese character) and a space; pinyin readings are decided by the words characters stand in");
     convert->fallthrough();
     convert->add_option("--kind", arguments.kind, "The code to convert into: " + kind_choices())
         ->required()
@@ -90,6 +92,11 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
                          " (default: detected from a byte-order mark or the bytes)")
         ->type_name("ENCODING")
         ->check(kInputEncodingName);
+    convert->add_flag("--by-character", arguments.by_character,
+                      "Pinyin: give each character its most used reading, ignoring the words it stands in");
+    convert->add_flag("--keep-non-chinese", arguments.keep_non_chinese,
+                      "Keep characters without a code (Latin, digits, punctuation) as they are instead of ### "
+                      "or 暂缺, to annotate a text");
     convert->add_option("--to-encoding", arguments.to_encoding, "Encoding of the output: utf-8 or gbk")
         ->capture_default_str()
         ->type_name("ENCODING")
@@ -151,6 +158,8 @@ ConvertOptions convert_options(const Arguments& arguments)
     options.kind = *kind_from_argument(arguments.kind);
     if (!arguments.from_encoding.empty()) options.from_encoding = encoding_from_name(arguments.from_encoding);
     options.to_encoding = *output_encoding_from_name(arguments.to_encoding);
+    options.style.segmentation = arguments.by_character ? PinyinSegmentation::ByCharacter : PinyinSegmentation::ByWords;
+    options.style.keep_non_chinese = arguments.keep_non_chinese;
     options.files = arguments.files;
     return options;
 }

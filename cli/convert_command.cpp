@@ -133,7 +133,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
         if (name != kStandardInput && !open_input(name, file, err)) return ExitStatus::BadUsage;
     }
 
-    LineConverter lines(dictionary, options.kind, options.to_encoding);
+    LineConverter lines(dictionary, options.kind, options.to_encoding, options.style);
     InputConverter converter(lines, options, out, err);
     for (const std::string& name : inputs) {
         ExitStatus status = ExitStatus::Success;

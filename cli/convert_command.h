@@ -18,6 +18,7 @@ struct ConvertOptions {
     LookupKind kind = LookupKind::Pinyin;
     std::optional<TextEncoding> from_encoding;  // detected per input when not given
     OutputEncoding to_encoding = OutputEncoding::Utf8;
+    ConversionStyle style;
     std::vector<std::string> files;  // none, or "-": standard input
 };
 

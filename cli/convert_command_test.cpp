@@ -66,6 +66,34 @@ TEST(ConvertCommand, DetectsTheEncodingAndKeepsTheLines)
     }
 }
 
+TEST(ConvertCommand, PinyinIsDecidedByWordsUnlessAskedOtherwise)
+{
+    struct Case {
+        Arguments options;
+        std::string out;
+    };
+    const std::string input = utf8(u"他说明天去银行。\nOK, 重新开始3次\n");
+    const Case cases[] = {
+        {{"--kind", "pinyin"}, "tā shuō míng tiān qù yín háng 暂缺 \n### ### ### chóng xīn kāi shǐ ### cì \n"},
+        {{"--kind", "pinyin", "--by-character"},
+         "tā shuō míng tiān qù yín xíng 暂缺 \n### ### ### zhòng xīn kāi shǐ ### cì \n"},
+        {{"--kind", "pinyin", "--keep-non-chinese"},
+         "tā shuō míng tiān qù yín háng 。 \nOK, chóng xīn kāi shǐ 3 cì \n"},
+        {{"--kind", "wubi86", "--keep-non-chinese"}, "wb yu je gd fcu qve tf 。 \nOK, tgj usr ga vck 3 uqw \n"},
+        {{"--kind", "pinyin", "--to-encoding", "gbk"},
+         gbk(u"tā shuō míng tiān qù yín háng 暂缺 \n### ### ### chóng xīn kāi shǐ ### cì \n")},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        Arguments arguments{"convert"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.push_back(dir.file("input.txt", input).string());
+        const ProgramRun run = run_cli(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out) << c.options.back();
+    }
+}
+
 TEST(ConvertCommand, ReadsFilesInTurnAndStandardInputForDashOrNoFile)
 {
     const TempDir dir;
