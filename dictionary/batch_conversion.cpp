@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "dictionary/cp936.h"
-#include "dictionary/word_pinyin_converter.h"
 #include "dictionary/utf16.h"
+#include "dictionary/word_pinyin_converter.h"
 
 namespace zivaro {
 
@@ -50,8 +50,7 @@ class WordLineConverter {
 public:
     WordLineConverter(const Dictionary& dictionary, BatchConverter& items)
         : data_(dictionary.pinyin_data()), words_(data_), items_(items), marked_(data_.reading_count())
-    {
-    }
+    {}
 
     void append_line(std::u16string_view line, std::u16string& out)
     {

@@ -1,19 +1,67 @@
 // The fast lookup, tone marks and conversion against their word-for-word
 // readings, with dictionary texts and arguments both taken from the input: any
-// difference is a crash.
+// difference is a crash. A sixth text, read as a table of ranked readings and
+// words, makes the compiled pinyin data both sides use.
+
+#include <string>
+#include <vector>
 
 #include "dictionary/batch_conversion.h"
 #include "dictionary/dictionary.h"
+#include "dictionary/pinyin_data_builder.h"
 #include "dictionary/testing/fuzz_input.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/look_up_by_kind_name.h"
 #include "dictionary/tone_marks.h"
 
+namespace {
+
+using namespace zivaro;
+
+// The characters of the table: some of the fuzz alphabet's, and those the
+// context rules look at.
+constexpr std::u16string_view kHanzi = u"中国好重字长过来去地很上";
+const char* const kReadings[] = {"zhong1", "zhong4", "guo2", "guo4",   "guo5",   "lai2", "lai5",  "qu4",
+                                 "qu5",    "de5",    "di4",  "chang2", "zhang3", "hao3", "shang4"};
+
+// Reads the table off a text, unit by unit: each unit picks a character or
+// a reading, and a unit of its own closes an entry; an entry of one character
+// is its ranked readings, one of several characters a word.
+void draw_table(std::u16string_view text, PinyinDataBuilder& builder, literal::DictionaryTexts& texts)
+{
+    std::u16string entry;
+    std::vector<std::string> readings;
+    const auto close = [&] {
+        if (entry.size() == 1 && !readings.empty()) {
+            builder.add_character(entry[0], readings);
+            texts.ranked.try_emplace(entry[0], readings);
+        } else if (entry.size() >= 2 && readings.size() >= entry.size()) {
+            readings.resize(entry.size());
+            builder.add_word(entry, readings);
+            texts.words.try_emplace(entry, readings);
+        }
+        entry.clear();
+        readings.clear();
+    };
+    for (char16_t unit : text) {
+        const std::size_t pick = unit % 40;
+        if (pick < kHanzi.size()) {
+            entry.push_back(kHanzi[pick]);
+        } else if (pick < kHanzi.size() + std::size(kReadings) && readings.size() < 15) {
+            readings.emplace_back(kReadings[pick - kHanzi.size()]);
+        } else {
+            close();
+        }
+    }
+    close();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace zivaro;
     using fuzzing::require;
-    const auto texts = fuzzing::texts_from(data, size, 5);
+    const auto texts = fuzzing::texts_from(data, size, 6);
     const literal::DictionaryTexts literal_texts = literal::plain_texts(texts[0], texts[1], texts[2]);
     const Dictionary fast(texts[0], texts[1], texts[2]);
     const std::u16string& text = texts[3];
@@ -23,5 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(convert_text(fast, kind, texts[4]) == literal::convert_text(literal_texts, name, texts[4]));
     }
     require(mark_tones(texts[2]) == literal::mark_tones(texts[2]));
+
+    if (texts[5].empty()) return 0;
+    PinyinDataBuilder builder;
+    literal::DictionaryTexts with_words = literal_texts;
+    with_words.has_pinyin_data = true;
+    draw_table(texts[5], builder, with_words);
+    PinyinData compiled;
+    require(compiled.adopt(builder.build()));
+    const Dictionary fast_with_words(texts[0], texts[1], texts[2], std::move(compiled));
+    require(fast_with_words.look_up(LookupKind::Pinyin, text) == literal::look_up(with_words, u"拼音", text));
+    require(convert_text(fast_with_words, LookupKind::Pinyin, texts[4]) ==
+            literal::convert_text(with_words, u"拼音", texts[4]));
     return 0;
 }

@@ -66,8 +66,8 @@ std::optional<std::string> MappedFile::map(const std::filesystem::path& path, Ma
         problem = system_reason();
     } else if (!S_ISREG(status.st_mode)) {
         // A device or a pipe cannot be mapped, and a folder holds no data.
-        problem = S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory).message()
-                                          : "not a regular file";
+        problem =
+            S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory).message() : "not a regular file";
     } else if (status.st_size > 0) {
         const auto size = static_cast<std::size_t>(status.st_size);
         void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);

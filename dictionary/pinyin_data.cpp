@@ -67,8 +67,8 @@ bool PinyinData::attach(std::unique_ptr<const MappedFile> file)
         !fits(bytes, h->rank_ids, h->rank_id_count, 2) || !fits(bytes, h->alphabet, kUnitCount, 2) ||
         !fits(bytes, h->base, h->node_count, 4) || !fits(bytes, h->check, h->node_count, 4) ||
         !fits(bytes, h->word_reading_starts, h->word_count + 1ull, 4) ||
-        !fits(bytes, h->word_reading_ids, h->word_reading_total, 2) || !fits(bytes, h->pair_filter, kPairFilterWords, 8) ||
-        h->node_count >= 0x7FFFFFFF) {
+        !fits(bytes, h->word_reading_ids, h->word_reading_total, 2) ||
+        !fits(bytes, h->pair_filter, kPairFilterWords, 8) || h->node_count >= 0x7FFFFFFF) {
         return false;
     }
     reading_offsets_ = array_at<std::uint32_t>(bytes, h->reading_offsets);

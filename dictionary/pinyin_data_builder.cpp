@@ -136,9 +136,8 @@ void PinyinDataBuilder::add_character(char16_t character, std::vector<std::strin
 
 void PinyinDataBuilder::add_word(std::u16string word, std::vector<std::string> readings)
 {
-    const bool bmp_only = std::none_of(word.begin(), word.end(), [](char16_t u) {
-        return utf16::is_high_surrogate(u) || utf16::is_low_surrogate(u);
-    });
+    const bool bmp_only = std::none_of(
+        word.begin(), word.end(), [](char16_t u) { return utf16::is_high_surrogate(u) || utf16::is_low_surrogate(u); });
     if (word.size() < 2 || !bmp_only || readings.size() != word.size()) {
         throw std::invalid_argument("a word needs two or more characters of the BMP and one reading each");
     }

@@ -17,27 +17,37 @@ constexpr std::size_t kLongestWordKept = 31;
 // The verbs a 来 or 去 completes into a direction: 说出来, 跳下去.
 constexpr std::u16string_view kDirectionVerbs = u"上下进出回过起开";
 
-constexpr bool is_particle(char16_t c)
+// The adverbs of degree that make a 长 after them the adjective: 很长, 多长,
+// 非常长, 这么长 (by their last character).
+constexpr std::u16string_view kDegreeAdverbs = u"很太多最更真好挺别常么越";
+
+// The characters whose reading the segment before them decides.
+constexpr bool reads_by_context(char16_t c)
 {
-    return c == u'过' || c == u'来' || c == u'去' || c == u'地';
+    return c == u'过' || c == u'来' || c == u'去' || c == u'地' || c == u'长';
 }
 
-// A quick first test, true for the particles and few other characters: the
-// low six bits of each particle's code as a mask.
-constexpr std::uint64_t kParticleBits = std::uint64_t{1} << (u'过' & 63) | std::uint64_t{1} << (u'来' & 63) |
-                                        std::uint64_t{1} << (u'去' & 63) | std::uint64_t{1} << (u'地' & 63);
+// A quick first test, true for those characters and few others: the low six
+// bits of each one's code as a mask.
+constexpr std::uint64_t kContextBits = std::uint64_t{1} << (u'过' & 63) | std::uint64_t{1} << (u'来' & 63) |
+                                       std::uint64_t{1} << (u'去' & 63) | std::uint64_t{1} << (u'地' & 63) |
+                                       std::uint64_t{1} << (u'长' & 63);
 
-constexpr bool might_be_particle(char16_t c)
+constexpr bool might_read_by_context(char16_t c)
 {
-    return (kParticleBits >> (c & 63) & 1) != 0;
+    return (kContextBits >> (c & 63) & 1) != 0;
 }
 
 }  // namespace
 
 WordPinyinConverter::WordPinyinConverter(const PinyinData& data)
     : data_(data), lookahead_(std::clamp<std::size_t>(data.longest_word(), 2, kLongestWordKept)),
-      guo_neutral_(data.reading_id("guo5")), lai_neutral_(data.reading_id("lai5")), qu_neutral_(data.reading_id("qu5")),
-      de_neutral_(data.reading_id("de5")), di_falling_(data.reading_id("di4"))
+      context_{.guo_neutral = data.reading_id("guo5"),
+               .lai_neutral = data.reading_id("lai5"),
+               .qu_neutral = data.reading_id("qu5"),
+               .de_neutral = data.reading_id("de5"),
+               .di_falling = data.reading_id("di4"),
+               .chang_rising = data.reading_id("chang2")}
 {}
 
 void WordPinyinConverter::feed(std::u16string_view units)
@@ -105,7 +115,7 @@ void WordPinyinConverter::scan(bool line_complete)
             // A character that no word starts at or runs through stands alone:
             // the common case, settled without the search for a cut.
             const char16_t unit = text[position];
-            if (might_be_particle(unit) && is_particle(unit)) {
+            if (might_read_by_context(unit) && reads_by_context(unit)) {
                 settle_character(position, units);
             } else {
                 remember_segment(position, units, 1);
@@ -182,32 +192,36 @@ void WordPinyinConverter::settle_word(std::size_t position, std::size_t length)
 void WordPinyinConverter::settle_character(std::size_t position, std::size_t units)
 {
     if (units == 1) {
-        const ReadingId reading = particle_reading(pending_[position]);
+        const ReadingId reading = reading_by_context(pending_[position]);
         if (reading != PinyinData::kNoReading) decided_.push_back({position, reading});
     }
     remember_segment(position, units, 1);
 }
 
-// The reading a particle (过, 来, 去, 地) takes from the segment before it, or
-// kNoReading for its most used one, which every other character takes.
-WordPinyinConverter::ReadingId WordPinyinConverter::particle_reading(char16_t character) const
+// The reading the segment before gives 过, 来, 去, 地 or 长, or kNoReading for
+// the character's most used one, which every other character takes.
+WordPinyinConverter::ReadingId WordPinyinConverter::reading_by_context(char16_t character) const
 {
     const Neighbours& before = neighbours_;
-    if (!is_particle(character) || !before.any || data_.ranked_readings(character).empty()) {
+    if (!reads_by_context(character) || !before.any || data_.ranked_readings(character).empty()) {
         return PinyinData::kNoReading;
     }
     switch (character) {
     case u'过':  // after a verb it marks an experience: 去过, 见过
         return before.characters == 1 && before.single != 0 && !data_.ranked_readings(before.single).empty()
-                   ? guo_neutral_
+                   ? context_.guo_neutral
                    : PinyinData::kNoReading;
     case u'来':
     case u'去':
         if (kDirectionVerbs.find(before.last) == std::u16string_view::npos) return PinyinData::kNoReading;
-        return character == u'来' ? lai_neutral_ : qu_neutral_;
+        return character == u'来' ? context_.lai_neutral : context_.qu_neutral;
+    case u'长':  // after an adverb of degree it is the adjective 'long': 很长, 多长
+        return kDegreeAdverbs.find(before.last) != std::u16string_view::npos ? context_.chang_rising
+                                                                             : PinyinData::kNoReading;
     case u'地':  // after an adverb (认真地, 静静地) it is the particle, else the ground
-        return before.characters >= 2 || (before.single != 0 && before.single == before.single_before) ? de_neutral_
-                                                                                                       : di_falling_;
+        return before.characters >= 2 || (before.single != 0 && before.single == before.single_before)
+                   ? context_.de_neutral
+                   : context_.di_falling;
     default: return PinyinData::kNoReading;
     }
 }

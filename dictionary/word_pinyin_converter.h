@@ -16,12 +16,12 @@ namespace zivaro {
 // phrase table or one character; where several cuts are as few, the longest
 // first segment wins, from the start of the line on. A word's characters take
 // the word's readings; a character in no word takes its most used reading,
-// except a few particles of running text that take the reading their
-// neighbour calls for (过 after a verb, 来 and 去 completing a direction, 地
-// after an adverb). Words never span a line break.
+// except a few of running text that take the reading the segment before them
+// calls for (过 after a verb, 来 and 去 completing a direction, 地 after an
+// adverb, 长 'long' after an adverb of degree). Words never span a line break.
 //
 // The text arrives in pieces of any size. What is settled is handed back as
-// units with the readings that words and particles decide for some of them;
+// units with the readings that words and context decide for some of them;
 // every other character takes what it takes alone. A line of any length is
 // converted in bounded memory.
 class WordPinyinConverter {
@@ -50,7 +50,7 @@ public:
     void clear_settled();
 
 private:
-    // What the particle rules look at: the segments before the one at hand.
+    // What the context rules look at: the segments before the one at hand.
     struct Neighbours {
         bool any = false;            // something stands before, in this line
         std::size_t characters = 0;  // of the segment just before
@@ -64,7 +64,7 @@ private:
     void settle(std::size_t end);
     void settle_word(std::size_t position, std::size_t length);
     void settle_character(std::size_t position, std::size_t units);
-    ReadingId particle_reading(char16_t character) const;
+    ReadingId reading_by_context(char16_t character) const;
     void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
 
     const PinyinData& data_;
@@ -79,7 +79,16 @@ private:
     std::vector<Decided> decided_;
     std::vector<std::uint32_t> fewest_;  // scratch of settle(): fewest segments from each position
     std::vector<std::uint8_t> choice_;   // and the length chosen there
-    ReadingId guo_neutral_, lai_neutral_, qu_neutral_, de_neutral_, di_falling_;
+    // The readings the context gives; kNoReading where the data lacks one.
+    struct ContextReadings {
+        ReadingId guo_neutral;
+        ReadingId lai_neutral;
+        ReadingId qu_neutral;
+        ReadingId de_neutral;
+        ReadingId di_falling;
+        ReadingId chang_rising;
+    };
+    ContextReadings context_;
 };
 
 }  // namespace zivaro

@@ -59,6 +59,8 @@ TEST(PinyinByWords, ReadsRunningTextAsAReaderSaysIt)
         {u"他去过北京", "tā qù guo běi jīng "},
         {u"他走过来", "tā zǒu guò lai "},
         {u"草地", "cǎo dì "},
+        {u"这条河很长", "zhè tiáo hé hěn cháng "},
+        {u"他长得很高", "tā zhǎng de hěn gāo "},
         // Fewest words, not the longest first: 银行|长期, not 银|行长|期.
         {u"银行长期", "yín háng cháng qī "},
         // Citation tones: no tone change of 一 and 不.
@@ -140,13 +142,13 @@ TEST(PinyinByWords, TheResultIsTheSameHoweverTheTextArrives)
 // conversion writes exactly what the literal reading of the rule writes.
 TEST(PinyinByWords, AgreesWithTheLiteralRuleOnRandomTexts)
 {
-    const std::vector<std::u16string> alphabet = {u"银", u"行", u"长", u"过", u"来", u"去", u"地",    u"上",
-                                                  u"下", u"的", u" ",  u"a",  u"😀",  u"\r", u"\xD83D"};
-    const std::vector<std::string> syllables = {"yin2", "hang2", "xing2", "zhang3", "guo4", "guo5",  "lai2",
-                                                "lai5", "qu4",   "qu5",   "di4",    "de5",  "shang4"};
+    const std::vector<std::u16string> alphabet = {u"银", u"行", u"长", u"过", u"来", u"去", u"地", u"上",
+                                                  u"下", u"的", u"很", u" ",  u"a",  u"😀",  u"\r", u"\xD83D"};
+    const std::vector<std::string> syllables = {"yin2", "hang2", "xing2", "zhang3", "chang2", "guo4", "guo5",
+                                                "lai2", "lai5",  "qu4",   "qu5",    "di4",    "de5",  "shang4"};
     std::mt19937 rng(5448);
     const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
-    const std::u16string hanzi = u"银行长过来去地上下的";
+    const std::u16string hanzi = u"银行长过来去地上下的很";
     for (int round = 0; round < 300; ++round) {
         literal::DictionaryTexts texts = literal::plain_texts(u"", u"", u"");
         texts.has_pinyin_data = true;

@@ -310,6 +310,9 @@ std::u16string convert_line_by_words(const DictionaryTexts& texts, std::u16strin
             } else if ((segment == u"来" || segment == u"去") &&
                        std::u16string_view(u"上下进出回过起开").find(before.back()) != std::u16string_view::npos) {
                 rule = segment == u"来" ? "lai5" : "qu5";
+            } else if (segment == u"长" && std::u16string_view(u"很太多最更真好挺别常么越").find(before.back()) !=
+                                               std::u16string_view::npos) {
+                rule = "chang2";
             } else if (segment == u"地") {
                 const bool doubled =
                     before.size() == 1 && segments.size() >= 2 && segments[segments.size() - 2] == before;
