@@ -1,6 +1,13 @@
 #include "mainwindow/browser_panel.h"
 
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdint>
+
 #include "dictionary/tone_marks.h"
+#include "mainwindow/character_pages.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/panel_parts.h"
 #include "platform/fonts.h"
@@ -10,7 +17,8 @@ namespace zivaro {
 BrowserPanel::BrowserPanel(const Dictionary& dictionary, QWidget* parent)
     : QWidget(parent), dictionary_(dictionary), letter_frame_(panel_parts::captioned_frame(layout::kLetterFrame, this)),
       syllable_frame_(panel_parts::captioned_frame(layout::kSyllableFrame, this)),
-      character_frame_(panel_parts::captioned_frame(layout::kCharacterFrame, this))
+      character_frame_(panel_parts::captioned_frame(layout::kCharacterFrame, this)),
+      page_bar_(new QScrollBar(Qt::Vertical, character_frame_))
 {
     setGeometry(layout::kBrowserPanel);
     panel_parts::button_grid(layout::kLetterGrid, letter_buttons_, letter_frame_);
@@ -30,7 +38,15 @@ BrowserPanel::BrowserPanel(const Dictionary& dictionary, QWidget* parent)
         tone_labels_[t] = panel_parts::label(entry.label, layout::kBlack, label_font, character_frame_);
     }
 
+    page_bar_->setGeometry(layout::kCharacterPageBar);
+    page_bar_->setPageStep(1);
+    page_bar_->setFocusPolicy(Qt::NoFocus);  // the grid takes the keys that turn pages
+    page_bar_->hide();
+    for (QAbstractButton* button : character_buttons_.buttons()) button->installEventFilter(this);
+    character_frame_->installEventFilter(this);
+
     connect(&letter_buttons_, &QButtonGroup::idClicked, this, &BrowserPanel::choose_letter);
+    connect(page_bar_, &QScrollBar::valueChanged, this, &BrowserPanel::show_page);
     connect(&syllable_buttons_, &QButtonGroup::idClicked, this, &BrowserPanel::choose_syllable);
     connect(&character_buttons_, &QButtonGroup::idClicked, this, &BrowserPanel::choose_character);
 }
@@ -100,25 +116,62 @@ void BrowserPanel::clear_character_button(ColourButton& button)
 
 void BrowserPanel::choose_syllable(int syllable)
 {
+    const std::u16string name = syllable_button(syllable).text().toLower().toStdU16String();
+    for (int tone = 1; tone <= kToneCount; ++tone) {
+        marked_[tone] = QString::fromStdU16String(mark_tones(name + static_cast<char16_t>(u'0' + tone)));
+    }
+    pages_ = character_pages(dictionary_.characters_of_syllable(name, SIZE_MAX),
+                             static_cast<std::size_t>(character_count()));
+    const QSignalBlocker quiet(page_bar_);
+    page_bar_->setRange(0, page_count() - 1);
+    page_bar_->setValue(0);
+    page_bar_->setVisible(page_count() > 1);
+    show_page(0);
+    choose_character(0);
+}
+
+void BrowserPanel::show_page(int page)
+{
     for (int i = 0; i < character_count(); ++i) {
         clear_character_button(character_button(i));
     }
-    const std::u16string name = syllable_button(syllable).text().toLower().toStdU16String();
-    const auto placed = dictionary_.characters_of_syllable(name, static_cast<std::size_t>(character_count()));
-
-    std::array<QString, kToneCount + 1> marked;  // the tone-marked syllable, by tone
-    for (int tone = 1; tone <= kToneCount; ++tone) {
-        marked[tone] = QString::fromStdU16String(mark_tones(name + static_cast<char16_t>(u'0' + tone)));
-    }
-    for (std::size_t i = 0; i < placed.size(); ++i) {
+    page_ = std::clamp(page, 0, page_count() - 1);
+    const std::vector<ToneCharacter>& shown = pages_.at(static_cast<std::size_t>(page_));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
         ColourButton& button = character_button(static_cast<int>(i));
-        const int tone = placed[i].tone;
-        button.setText(QString::fromStdU16String(placed[i].character));
-        button.setToolTip(QStringLiteral("拼音：") + marked[tone] + QStringLiteral("  "));
+        const int tone = shown[i].tone;
+        button.setText(QString::fromStdU16String(shown[i].character));
+        button.setToolTip(QStringLiteral("拼音：") + marked_[tone] + QStringLiteral("  "));
         // The legend's swatch decides the colour, so grid and legend always agree.
         button.set_colour(tone_swatch(tone).colour());
     }
-    choose_character(0);
+    if (page_bar_->value() != page_) page_bar_->setValue(page_);
+    page_bar_->setToolTip(QStringLiteral("第 %1/%2 页").arg(page_ + 1).arg(page_count()));
+}
+
+void BrowserPanel::turn_page(int pages)
+{
+    if (page_count() > 1) show_page(page_ + pages);
+}
+
+// The wheel over the grid and Page Up or Page Down on one of its buttons turn
+// its pages, as they would scroll a list.
+bool BrowserPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta != 0 && page_count() > 1) {
+            turn_page(delta < 0 ? 1 : -1);
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_PageDown || key == Qt::Key_PageUp) && page_count() > 1) {
+            turn_page(key == Qt::Key_PageDown ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BrowserPanel::choose_character(int character)

@@ -2,9 +2,11 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "dictionary/dictionary.h"
 #include "platform/captioned_frame.h"
@@ -15,7 +17,9 @@ namespace zivaro {
 // The pinyin browser: the first letter of a reading, then its syllable, then
 // the character from a grid of buttons coloured by tone. Choosing a letter
 // chooses its first syllable, choosing a syllable its first character, and a
-// chosen character is announced for the query.
+// chosen character is announced for the query. A syllable with more
+// characters than the grid has buttons shows them in pages, turned by the bar
+// beside the grid, the mouse wheel over it, or Page Up and Page Down.
 class BrowserPanel : public QWidget {
     Q_OBJECT
 
@@ -25,6 +29,12 @@ public:
     void choose_letter(int letter);
     void choose_syllable(int syllable);
     void choose_character(int character);
+
+    // Shows page `page` of the chosen syllable's characters.
+    void show_page(int page);
+    int page_count() const { return static_cast<int>(pages_.size()); }
+    int current_page() const { return page_; }
+    QScrollBar& page_bar() const { return *page_bar_; }
 
     ColourButton& letter_button(int letter) const;
     ColourButton& syllable_button(int syllable) const;
@@ -39,8 +49,12 @@ signals:
     // The character of a character button (empty for a blank one).
     void character_chosen(const QString& character);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void clear_character_button(ColourButton& button);
+    void turn_page(int pages);
 
     const Dictionary& dictionary_;
     CaptionedFrame* letter_frame_;
@@ -51,6 +65,10 @@ private:
     QButtonGroup character_buttons_;
     std::array<ColourButton*, kToneCount> tone_swatches_{};
     std::array<QLabel*, kToneCount> tone_labels_{};
+    QScrollBar* page_bar_;
+    std::vector<std::vector<ToneCharacter>> pages_;  // the chosen syllable's characters, page by page
+    std::array<QString, kToneCount + 1> marked_;     // its reading in each tone
+    int page_ = 0;
 };
 
 }  // namespace zivaro

@@ -1,7 +1,11 @@
 // The pinyin browser on small fixture dictionaries and on the real ones.
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "dictionary/special_answers.h"
+#include "mainwindow/character_pages.h"
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
 
@@ -90,22 +94,95 @@ TEST_F(BrowserTest, OnlyTheFirstFortySyllablesOfALetterAreShown)
     EXPECT_EQ(shown.back(), QStringLiteral("btb"));  // the 40th in text order
 }
 
-TEST_F(BrowserTest, CharactersFillTheGridToneByToneUpTo114)
+// The characters a page shows, blanks left out.
+QStringList page_characters(const BrowserPanel& browser)
+{
+    return filled_captions(browser, Grid::Characters);
+}
+
+TEST_F(BrowserTest, CharactersBeyondTheGridArePagedAndEachPageShowsEveryTone)
 {
     folder_.write_all({u"ma3=" + repeated_characters(u'一', 100), u"ma1=" + repeated_characters(u'丁', 100),
-                       u"ma2=" + repeated_characters(u'万', 30)},
-                      {});
+                       u"ma2=" + repeated_characters(u'万', 30), u"mo1=" + repeated_characters(u'专', 5)},
+                      {u"万 dnv"});
     StartedMainWindow started(folder_.path());
     MainWindow& window = started.window;
-    const BrowserPanel& browser = window.browser_panel();
-    browser.letter_button(12).click();  // M
+    BrowserPanel& browser = window.browser_panel();
+    window.show();
+    browser.letter_button(12).click();  // M: ma, 230 characters
 
+    ASSERT_EQ(browser.page_count(), 3);
+    EXPECT_TRUE(browser.page_bar().isVisible());
+    // Each page holds a third of every tone, tone by tone, in the line's order.
+    const QStringList first_page = page_characters(browser);
+    EXPECT_EQ(first_page.size(), 34 + 10 + 34);
     EXPECT_EQ(browser.character_button(0).text(), QStringLiteral("丁"));
-    EXPECT_EQ(browser.character_button(99).colour(), browser.tone_swatch(1).colour());
-    EXPECT_EQ(browser.character_button(100).text(), QStringLiteral("万"));
-    EXPECT_EQ(browser.character_button(113).text(), QString(QChar(u'万' + 13)));
-    EXPECT_EQ(browser.character_button(113).colour(), browser.tone_swatch(2).colour());
-    EXPECT_EQ(filled_captions(browser, Grid::Characters).size(), 114);  // tone 3 never gets a place
+    EXPECT_EQ(browser.character_button(34).text(), QStringLiteral("万"));
+    EXPECT_EQ(browser.character_button(34).colour(), browser.tone_swatch(2).colour());
+    EXPECT_EQ(browser.character_button(44).text(), QStringLiteral("一"));
+    EXPECT_EQ(browser.character_button(44).toolTip(), QStringLiteral("拼音：mǎ  "));
+
+    // The wheel over the grid and Page Down on a button turn the pages, and
+    // never beyond the last; every character of the syllable is on a page.
+    QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&browser.character_button(3), &down);
+    EXPECT_EQ(browser.current_page(), 1);
+    EXPECT_EQ(browser.page_bar().value(), 1);
+    const QStringList second_page = page_characters(browser);
+    QTest::keyClick(&browser.character_button(0), Qt::Key_PageDown);
+    QTest::keyClick(&browser.character_button(0), Qt::Key_PageDown);
+    EXPECT_EQ(browser.current_page(), 2);
+    EXPECT_EQ(first_page.size() + second_page.size() + page_characters(browser).size(), 230);
+    EXPECT_TRUE(page_characters(browser).contains(QString(QChar(u'一' + 99))));
+
+    // Turning pages looks nothing up; a click on a character of any page does.
+    EXPECT_EQ(window.query_panel().input_box().text(), QStringLiteral("丁"));
+    browser.page_bar().setValue(0);
+    EXPECT_EQ(browser.current_page(), 0);
+    browser.character_button(34).click();
+    EXPECT_EQ(window.query_panel().input_box().text(), QStringLiteral("万"));
+    EXPECT_EQ(answers(window)[1], QStringLiteral("dnv "));
+
+    // A syllable that fits the grid has one page and no bar.
+    browser.syllable_button(1).click();  // mo
+    EXPECT_EQ(browser.page_count(), 1);
+    EXPECT_FALSE(browser.page_bar().isVisible());
+    EXPECT_EQ(page_characters(browser).size(), 5);
+}
+
+TEST(CharacterPages, AsFewPagesAsHoldTheCharactersEachWithASliceOfEveryTone)
+{
+    const auto characters = [](std::initializer_list<std::pair<int, int>> tone_counts) {
+        std::vector<ToneCharacter> list;
+        for (const auto& [tone, count] : tone_counts) {
+            for (int i = 0; i < count; ++i) list.push_back({std::u16string(1, static_cast<char16_t>(u'一' + i)), tone});
+        }
+        return list;
+    };
+    struct Case {
+        std::vector<ToneCharacter> characters;
+        std::size_t capacity;
+        std::vector<std::size_t> sizes;
+    };
+    const Case cases[] = {
+        {characters({}), 114, {0}},
+        {characters({{1, 50}, {4, 64}}), 114, {114}},
+        {characters({{1, 50}, {4, 65}}), 114, {58, 57}},
+        {characters({{1, 57}, {2, 57}, {3, 1}}), 114, {59, 56}},
+        // Slices rounded up could overfill a page: one more page then.
+        {characters({{1, 3}, {2, 3}, {3, 3}, {4, 3}}), 6, {4, 4, 4}},
+    };
+    for (const Case& c : cases) {
+        const auto pages = character_pages(c.characters, c.capacity);
+        std::vector<std::size_t> sizes;
+        for (const auto& page : pages) {
+            sizes.push_back(page.size());
+            EXPECT_TRUE(
+                std::is_sorted(page.begin(), page.end(), [](const auto& a, const auto& b) { return a.tone < b.tone; }));
+        }
+        EXPECT_EQ(sizes, c.sizes);
+    }
 }
 
 TEST_F(BrowserTest, CharacterOfTwoTonesGetsTwoButtonsInTheLegendsColours)
@@ -175,6 +252,35 @@ TEST(BrowserRealDictionaries, EveryClickEndsWithACharacterLookedUp)
     EXPECT_TRUE(captions(browser, Grid::Characters).contains(QStringLiteral("中")));
     EXPECT_EQ(browser.character_button(0).toolTip(), QStringLiteral("拼音：zhōng  "));
     EXPECT_EQ(query.input_box().text(), browser.character_button(0).text());
+}
+
+// The commonest characters of a syllable are on its first page, whatever tone
+// they have.
+TEST(BrowserRealDictionaries, TheFirstPageHoldsTheCommonCharactersOfEveryTone)
+{
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    BrowserPanel& browser = started.window.browser_panel();
+    struct Case {
+        int letter;
+        const char* syllable;
+        QStringList common;
+    };
+    const Case cases[] = {
+        {18, "shi", {"是", "事", "市", "时", "十", "使"}},
+        {24, "yi", {"以", "意", "义", "亿", "一", "已"}},
+        {25, "zhong", {"中", "种", "重"}},
+    };
+    for (const Case& c : cases) {
+        browser.letter_button(c.letter).click();
+        const int syllable =
+            static_cast<int>(captions(browser, Grid::Syllables).indexOf(QString::fromUtf8(c.syllable)));
+        ASSERT_GE(syllable, 0) << c.syllable;
+        browser.syllable_button(syllable).click();
+        const QStringList first_page = filled_captions(browser, Grid::Characters);
+        for (const QString& character : c.common) {
+            EXPECT_TRUE(first_page.contains(character)) << c.syllable << ": " << character.toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ struct ButtonGrid {
 inline constexpr ButtonGrid kLetterGrid{26, 19, {8, 20}, {32, 24}, {33, 25}, {192, 255, 255}, kLargePoints};
 inline constexpr ButtonGrid kSyllableGrid{40, 10, {12, 20}, {60, 28}, {61, 29}, {255, 255, 192}, kLargePoints};
 inline constexpr ButtonGrid kCharacterGrid{114, 19, {8, 20}, {32, 24}, {33, 25}, {255, 192, 192}, kSmallPoints};
+// Beside the character grid, shown only when a syllable has more characters
+// than the grid has buttons: the bar that turns its pages.
+inline constexpr QRect kCharacterPageBar{617, 20, 11, 145};
 
 // The tone legend in the character frame: for each tone a label ("一声:"),
 // black 宋体 10.5 pt bold, and a swatch in the tone's colour, 宋体 10.5 pt.
