@@ -6,6 +6,12 @@
 #include "platform/fonts.h"
 
 namespace zivaro {
+namespace {
+
+// The room a line edit keeps on either side of its text.
+constexpr int kLineEditMargin = 2;
+
+}  // namespace
 
 QueryPanel::QueryPanel(const Dictionary& dictionary, QWidget* parent)
     : QWidget(parent), dictionary_(dictionary),
@@ -40,13 +46,23 @@ void QueryPanel::look_up_character(const QString& character)
 void QueryPanel::look_up_input()
 {
     for (ColouredLineEdit* box : answer_boxes_) {
-        box->clear();
+        show_answer(*box, QString());
     }
     const CharacterQuery query = query_character(dictionary_, input_box_->text().toStdU16String());
     input_box_->setText(QString::fromStdU16String(query.character));
     for (LookupKind kind : kAllLookupKinds) {
-        answer_box(kind).setText(QString::fromStdU16String(query.answer(kind)));
+        show_answer(answer_box(kind), QString::fromStdU16String(query.answer(kind)));
     }
+}
+
+// An answer shows from its beginning; one too long for its box is shown whole
+// in the box's tooltip.
+void QueryPanel::show_answer(ColouredLineEdit& box, const QString& answer)
+{
+    box.setText(answer);
+    box.setCursorPosition(0);
+    const int room = box.contentsRect().width() - 2 * kLineEditMargin;
+    box.setToolTip(box.fontMetrics().horizontalAdvance(answer.trimmed()) > room ? answer.trimmed() : QString());
 }
 
 void QueryPanel::focus_input()

@@ -35,6 +35,8 @@ public:
     QLabel& answer_label(LookupKind kind) const { return *answer_labels_[static_cast<std::size_t>(kind)]; }
 
 private:
+    static void show_answer(ColouredLineEdit& box, const QString& answer);
+
     const Dictionary& dictionary_;
     QLabel* input_prompt_;
     ColouredLineEdit* input_box_;

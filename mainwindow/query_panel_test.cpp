@@ -137,6 +137,24 @@ TEST_F(QueryTest, ShownWindowGivesTheInputBoxTheFocusAbout100MsAfterCreation)
 namespace zivaro {
 namespace {
 
+// An answer shows from its start; one too long for its box is whole in the
+// box's tooltip, and a short one has none.
+TEST(QueryPanelRealDictionaries, AnswersShowTheirBeginningAndTooLongOnesTheirWholeInATooltip)
+{
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    QueryPanel& query = started.window.query_panel();
+    query.look_up_character(QStringLiteral("那"));
+    const ColouredLineEdit& pinyin = query.answer_box(LookupKind::Pinyin);
+    ASSERT_TRUE(pinyin.text().startsWith(QStringLiteral("nà  nā")));
+    EXPECT_EQ(pinyin.cursorPosition(), 0);
+    EXPECT_EQ(pinyin.toolTip(), pinyin.text().trimmed());
+
+    query.look_up_character(QStringLiteral("中"));
+    EXPECT_EQ(pinyin.cursorPosition(), 0);
+    EXPECT_EQ(pinyin.toolTip(), QString());
+    EXPECT_EQ(query.answer_box(LookupKind::Quwei).toolTip(), QString());
+}
+
 // How much of a read-only box's width its text may take: the frame and the
 // line edit's own margins take the rest.
 int room_for_text(const ColouredLineEdit& box)
