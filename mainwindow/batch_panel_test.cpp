@@ -89,6 +89,20 @@ TEST_F(BatchConversion, AnotherButtonReplacesTheOutputAndTheHeading)
     EXPECT_EQ(input().toPlainText(), QStringLiteral("中国"));
 }
 
+// With the real dictionaries the pinyin button decides polyphones by words;
+// the other buttons convert character by character as ever.
+TEST(BatchConversionRealDictionaries, PinyinIsDecidedByWords)
+{
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    BatchPanel& batch = started.window.batch_panel();
+    batch.input_area().setPlainText(QStringLiteral("他在银行工作，\n走了很长的路。"));
+    batch.convert_button(LookupKind::Pinyin).click();
+    EXPECT_EQ(batch.output_area().toPlainText(),
+              QStringLiteral("tā zài yín háng gōng zuò 暂缺 \nzǒu le hěn cháng de lù 暂缺 \n"));
+    batch.convert_button(LookupKind::Quwei).click();
+    EXPECT_EQ(batch.output_area().toPlainText().section(u' ', 2, 3), QStringLiteral("5088 4848"));  // 银行
+}
+
 // Text files of every kind a user has, and the ways opening one can come to nothing.
 class OpenTextFile : public BatchConversion {
 protected:

@@ -124,7 +124,7 @@ inline constexpr Captioned kConvertButtons[] = {
 // In the output frame.
 inline constexpr QColor kNoteColour{64, 0, 0};
 inline constexpr Captioned kBatchNotes[] = {
-    {{12, 184, 405, 17}, "说明：1、拼音批量转换暂时不支持多音字；"},
+    {{12, 184, 405, 17}, "说明：1、拼音批量转换按词语判断多音字；"},
     {{48, 200, 389, 17}, "2、五笔转换只任选其中一种；"},
     {{48, 216, 561, 17}, "3、“###”表示该字不是汉字，“暂缺”表示该字编码软件的数据库没有收录。"},
 };
