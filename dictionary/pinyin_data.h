@@ -51,6 +51,14 @@ public:
     template <class Found>
     void for_each_word_at(std::u16string_view text, Found&& found) const;
 
+    // False when no word begins with this pair of characters; true when one
+    // may. A quick first test, before the search for words.
+    bool may_begin_word(char16_t first, char16_t second) const
+    {
+        const std::uint32_t bit = pinyin_data_format::pair_filter_bit(first, second);
+        return node_count_ != 0 && (pair_filter_[bit / 64] >> (bit % 64) & 1) != 0;
+    }
+
     // The word that `text` is exactly, if it is one.
     std::optional<std::uint32_t> word_of(std::u16string_view text) const;
 
@@ -111,9 +119,7 @@ inline std::optional<std::uint32_t> PinyinData::word_ending_at(std::uint32_t nod
 template <class Found>
 void PinyinData::for_each_word_at(std::u16string_view text, Found&& found) const
 {
-    if (node_count_ == 0 || text.size() < 2) return;
-    const std::uint32_t bit = pinyin_data_format::pair_filter_bit(text[0], text[1]);
-    if ((pair_filter_[bit / 64] >> (bit % 64) & 1) == 0) return;
+    if (text.size() < 2 || !may_begin_word(text[0], text[1])) return;
     std::uint32_t node = 0;
     const std::size_t longest = std::min(text.size(), longest_word_);
     for (std::size_t length = 1; length <= longest; ++length) {

@@ -100,37 +100,77 @@ void WordPinyinConverter::scan(bool line_complete)
     if (word_ends_.size() < size) word_ends_.resize(std::max(size, 2 * word_ends_.size()));
     const std::u16string_view text(pending_);
     while (scanned_ < limit) {
+        if (scanned_ == start_) {
+            // Most characters begin no word and no word runs through them: they
+            // stand alone, settled a run at a time without the search for a cut.
+            const std::size_t run = plain_run_end(scanned_, limit);
+            if (run > scanned_) {
+                remember_plain_run(scanned_, run);
+                start_ = scanned_ = reach_ = run;
+                continue;
+            }
+        }
         const std::size_t position = scanned_;
         std::uint32_t ends = 0;
         const std::size_t units = unit_length(position);
         std::size_t longest = units;
-        data_.for_each_word_at(std::u16string_view(text.data() + position, size - position),
-                               [&](std::size_t length, std::uint32_t) {
-                                   if (length <= kLongestWordKept) {
-                                       ends |= std::uint32_t{1} << length;
-                                       longest = length;
-                                   }
-                               });
-        if (ends == 0 && start_ == position) {
-            // A character that no word starts at or runs through stands alone:
-            // the common case, settled without the search for a cut.
-            const char16_t unit = text[position];
-            if (might_read_by_context(unit) && reads_by_context(unit)) {
-                settle_character(position, units);
-            } else {
-                remember_segment(position, units, 1);
+        data_.for_each_word_at(text.substr(position), [&](std::size_t length, std::uint32_t) {
+            if (length <= kLongestWordKept) {
+                ends |= std::uint32_t{1} << length;
+                longest = length;
             }
+        });
+        if (ends == 0 && start_ == position) {
+            settle_character(position, units);
             start_ = scanned_ = reach_ = position + units;
             continue;
         }
         word_ends_[position] = ends;
         reach_ = std::max(reach_, position + longest);
-        scanned_ = position + unit_length(position);
+        scanned_ = position + units;
         if (reach_ <= scanned_ || scanned_ - start_ >= kLongestStretch) {
             settle(scanned_);
             reach_ = scanned_;
         }
     }
+}
+
+// The end of the run of characters from `position` on that surely begin no
+// word and read no differently by context; a surrogate pair is never parted.
+std::size_t WordPinyinConverter::plain_run_end(std::size_t position, std::size_t limit) const
+{
+    const char16_t* units = pending_.data();
+    const std::size_t size = pending_.size();
+    while (position < limit) {
+        const char16_t unit = units[position];
+        if (utf16::is_high_surrogate(unit)) {
+            if (position + 1 >= size) break;
+            position += utf16::is_low_surrogate(units[position + 1]) ? 2 : 1;
+            continue;
+        }
+        if (might_read_by_context(unit) || position + 1 >= size || data_.may_begin_word(unit, units[position + 1])) {
+            break;
+        }
+        ++position;
+    }
+    return position;
+}
+
+// Remembers the last characters of a run of lone characters, as each would
+// have been remembered alone.
+void WordPinyinConverter::remember_plain_run(std::size_t from, std::size_t to)
+{
+    std::size_t last = to - 1;
+    if (last > from && utf16::is_low_surrogate(pending_[last]) && utf16::is_high_surrogate(pending_[last - 1])) --last;
+    if (last > from) {
+        std::size_t before = last - 1;
+        if (before > from && utf16::is_low_surrogate(pending_[before]) &&
+            utf16::is_high_surrogate(pending_[before - 1])) {
+            --before;
+        }
+        remember_segment(before, last - before, 1);
+    }
+    remember_segment(last, to - last, 1);
 }
 
 // Cuts [start_, end) into the fewest segments, the longest first segment

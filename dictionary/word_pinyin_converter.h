@@ -60,6 +60,8 @@ private:
     };
 
     void scan(bool line_complete);
+    std::size_t plain_run_end(std::size_t position, std::size_t limit) const;
+    void remember_plain_run(std::size_t from, std::size_t to);
     std::size_t unit_length(std::size_t position) const;
     void settle(std::size_t end);
     void settle_word(std::size_t position, std::size_t length);
