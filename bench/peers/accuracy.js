@@ -22,22 +22,7 @@ const path = require('path');
 const root = path.resolve(__dirname, '..', '..');
 const sources = path.join(root, 'data', 'sources');
 
-// The peers are installed beside this script by npm install in bench/peers, from the
-// lock file. (npm ci refuses that lock file: @napi-rs/pinyin 1.8.0 names native builds
-// for some platforms that were never published, so the lock cannot list them.)
-function installed(name) {
-  try {
-    return require(name);
-  } catch (error) {
-    if (error.code !== 'MODULE_NOT_FOUND') throw error;
-    fail(`${name} is not installed; run npm install in ${__dirname}`);
-  }
-}
-
-function fail(message) {
-  process.stderr.write(`accuracy.js: ${message}\n`);
-  process.exit(2);
-}
+const { fail, installed } = require('./peers');
 
 function readLines(file) {
   try {

@@ -8,22 +8,7 @@
 
 const fs = require('fs');
 
-// The peers are installed beside this script by npm install in bench/peers, from the
-// lock file. (npm ci refuses that lock file: @napi-rs/pinyin 1.8.0 names native builds
-// for some platforms that were never published, so the lock cannot list them.)
-function installed(name) {
-  try {
-    return require(name);
-  } catch (error) {
-    if (error.code !== 'MODULE_NOT_FOUND') throw error;
-    fail(`${name} is not installed; run npm install in ${__dirname}`);
-  }
-}
-
-function fail(message) {
-  process.stderr.write(`convert.js: ${message}\n`);
-  process.exit(2);
-}
+const { fail, installed } = require('./peers');
 
 const args = process.argv.slice(2);
 let peer = null;
