@@ -77,6 +77,27 @@ TEST(PinyinByWords, ReadsRunningTextAsAReaderSaysIt)
     }
 }
 
+// A table where the longest word first and the fewest words part ways: 北京
+// is the longer start, but 北 | 京城大学 is one segment fewer than 北京 | 城 |
+// 大学; of two cuts as few, the one with the longer first word wins.
+TEST(PinyinByWords, TheFewestWordsWinAndATieGoesToTheLongerFirstWord)
+{
+    PinyinDataBuilder builder;
+    for (char16_t c : std::u16string_view(u"北京城大学甲乙丙丁")) builder.add_character(c, {"xi1"});
+    builder.add_word(u"北京", {"bei3", "jing1"});
+    builder.add_word(u"京城大学", {"jing1", "cheng2", "da4", "xue2"});
+    builder.add_word(u"大学", {"da4", "xue2"});
+    builder.add_word(u"甲乙", {"a1", "ba1"});
+    builder.add_word(u"乙丙", {"ca1", "da1"});
+    builder.add_word(u"丙丁", {"e1", "fa1"});
+    PinyinData data;
+    ASSERT_TRUE(data.adopt(builder.build()));
+    const Dictionary dictionary(u"", u"", u"", std::move(data));
+    EXPECT_EQ(pinyin_by_words(dictionary, u"北京城大学"), "xī jīng chéng dà xué ");
+    EXPECT_EQ(pinyin_by_words(dictionary, u"甲乙丙丁"), "ā bā ē fā ");  // 甲乙 | 丙丁, not 甲 | 乙丙 | 丁
+    EXPECT_EQ(pinyin_by_words(dictionary, u"甲乙丙"), "ā bā xī ");      // 甲乙 | 丙 before 甲 | 乙丙
+}
+
 TEST(PinyinByWords, AWordNeverSpansALineBreak)
 {
     EXPECT_EQ(utf8::encode(convert_text(real_dictionary(), LookupKind::Pinyin, u"银\r\n行\r\n")),
