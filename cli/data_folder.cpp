@@ -19,7 +19,7 @@ Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const 
     Dictionary dictionary = Dictionary::load_from(folder, kinds, &problems);
     for (const DictionaryProblem& problem : problems) {
         err << "zivaro-cli: warning: cannot use the dictionary " << problem.file.string() << ": " << problem.reason
-            << "; its lookups answer 暂缺\n";
+            << "; " << problem.consequence << '\n';
     }
     return dictionary;
 }

@@ -141,6 +141,37 @@ TEST(HostileInput, AFileWithoutReadPermission)
 
 // Dictionaries that are broken in every way we could think of still load: the
 // lookups answer what the data allows and the tool ends normally.
+// Damaged compiled pinyin data is named in a warning and left aside: readings
+// then come in the pinyin file's order and texts convert character by character.
+TEST(HostileInput, DamagedCompiledPinyinData)
+{
+    const std::filesystem::path real = std::filesystem::path(ZIVARO_CLI).parent_path() / "img";
+    const std::string compiled = read_file(real / "pinyin.bin");
+    ASSERT_GT(compiled.size(), 1000u);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"cut short", compiled.substr(0, compiled.size() / 2)},
+        {"another version", compiled.substr(0, 8) + std::string("\x09\0\0\0", 4) + compiled.substr(12)},
+        {"text", "zhong1 中\n"},
+    };
+    for (const Case& c : cases) {
+        const TempDir dir;
+        std::filesystem::copy_file(real / "3.jpg", dir.path() / "3.jpg");
+        dir.file("pinyin.bin", c.bytes);
+        const ProgramRun lookup = run_cli({"lookup", "--data-dir", dir.path().string(), "--kind", "pinyin", "说"});
+        EXPECT_EQ(lookup.status, 0) << c.what << ": " << lookup.err;
+        EXPECT_EQ(lookup.out, "shuì  shuō  yuè  \n") << c.what;
+        EXPECT_NE(lookup.err.find("pinyin.bin: it is not compiled pinyin data"), std::string::npos) << lookup.err;
+        EXPECT_NE(lookup.err.find("converted character by character"), std::string::npos) << lookup.err;
+        const ProgramRun convert = run_cli(
+            {"convert", "--data-dir", dir.path().string(), "--kind", "pinyin", dir.file("in.txt", "银行\n").string()});
+        EXPECT_EQ(convert.out, "yín háng \n") << c.what;  // 3.jpg's first reading of 行 is háng
+    }
+}
+
 TEST(HostileInput, BrokenDictionaries)
 {
     struct Case {

@@ -66,7 +66,7 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
         if (std::find(kinds.begin(), kinds.end(), file.kind) == kinds.end()) continue;
         const std::filesystem::path path = data_folder / file.name;
         if (auto problem = read_dictionary_text(path, file.closing, text_of(file.kind)); problem && problems) {
-            problems->push_back({path, std::move(*problem)});
+            problems->push_back({path, std::move(*problem), "its lookups answer 暂缺"});
         }
     }
     PinyinData pinyin_data;
@@ -75,7 +75,9 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
     if (std::find(kinds.begin(), kinds.end(), LookupKind::Pinyin) != kinds.end() &&
         std::filesystem::exists(std::filesystem::symlink_status(compiled, absent))) {
         if (auto problem = pinyin_data.open(compiled); problem && problems) {
-            problems->push_back({compiled, std::move(*problem)});
+            problems->push_back({compiled, std::move(*problem),
+                                 "readings come in the pinyin file's order and texts are converted character by "
+                                 "character"});
         }
     }
     return Dictionary(std::move(text_of(LookupKind::Wubi86)), std::move(text_of(LookupKind::Wubi98)),

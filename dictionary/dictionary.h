@@ -14,10 +14,12 @@
 
 namespace zivaro {
 
-// A dictionary file that could not be used, and why.
+// A dictionary file that could not be used, why, and what the lookups do
+// without it.
 struct DictionaryProblem {
     std::filesystem::path file;
     std::string reason;
+    std::string_view consequence;
 };
 
 // The character code dictionary: the pinyin readings, the Wubi codes of both
