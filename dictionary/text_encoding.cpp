@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
+#include <cstring>
 
 #include "dictionary/cp936.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
+
+static_assert(std::endian::native == std::endian::little, "UTF-8 is decoded a word at a time");
 
 namespace {
 
@@ -114,8 +118,22 @@ bool TextDecoder::decode(std::string_view bytes, std::u16string& out)
                 ++i;
                 continue;
             }
-            if (lead >= 0xE0 && lead <= 0xEF && i + 2 < bytes.size() && is_continuation(b[i + 1]) &&
-                is_continuation(b[i + 2])) {
+            if (i + 3 < bytes.size()) {
+                // A three-byte sequence tested and decoded in one word: lead
+                // 1110xxxx, then two 10xxxxxx.
+                std::uint32_t word;
+                std::memcpy(&word, b + i, sizeof word);
+                if ((word & 0xC0C0F0) == 0x8080E0) {
+                    const auto c =
+                        static_cast<char16_t>((word & 0x0F) << 12 | (word & 0x3F00) >> 2 | (word & 0x3F0000) >> 16);
+                    if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+                        *next++ = c;
+                        i += 3;
+                        continue;
+                    }
+                }
+            } else if (lead >= 0xE0 && lead <= 0xEF && i + 2 < bytes.size() && is_continuation(b[i + 1]) &&
+                       is_continuation(b[i + 2])) {
                 const auto c = static_cast<char16_t>((lead & 0x0F) << 12 | (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
                 if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
                     *next++ = c;
