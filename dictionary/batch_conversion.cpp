@@ -20,15 +20,29 @@ const std::u16string& BatchConverter::item(char32_t c)
 {
     const auto [slot, is_new] = items_.try_emplace(c);
     if (!is_new) return slot->second;
-    if (is_two_byte_gbk(c)) {
-        // Two-byte characters are all in the BMP: one code unit each.
-        const char16_t unit = static_cast<char16_t>(c);
+    if (!is_two_byte_gbk(c)) {
+        slot->second = kNotLookedUp;
+        return slot->second;
+    }
+    // Two-byte characters are all in the BMP: one code unit each.
+    const char16_t unit = static_cast<char16_t>(c);
+    const auto ranked = dictionary_.pinyin_data().ranked_readings(unit);
+    if (kind_ == LookupKind::Pinyin && !ranked.empty()) {
+        // The first item of the lookup's answer, without making the rest of it.
+        slot->second = marked(ranked.front());
+    } else {
         const std::u16string answer = dictionary_.look_up(kind_, std::u16string_view(&unit, 1));
         slot->second = answer.substr(0, answer.find(u' '));
-    } else {
-        slot->second = kNotLookedUp;
     }
     return slot->second;
+}
+
+const std::u16string& BatchConverter::marked(PinyinData::ReadingId reading)
+{
+    if (marked_.empty()) marked_.resize(dictionary_.pinyin_data().reading_count());
+    std::u16string& known = marked_.at(reading);
+    if (known.empty()) known = marked_reading(dictionary_.pinyin_data(), reading);
+    return known;
 }
 
 void BatchConverter::append_line(std::u16string_view line, std::u16string& out)
@@ -49,7 +63,7 @@ namespace {
 class WordLineConverter {
 public:
     WordLineConverter(const Dictionary& dictionary, BatchConverter& items)
-        : data_(dictionary.pinyin_data()), words_(data_), items_(items), marked_(data_.reading_count())
+        : words_(dictionary.pinyin_data()), items_(items)
     {}
 
     void append_line(std::u16string_view line, std::u16string& out)
@@ -60,7 +74,7 @@ public:
         std::size_t from = 0;
         for (const auto& [position, reading] : words_.decided()) {
             items_.append_line(units.substr(from, position - from), out);
-            out += marked(reading);
+            out += items_.marked(reading);
             out.push_back(u' ');
             from = position + 1;
         }
@@ -69,17 +83,8 @@ public:
     }
 
 private:
-    const std::u16string& marked(PinyinData::ReadingId id)
-    {
-        std::u16string& known = marked_[id];
-        if (known.empty()) known = marked_reading(data_, id);
-        return known;
-    }
-
-    const PinyinData& data_;
     WordPinyinConverter words_;
     BatchConverter& items_;
-    std::vector<std::u16string> marked_;  // by reading id, made on first use
 };
 
 }  // namespace

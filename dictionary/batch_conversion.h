@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/lookup_kind.h"
@@ -24,10 +25,14 @@ public:
     // by one space.
     void append_line(std::u16string_view line, std::u16string& out);
 
+    // A reading of the dictionary's compiled data, tone-marked.
+    const std::u16string& marked(PinyinData::ReadingId reading);
+
 private:
     const Dictionary& dictionary_;
     LookupKind kind_;
     std::unordered_map<char32_t, std::u16string> items_;  // filled on first use
+    std::vector<std::u16string> marked_;                  // by reading id, made on first use
 };
 
 // How pinyin conversion decides a character's reading: from the word it

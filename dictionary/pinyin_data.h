@@ -55,8 +55,9 @@ public:
     // may. A quick first test, before the search for words.
     bool may_begin_word(char16_t first, char16_t second) const
     {
-        const std::uint32_t bit = pinyin_data_format::pair_filter_bit(first, second);
-        return node_count_ != 0 && (pair_filter_[bit / 64] >> (bit % 64) & 1) != 0;
+        const auto [one, other] = pinyin_data_format::pair_filter_bits(first, second);
+        return node_count_ != 0 && (pair_filter_[one / 64] >> (one % 64) & 1) != 0 &&
+               (pair_filter_[other / 64] >> (other % 64) & 1) != 0;
     }
 
     // The word that `text` is exactly, if it is one.

@@ -183,8 +183,10 @@ std::string PinyinDataBuilder::build() const
     }
     std::vector<std::uint64_t> pair_filter(kPairFilterWords, 0);
     for (const auto& [word, word_readings] : words_) {
-        const std::uint32_t bit = pair_filter_bit(word[0], word[1]);
-        pair_filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        for (const std::uint32_t bit :
+             {pair_filter_bits(word[0], word[1]).first, pair_filter_bits(word[0], word[1]).second}) {
+            pair_filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        }
     }
     std::vector<TrieBuilder::Word> coded;
     std::vector<std::uint32_t> word_reading_starts{0};

@@ -39,20 +39,26 @@ struct Header {
     std::uint32_t word_reading_ids;     // u16[word_reading_total]
     std::uint32_t word_reading_total;
     std::uint32_t longest_word;  // in characters
-    // A filter of the pairs of characters that begin a word: bit
-    // pair_filter_bit(first, second) is set for each. Most pairs of running
+    // A filter of the pairs of characters that begin a word: for each, both
+    // bits pair_filter_bits(first, second) are set. Most pairs of running
     // text begin none, and the filter is small enough to stay in the cache
-    // where the trie would not.
+    // where the trie would not; with two bits a pair, not one in a hundred
+    // that begins no word passes it.
     std::uint32_t pair_filter;  // u64[kPairFilterWords]
 };
 
 inline constexpr std::uint32_t kPairFilterBits = 1u << 21;
 inline constexpr std::uint32_t kPairFilterWords = kPairFilterBits / 64;
 
-constexpr std::uint32_t pair_filter_bit(char16_t first, char16_t second)
+struct PairFilterBits {
+    std::uint32_t first;
+    std::uint32_t second;
+};
+
+constexpr PairFilterBits pair_filter_bits(char16_t first, char16_t second)
 {
     const std::uint32_t pair = static_cast<std::uint32_t>(first) << 16 | second;
-    return (pair * 0x9E3779B1u) >> (32 - 21);
+    return {(pair * 0x9E3779B1u) >> (32 - 21), (pair * 0x85EBCA77u) >> (32 - 21)};
 }
 
 }  // namespace zivaro::pinyin_data_format
