@@ -129,7 +129,7 @@ protected:
     }
 
     QtDesktopServices services_;
-    MainWindow window_{ZIVARO_PROGRAM_DIR, services_};
+    MainWindow window_{ProgramFolders::portable(ZIVARO_PROGRAM_DIR), services_};
 };
 
 TEST_F(ZivaroOnDesktop, IconSitsInTheNotificationAreaWithTheCaptionAsItsTip)
@@ -318,6 +318,20 @@ TEST_F(ZivaroProgram, ASessionEndsCleanly)
     ASSERT_GE(time_to_end(clock), 0) << "still running";
     EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program_.exitCode(), 0) << program_.readAllStandardError().toStdString();
+}
+
+// The window manager draws the frame: it must offer no way to grow the window.
+TEST_F(ZivaroProgram, TheWindowCannotBeMaximised)
+{
+    const QString actions = run(QStringLiteral("xprop"), {"-id", window_, "_NET_WM_ALLOWED_ACTIONS"});
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE"))) << actions.toStdString();
+
+    const QString before = run(QStringLiteral("xdotool"), {"getwindowgeometry", window_}).section(u'\n', 2);
+    run(QStringLiteral("wmctrl"), {"-i", "-r", window_, "-b", "add,maximized_vert,maximized_horz"});
+    QTest::qWait(500);
+    EXPECT_EQ(run(QStringLiteral("xdotool"), {"getwindowgeometry", window_}).section(u'\n', 2), before);
 }
 
 TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)

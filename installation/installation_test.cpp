@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/dictionary_files.h"
+#include "installation/running_program.h"
 #include "installation/settings_folder.h"
 #include "installation/testing/program_run.h"
 
@@ -89,6 +90,11 @@ TEST(DataNotFoundMessage, SaysItInBothLanguagesAndListsTheFoldersTried)
               "Zivaro's dictionaries (img/1.jpg, img/2.jpg, img/3.jpg) were not found. Folders tried:\n"
               "  /opt/z/bin\n"
               "  /opt/z/share/zivaro");
+}
+
+TEST(RunningProgramFolder, HoldsTheRunningProgram)
+{
+    EXPECT_TRUE(fs::is_regular_file(running_program_folder() / "installation_test")) << running_program_folder();
 }
 
 TEST(SettingsFolder, BesideThePortableProgramElseInTheUsersConfigurationFolder)
