@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     zivaro::use_toolkit_style();
     zivaro::speak_chinese();
     QApplication::setWindowIcon(zivaro::program_icon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZIVARO_APP_ID));  // the menu entry's name
 
     const zivaro::InstallationSearch search = zivaro::find_installation(zivaro::running_program_folder());
     if (!search.found) return report_missing_data(search);
