@@ -1,15 +1,19 @@
 # The two commands of the README:
 #   make run   builds everything (installing missing Debian packages) and starts Zivaro
-#   make test  builds everything and runs every test: the plain build, the same
-#              suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
-#              and a bounded run of every fuzz target
+#   make test  builds everything and runs every test: the plain build (which also
+#              builds, checks and runs the Debian package), the same suite built
+#              with AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded
+#              run of every fuzz target
+# and the package's:
+#   make package          the Debian package, zivaro_<version>-<release>_<arch>.deb in the build folder
+#   make test-clean-root  that package installed with apt into a fresh Debian 12 root, and run there
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-plain test-sanitize test-fuzz build deps bench clean
+.PHONY: run test test-plain test-sanitize test-fuzz build deps bench clean package test-clean-root
 
 deps:
 	@scripts/install-deps
@@ -41,6 +45,12 @@ test-fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DZIVARO_FUZZ=ON -DZIVARO_BUILD_GUI=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	cd $(FUZZ_DIR) && ctest --output-on-failure -L fuzz
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+test-clean-root: package
+	packaging/install-in-clean-root $(BUILD_DIR)/zivaro_*.deb $(BUILD_DIR)/screenshots/clean-root-window.png
 
 bench: build
 	scripts/bench $(BUILD_DIR)
