@@ -9,9 +9,9 @@
 namespace zivaro {
 namespace {
 
-using testing::ProgramOptions;
-using testing::ProgramRun;
-using testing::run_program;
+using test_support::ProgramOptions;
+using test_support::ProgramRun;
+using test_support::run_program;
 
 // The environment of a terminal with no graphical session, plus `display`.
 ProgramOptions without_display(std::optional<std::string> display = std::nullopt)

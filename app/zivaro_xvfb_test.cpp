@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "app/program_icon.h"
+#include "installation/installation.h"
+#include "installation/testing/program_run.h"
 #include "mainwindow/main_window.h"
 #include "platform/qt_desktop_services.h"
 
@@ -371,6 +373,28 @@ TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)
     EXPECT_GE(ended, 150) << "the exit command waits 0.1 s, the end timer another 0.1 s";
     EXPECT_EQ(program_.exitCode(), 0);
     EXPECT_TRUE(wait_until([this] { return icon_windows().isEmpty(); }, 10000)) << "the icon stayed";
+}
+
+// The program copied alone, without its data: it must say so, not open blank.
+TEST(CopiedProgramWithoutData, SaysWhichFoldersItTriedInABoxAndOnStandardErrorThenExitsTwo)
+{
+    const test_support::TempDir top;
+    const std::filesystem::path program = top.path() / "bin/zivaro";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(ZIVARO_PROGRAM, program);
+
+    QProcess copy;
+    copy.start(QString::fromStdString(program.string()), {});
+    ASSERT_TRUE(copy.waitForStarted());
+    const QString box = run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Zivaro$"})
+                            .section(u'\n', 0, 0);
+    ASSERT_FALSE(box.isEmpty()) << "no message box";
+    xdotool({"windowactivate", "--sync", box});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(wait_until([&] { return copy.state() == QProcess::NotRunning; }, 10000)) << "the box did not close";
+    EXPECT_EQ(copy.exitCode(), 2);
+    const std::string message = data_not_found_message({top.path() / "bin", top.path() / "share/zivaro"});
+    EXPECT_NE(copy.readAllStandardError().toStdString().find("zivaro: " + message + "\n"), std::string::npos);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@ namespace zivaro {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProgramRun;
-using testing::run_program;
-using testing::TempDir;
+using test_support::ProgramRun;
+using test_support::run_program;
+using test_support::TempDir;
 
 const fs::path kBuiltImg = fs::path(ZIVARO_PROGRAM_DIR) / "img";
 

@@ -13,7 +13,7 @@ namespace zivaro {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempDir;
+using test_support::TempDir;
 
 // Makes `folder` under `root` an img/ folder holding the dictionaries, but for
 // those named in `left_out`.

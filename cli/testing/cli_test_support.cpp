@@ -6,7 +6,7 @@ namespace zivaro::cli::testing {
 
 ProgramRun run_cli(const std::vector<std::string>& arguments, const RunOptions& options)
 {
-    return zivaro::testing::run_program(ZIVARO_CLI, arguments, options);
+    return zivaro::test_support::run_program(ZIVARO_CLI, arguments, options);
 }
 
 void write_empty_dictionaries(const TempDir& dir)

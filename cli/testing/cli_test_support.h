@@ -10,10 +10,10 @@
 // scripts do.
 namespace zivaro::cli::testing {
 
-using zivaro::testing::ProgramRun;
-using zivaro::testing::read_file;
-using zivaro::testing::TempDir;
-using RunOptions = zivaro::testing::ProgramOptions;
+using zivaro::test_support::ProgramRun;
+using zivaro::test_support::read_file;
+using zivaro::test_support::TempDir;
+using RunOptions = zivaro::test_support::ProgramOptions;
 
 inline RunOptions stdin_from(std::filesystem::path path)
 {

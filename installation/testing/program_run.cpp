@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace zivaro::testing {
+namespace zivaro::test_support {
 namespace {
 
 constexpr const char* kSetpriv = "/usr/bin/setpriv";
@@ -106,4 +106,4 @@ std::string read_file(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace zivaro::testing
+}  // namespace zivaro::test_support

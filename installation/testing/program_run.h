@@ -8,7 +8,7 @@
 
 // Runs a real program as a process with real files, the way users and
 // scripts do, and collects what it did.
-namespace zivaro::testing {
+namespace zivaro::test_support {
 
 struct ProgramRun {
     int status = -1;  // the exit status; -1 when the program did not exit normally
@@ -48,4 +48,4 @@ private:
 
 std::string read_file(const std::filesystem::path& path);
 
-}  // namespace zivaro::testing
+}  // namespace zivaro::test_support
