@@ -218,8 +218,10 @@ TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
 {
     QString title;
     QString text;
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [this] {
         xdotool({"key", "--clearmodifiers", "alt+h"});
+        // A key sent before the menu is up would go to the window instead.
+        ASSERT_TRUE(wait_until([&] { return window_.menus().help_menu->isVisible(); })) << "no Help menu";
         xdotool({"key", "g"});
     });
     QTimer::singleShot(100, [&] {
@@ -271,6 +273,32 @@ protected:
         return icons;
     }
 
+    static QRect geometry_of(const QString& window)
+    {
+        const QString shell = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
+        const auto value = [&](const char* name) {
+            return QRegularExpression(QStringLiteral("\\b%1=(\\d+)").arg(QLatin1String(name)))
+                .match(shell)
+                .captured(1)
+                .toInt();
+        };
+        return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    }
+
+    // A menu is the program's one shown window besides the main one that is
+    // larger than a tip.
+    bool menu_open()
+    {
+        const QString shown = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "zivaro"});
+        for (const QString& window : shown.split(u'\n', Qt::SkipEmptyParts)) {
+            const QRect place = geometry_of(window);
+            if (window != window_ && place.height() > 60 && place.width() > 60 && place.width() < 400) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Waits for the program to end, as long as a busy machine may need; how
     // long it took, or -1.
     qint64 time_to_end(const QElapsedTimer& clock)
@@ -311,7 +339,8 @@ TEST_F(ZivaroProgram, ASessionEndsCleanly)
     xdotool({"key", "--clearmodifiers", "alt+s"});  // 批量转换
     click_in_window(108, 268);                      // 转换为拼音
     xdotool({"key", "--clearmodifiers", "alt+h"});
-    xdotool({"key", "w"});  // 新闻资讯
+    ASSERT_TRUE(wait_until([this] { return menu_open(); })) << "no Help menu";  // before its key, or it is lost
+    xdotool({"key", "w"});                                                      // 新闻资讯
     ASSERT_TRUE(wait_until([] { return window_shown(QStringLiteral("新闻资讯")); }, 10000)) << "no news pop-up";
 
     QElapsedTimer clock;
@@ -338,31 +367,8 @@ TEST_F(ZivaroProgram, TheWindowCannotBeMaximised)
 
 TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)
 {
-    const auto geometry_of = [](const QString& window) {
-        const QString shell = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
-        const auto value = [&](const char* name) {
-            return QRegularExpression(QStringLiteral("\\b%1=(\\d+)").arg(QLatin1String(name)))
-                .match(shell)
-                .captured(1)
-                .toInt();
-        };
-        return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
-    };
-    // The menu is the program's one shown window besides the main one that is
-    // larger than a tip.
-    const auto menu_open = [&] {
-        const QString shown = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "zivaro"});
-        for (const QString& window : shown.split(u'\n', Qt::SkipEmptyParts)) {
-            const QRect place = geometry_of(window);
-            if (window != window_ && place.height() > 60 && place.width() > 60 && place.width() < 400) {
-                return true;
-            }
-        }
-        return false;
-    };
-
     click_at(geometry_of(icon_windows().first()).center(), 3);
-    ASSERT_TRUE(wait_until(menu_open)) << "no tray menu";
+    ASSERT_TRUE(wait_until([this] { return menu_open(); })) << "no tray menu";
     QElapsedTimer clock;
     clock.start();
     xdotool({"key", "f"});  // "退出(&F)"
