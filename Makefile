@@ -46,7 +46,9 @@ test-fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	cd $(FUZZ_DIR) && ctest --output-on-failure -L fuzz
 
+# One package in the folder, so that test-clean-root knows which to take.
 package: build
+	rm -f $(BUILD_DIR)/zivaro_*.deb
 	cd $(BUILD_DIR) && cpack -G DEB
 
 test-clean-root: package
