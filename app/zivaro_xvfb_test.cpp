@@ -43,6 +43,16 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// What a desktop tool printed, or nothing when it failed: windows that come
+// and go (menus, tips) may vanish between two questions.
+QString output_of(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = wait_until([&] { return process.state() == QProcess::NotRunning; }, 10000);
+    return finished && process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
+
 // True when a shown window's title matches `name`; finding none is no failure.
 bool window_shown(const QString& name)
 {
@@ -216,23 +226,28 @@ TEST_F(ZivaroOnDesktop, NewsFromTheHelpMenuSitsInTheCornerAboveTheWindowAndFades
 
 TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
 {
+    // The box runs its own event loop from inside the key press that opens
+    // it; a timer running in that loop reads it and closes it with Return,
+    // however long the desktop takes to get there.
     QString title;
     QString text;
-    QTimer::singleShot(0, [this] {
-        xdotool({"key", "--clearmodifiers", "alt+h"});
-        // A key sent before the menu is up would go to the window instead.
-        ASSERT_TRUE(wait_until([&] { return window_.menus().help_menu->isVisible(); })) << "no Help menu";
-        xdotool({"key", "g"});
-    });
-    QTimer::singleShot(100, [&] {
-        ASSERT_TRUE(
-            wait_until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        closer.stop();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
         title = box->windowTitle();
         text = box->text();
         xdotool({"key", "Return"});
     });
+    closer.start();
+
+    xdotool({"key", "--clearmodifiers", "alt+h"});
+    // A key sent before the menu is up would go to the window instead.
+    ASSERT_TRUE(wait_until([&] { return window_.menus().help_menu->isVisible(); })) << "no Help menu";
+    xdotool({"key", "g"});
     ASSERT_TRUE(wait_until([&] { return !title.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(title, QStringLiteral("关于Zivaro..."));
     EXPECT_EQ(text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
@@ -275,7 +290,7 @@ protected:
 
     static QRect geometry_of(const QString& window)
     {
-        const QString shell = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
+        const QString shell = output_of(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
         const auto value = [&](const char* name) {
             return QRegularExpression(QStringLiteral("\\b%1=(\\d+)").arg(QLatin1String(name)))
                 .match(shell)
@@ -289,7 +304,7 @@ protected:
     // larger than a tip.
     bool menu_open()
     {
-        const QString shown = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "zivaro"});
+        const QString shown = output_of(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "zivaro"});
         for (const QString& window : shown.split(u'\n', Qt::SkipEmptyParts)) {
             const QRect place = geometry_of(window);
             if (window != window_ && place.height() > 60 && place.width() > 60 && place.width() < 400) {
@@ -334,13 +349,14 @@ TEST_F(ZivaroProgram, ASessionEndsCleanly)
     const auto click_in_window = [&](int x, int y) {
         xdotool({"mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1"});
     };
+    xdotool({"windowactivate", "--sync", window_});  // the keys below go to the focused window
     xdotool({"type", "--window", window_, QStringLiteral("中")});
     click_in_window(412, 456);                      // 查 询
     xdotool({"key", "--clearmodifiers", "alt+s"});  // 批量转换
     click_in_window(108, 268);                      // 转换为拼音
     xdotool({"key", "--clearmodifiers", "alt+h"});
-    ASSERT_TRUE(wait_until([this] { return menu_open(); })) << "no Help menu";  // before its key, or it is lost
-    xdotool({"key", "w"});                                                      // 新闻资讯
+    ASSERT_TRUE(wait_until([this] { return menu_open(); }, 10000)) << "no Help menu";  // before its key, or it is lost
+    xdotool({"key", "w"});                                                             // 新闻资讯
     ASSERT_TRUE(wait_until([] { return window_shown(QStringLiteral("新闻资讯")); }, 10000)) << "no news pop-up";
 
     QElapsedTimer clock;
