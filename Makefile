@@ -1,15 +1,20 @@
 # The two commands of the README:
 #   make run   builds everything (installing missing Debian packages) and starts Zivaro
-#   make test  builds everything and runs every test: the plain build, the same
-#              suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
-#              and a bounded run of every fuzz target
+#   make test  builds everything and runs every test: the plain build (which also
+#              builds, checks and runs the Debian package), the same suite built
+#              with AddressSanitizer and UndefinedBehaviorSanitizer, a bounded
+#              run of every fuzz target, and the package installed with apt into
+#              a fresh Debian 12 root and run there, as a new machine would
+# and the package's:
+#   make package          the Debian package, zivaro_<version>-<release>_<arch>.deb in the build folder
+#   make test-clean-root  that package installed into a fresh Debian 12 root, alone
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-plain test-sanitize test-fuzz build deps bench clean
+.PHONY: run test test-plain test-sanitize test-fuzz build deps bench clean package test-clean-root
 
 deps:
 	@scripts/install-deps
@@ -21,7 +26,7 @@ build: deps
 run: build
 	scripts/demo $(BUILD_DIR)/bin
 
-test: test-plain test-sanitize test-fuzz
+test: test-plain test-sanitize test-fuzz test-clean-root
 
 test-plain: build
 	cd $(BUILD_DIR) && $(CTEST)
@@ -41,6 +46,14 @@ test-fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DZIVARO_FUZZ=ON -DZIVARO_BUILD_GUI=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	cd $(FUZZ_DIR) && ctest --output-on-failure -L fuzz
+
+# One package in the folder, so that test-clean-root knows which to take.
+package: build
+	rm -f $(BUILD_DIR)/zivaro_*.deb
+	cd $(BUILD_DIR) && cpack -G DEB
+
+test-clean-root: package
+	packaging/install-in-clean-root $(BUILD_DIR)/zivaro_*.deb $(BUILD_DIR)/screenshots/clean-root-window.png
 
 bench: build
 	scripts/bench $(BUILD_DIR)

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "app/program_icon.h"
+#include "installation/installation.h"
+#include "installation/testing/program_run.h"
 #include "mainwindow/main_window.h"
 #include "platform/qt_desktop_services.h"
 
@@ -39,6 +41,16 @@ QString run(const QString& program, const QStringList& arguments)
         << program.toStdString() << ' ' << arguments.join(' ').toStdString() << ": "
         << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// What a desktop tool printed, or nothing when it failed: windows that come
+// and go (menus, tips) may vanish between two questions.
+QString output_of(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = wait_until([&] { return process.state() == QProcess::NotRunning; }, 10000);
+    return finished && process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
 }
 
 // True when a shown window's title matches `name`; finding none is no failure.
@@ -129,7 +141,7 @@ protected:
     }
 
     QtDesktopServices services_;
-    MainWindow window_{ZIVARO_PROGRAM_DIR, services_};
+    MainWindow window_{ProgramFolders::portable(ZIVARO_PROGRAM_DIR), services_};
 };
 
 TEST_F(ZivaroOnDesktop, IconSitsInTheNotificationAreaWithTheCaptionAsItsTip)
@@ -214,21 +226,28 @@ TEST_F(ZivaroOnDesktop, NewsFromTheHelpMenuSitsInTheCornerAboveTheWindowAndFades
 
 TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
 {
+    // The box runs its own event loop from inside the key press that opens
+    // it; a timer running in that loop reads it and closes it with Return,
+    // however long the desktop takes to get there.
     QString title;
     QString text;
-    QTimer::singleShot(0, [] {
-        xdotool({"key", "--clearmodifiers", "alt+h"});
-        xdotool({"key", "g"});
-    });
-    QTimer::singleShot(100, [&] {
-        ASSERT_TRUE(
-            wait_until([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }));
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        closer.stop();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
         title = box->windowTitle();
         text = box->text();
         xdotool({"key", "Return"});
     });
+    closer.start();
+
+    xdotool({"key", "--clearmodifiers", "alt+h"});
+    // A key sent before the menu is up would go to the window instead.
+    ASSERT_TRUE(wait_until([&] { return window_.menus().help_menu->isVisible(); })) << "no Help menu";
+    xdotool({"key", "g"});
     ASSERT_TRUE(wait_until([&] { return !title.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(title, QStringLiteral("关于Zivaro..."));
     EXPECT_EQ(text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
@@ -269,6 +288,32 @@ protected:
         return icons;
     }
 
+    static QRect geometry_of(const QString& window)
+    {
+        const QString shell = output_of(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
+        const auto value = [&](const char* name) {
+            return QRegularExpression(QStringLiteral("\\b%1=(\\d+)").arg(QLatin1String(name)))
+                .match(shell)
+                .captured(1)
+                .toInt();
+        };
+        return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    }
+
+    // A menu is the program's one shown window besides the main one that is
+    // larger than a tip.
+    bool menu_open()
+    {
+        const QString shown = output_of(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "zivaro"});
+        for (const QString& window : shown.split(u'\n', Qt::SkipEmptyParts)) {
+            const QRect place = geometry_of(window);
+            if (window != window_ && place.height() > 60 && place.width() > 60 && place.width() < 400) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Waits for the program to end, as long as a busy machine may need; how
     // long it took, or -1.
     qint64 time_to_end(const QElapsedTimer& clock)
@@ -304,12 +349,14 @@ TEST_F(ZivaroProgram, ASessionEndsCleanly)
     const auto click_in_window = [&](int x, int y) {
         xdotool({"mousemove", "--window", window_, QString::number(x), QString::number(y), "click", "1"});
     };
+    xdotool({"windowactivate", "--sync", window_});  // the keys below go to the focused window
     xdotool({"type", "--window", window_, QStringLiteral("中")});
     click_in_window(412, 456);                      // 查 询
     xdotool({"key", "--clearmodifiers", "alt+s"});  // 批量转换
     click_in_window(108, 268);                      // 转换为拼音
     xdotool({"key", "--clearmodifiers", "alt+h"});
-    xdotool({"key", "w"});  // 新闻资讯
+    ASSERT_TRUE(wait_until([this] { return menu_open(); }, 10000)) << "no Help menu";  // before its key, or it is lost
+    xdotool({"key", "w"});                                                             // 新闻资讯
     ASSERT_TRUE(wait_until([] { return window_shown(QStringLiteral("新闻资讯")); }, 10000)) << "no news pop-up";
 
     QElapsedTimer clock;
@@ -320,33 +367,24 @@ TEST_F(ZivaroProgram, ASessionEndsCleanly)
     EXPECT_EQ(program_.exitCode(), 0) << program_.readAllStandardError().toStdString();
 }
 
+// The window manager draws the frame: it must offer no way to grow the window.
+TEST_F(ZivaroProgram, TheWindowCannotBeMaximised)
+{
+    const QString actions = run(QStringLiteral("xprop"), {"-id", window_, "_NET_WM_ALLOWED_ACTIONS"});
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE"))) << actions.toStdString();
+
+    const QString before = run(QStringLiteral("xdotool"), {"getwindowgeometry", window_}).section(u'\n', 2);
+    run(QStringLiteral("wmctrl"), {"-i", "-r", window_, "-b", "add,maximized_vert,maximized_horz"});
+    QTest::qWait(500);
+    EXPECT_EQ(run(QStringLiteral("xdotool"), {"getwindowgeometry", window_}).section(u'\n', 2), before);
+}
+
 TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)
 {
-    const auto geometry_of = [](const QString& window) {
-        const QString shell = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", window});
-        const auto value = [&](const char* name) {
-            return QRegularExpression(QStringLiteral("\\b%1=(\\d+)").arg(QLatin1String(name)))
-                .match(shell)
-                .captured(1)
-                .toInt();
-        };
-        return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
-    };
-    // The menu is the program's one shown window besides the main one that is
-    // larger than a tip.
-    const auto menu_open = [&] {
-        const QString shown = run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--class", "zivaro"});
-        for (const QString& window : shown.split(u'\n', Qt::SkipEmptyParts)) {
-            const QRect place = geometry_of(window);
-            if (window != window_ && place.height() > 60 && place.width() > 60 && place.width() < 400) {
-                return true;
-            }
-        }
-        return false;
-    };
-
     click_at(geometry_of(icon_windows().first()).center(), 3);
-    ASSERT_TRUE(wait_until(menu_open)) << "no tray menu";
+    ASSERT_TRUE(wait_until([this] { return menu_open(); })) << "no tray menu";
     QElapsedTimer clock;
     clock.start();
     xdotool({"key", "f"});  // "退出(&F)"
@@ -357,6 +395,28 @@ TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)
     EXPECT_GE(ended, 150) << "the exit command waits 0.1 s, the end timer another 0.1 s";
     EXPECT_EQ(program_.exitCode(), 0);
     EXPECT_TRUE(wait_until([this] { return icon_windows().isEmpty(); }, 10000)) << "the icon stayed";
+}
+
+// The program copied alone, without its data: it must say so, not open blank.
+TEST(CopiedProgramWithoutData, SaysWhichFoldersItTriedInABoxAndOnStandardErrorThenExitsTwo)
+{
+    const test_support::TempDir top;
+    const std::filesystem::path program = top.path() / "bin/zivaro";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(ZIVARO_PROGRAM, program);
+
+    QProcess copy;
+    copy.start(QString::fromStdString(program.string()), {});
+    ASSERT_TRUE(copy.waitForStarted());
+    const QString box = run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name", "^Zivaro$"})
+                            .section(u'\n', 0, 0);
+    ASSERT_FALSE(box.isEmpty()) << "no message box";
+    xdotool({"windowactivate", "--sync", box});
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(wait_until([&] { return copy.state() == QProcess::NotRunning; }, 10000)) << "the box did not close";
+    EXPECT_EQ(copy.exitCode(), 2);
+    const std::string message = data_not_found_message({top.path() / "bin", top.path() / "share/zivaro"});
+    EXPECT_NE(copy.readAllStandardError().toStdString().find("zivaro: " + message + "\n"), std::string::npos);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ int run_main_window_benchmarks(int argc, char** argv, const std::function<void(M
     QApplication app(argc, argv);
     use_toolkit_style();
     RecordingDesktopServices services;
-    MainWindow window(ZIVARO_PROGRAM_DIR, services);
+    MainWindow window(ProgramFolders::portable(ZIVARO_PROGRAM_DIR), services);
     window.show();
     if (prepare) {
         prepare(window);

@@ -4,11 +4,13 @@
 
 #include "cli/convert_command.h"
 #include "cli/data_folder.h"
+#include "cli/exit_status.h"
+#include "cli/help_wrapping.h"
 #include "cli/kind_names.h"
 #include "cli/lookup_command.h"
 #include "cli/lookup_json.h"
 #include "cli/output_stream.h"
-#include "version/program_version.h"
+#include "version/version_notice.h"
 
 namespace zivaro::cli {
 
@@ -55,9 +57,39 @@ const CLI::Validator kOutputEncodingName(
     },
     "");
 
+constexpr std::size_t kHelpColumns = 80;
+
 std::string failure_message(const CLI::App* app, const CLI::Error& error)
 {
     return app->get_name() + ": " + error.what() + "\nRun '" + app->get_name() + " --help' for more information.\n";
+}
+
+std::string exit_status_table()
+{
+    std::string table = "Exit status:\n";
+    for (const ExitStatusMeaning& row : kExitStatusMeanings) {
+        table += "  " + std::to_string(exit_code(row.status)) + "  " + std::string(row.meaning) + "\n";
+    }
+    return table;
+}
+
+// CLI11 asks for a subcommand before it looks at the words it could not
+// place; the first of them that is no option is the command the user meant.
+std::string unknown_command(const CLI::App& app)
+{
+    for (const std::string& word : app.remaining()) {
+        if (!word.starts_with('-')) return word;
+    }
+    return {};
+}
+
+// The ParseError as users should read it.
+std::string parse_failure_text(const CLI::App& app, const CLI::ParseError& error)
+{
+    const std::string command = app.get_subcommands().empty() ? unknown_command(app) : std::string();
+    if (command.empty()) return failure_message(&app, error);
+    return app.get_name() + ": unknown command \"" + command + "\"; the commands are lookup and convert\nRun '" +
+           app.get_name() + " --help' for more information.\n";
 }
 
 CLI::App* add_lookup_command(CLI::App& app, Arguments& arguments)
@@ -170,29 +202,46 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
 {
     Arguments arguments;
     CLI::App app("Zivaro: the pinyin, Wubi codes and quwei code of Chinese characters", "zivaro-cli");
-    app.set_version_flag("--version", version_text(program_version()), "Print the version and exit");
-    app.add_option("--data-dir", arguments.data_dir,
-                   "Folder with the dictionaries 1.jpg, 2.jpg and 3.jpg (default: img/ beside the program)")
-        ->type_name("DIR");
+    std::string version = version_notice("zivaro-cli");
+    version.pop_back();  // CLI11 ends the line itself
+    app.set_version_flag("--version", version, "Print the version and exit");
+    CLI::Option* data_dir =
+        app.add_option("--data-dir", arguments.data_dir,
+                       "Folder with the dictionaries 1.jpg, 2.jpg and 3.jpg (default: img/ of the installation: "
+                       "beside the program, else in ../share/zivaro)")
+            ->type_name("DIR");
+    app.footer(exit_status_table() + "\n" + problem_report_line());
     app.require_subcommand(1);
     app.failure_message(failure_message);
     CLI::App* lookup = add_lookup_command(app, arguments);
     CLI::App* convert = add_convert_command(app, arguments);
 
+    for (CLI::App* command : {lookup, convert}) command->footer(problem_report_line());
+
     try {
         parse(app, argc, argv, *lookup, arguments);
+    } catch (const CLI::CallForHelp&) {
+        out << wrap_help(app.help(), kHelpColumns);
+        return exit_code(finish_output(out, err));
     } catch (const CLI::ParseError& error) {
         // CLI11 has a status of its own for each kind of mistake; scripts get one.
-        const int status = app.exit(error, out, err);
-        if (status != 0) return exit_code(ExitStatus::BadUsage);
-        return exit_code(finish_output(out, err));
+        if (error.get_exit_code() == 0) {
+            app.exit(error, out, err);
+            return exit_code(finish_output(out, err));
+        }
+        err << parse_failure_text(app, error);
+        return exit_code(ExitStatus::BadUsage);
     }
 
     try {
-        const std::filesystem::path data_folder =
-            arguments.data_dir.empty() ? default_data_folder() : std::filesystem::path(arguments.data_dir);
+        const DataFolderChoice data =
+            choose_data_folder(data_dir->count() > 0 ? std::optional<std::string>(arguments.data_dir) : std::nullopt);
+        if (!data.problem.empty()) {
+            err << "zivaro-cli: " << data.problem << '\n';
+            return exit_code(ExitStatus::BadUsage);
+        }
         const std::vector<LookupKind> kinds = kinds_needed(arguments);
-        const Dictionary dictionary = load_dictionary(data_folder, kinds, err);
+        const Dictionary dictionary = load_dictionary(data.folder, kinds, err);
         ExitStatus status = ExitStatus::Success;
         if (lookup->parsed()) status = run_lookup(dictionary, arguments, out);
         if (convert->parsed()) status = run_convert(dictionary, convert_options(arguments), in, out, err);

@@ -130,7 +130,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
     // A missing file found halfway would leave a partial output behind.
     for (const std::string& name : inputs) {
         std::ifstream file;
-        if (name != kStandardInput && !open_input(name, file, err)) return ExitStatus::BadUsage;
+        if (name != kStandardInput && !open_input(name, file, err)) return ExitStatus::InputOutputFailure;
     }
 
     LineConverter lines(dictionary, options.kind, options.to_encoding, options.style);
@@ -141,7 +141,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
             status = converter.convert(standard_input, "standard input");
         } else {
             std::ifstream file;
-            if (!open_input(name, file, err)) return ExitStatus::BadUsage;
+            if (!open_input(name, file, err)) return ExitStatus::InputOutputFailure;
             status = converter.convert(file, name);
         }
         if (status != ExitStatus::Success) return status;

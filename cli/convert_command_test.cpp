@@ -125,7 +125,7 @@ TEST(ConvertCommand, UnreadableFilesStopItBeforeAnyOutput)
         Arguments arguments{"convert", "--kind", "pinyin"};
         arguments.insert(arguments.end(), c.files.begin(), c.files.end());
         const ProgramRun run = run_cli(arguments);
-        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }

@@ -1,16 +1,33 @@
 #include "cli/data_folder.h"
 
 #include "dictionary/dictionary_files.h"
+#include "installation/installation.h"
+#include "installation/running_program.h"
 
 namespace zivaro::cli {
+namespace {
 
-std::filesystem::path default_data_folder()
+DataFolderChoice named_data_folder(const std::filesystem::path& folder)
 {
-    std::error_code ec;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
-    // Without /proc the warnings about missing files still say where we looked.
-    if (ec) return kDataFolder;
-    return executable.parent_path() / kDataFolder;
+    const std::string named = "--data-dir " + folder.string() + ": ";
+    std::error_code error;
+    if (!std::filesystem::exists(folder, error)) return {folder, named + "no such folder"};
+    if (!std::filesystem::is_directory(folder, error)) return {folder, named + "not a folder"};
+    const std::vector<std::string> missing = missing_dictionaries(folder);
+    if (missing.empty()) return {folder, {}};
+    std::string list;
+    for (const std::string& name : missing) list += (list.empty() ? "" : ", ") + name;
+    return {folder, named + "the folder lacks the dictionaries " + list};
+}
+
+}  // namespace
+
+DataFolderChoice choose_data_folder(const std::optional<std::string>& option)
+{
+    if (option) return named_data_folder(*option);
+    const InstallationSearch search = find_installation(running_program_folder());
+    if (!search.found) return {{}, data_not_found_message(search.tried)};
+    return {search.found->data_root / kDataFolder, {}};
 }
 
 Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const LookupKind> kinds, std::ostream& err)

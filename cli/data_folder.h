@@ -1,17 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 
 #include "dictionary/dictionary.h"
 #include "dictionary/lookup_kind.h"
 
 namespace zivaro::cli {
 
-// img/ in the folder of the running executable, where the build and the
-// installed program keep the dictionaries.
-std::filesystem::path default_data_folder();
+// The folder the dictionaries are read from, or why there is none.
+struct DataFolderChoice {
+    std::filesystem::path folder;
+    std::string problem;  // empty when `folder` holds every dictionary
+};
+
+// The folder that --data-dir names (`option`), or without it img/ of the
+// installation the program belongs to. A folder that does not exist or lacks
+// a dictionary is a problem, named with the folders it concerns.
+DataFolderChoice choose_data_folder(const std::optional<std::string>& option);
 
 // Loads from `folder` the dictionaries that lookups of `kinds` read, and only
 // those: the quwei code needs none, and a conversion to one kind need not wait

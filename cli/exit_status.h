@@ -1,17 +1,35 @@
 #pragma once
 
+#include <string_view>
+
 namespace zivaro::cli {
 
 // The exit statuses of zivaro-cli, as scripts test them.
 enum class ExitStatus : int {
     Success = 0,
-    InputOutputFailure = 1,  // a read error, or output that could not be written
-    BadUsage = 2,            // a bad option or argument, or input the tool cannot take
+    InputOutputFailure = 1,  // a file that cannot be read, or output that cannot be written
+    BadUsage = 2,            // a bad option or argument, input the tool cannot take, no dictionaries
 };
 
 inline int exit_code(ExitStatus status)
 {
     return static_cast<int>(status);
 }
+
+// What each status means, in the words of the help, the manual page and the
+// README, which a test holds to this table.
+struct ExitStatusMeaning {
+    ExitStatus status;
+    std::string_view meaning;
+};
+
+inline constexpr ExitStatusMeaning kExitStatusMeanings[] = {
+    {ExitStatus::Success, "success"},
+    {ExitStatus::InputOutputFailure,
+     "an input file is missing, a folder or unreadable, or the output cannot be written"},
+    {ExitStatus::BadUsage,
+     "bad usage: an unknown command, option, kind or encoding; input that is not in its encoding; "
+     "the dictionaries cannot be found"},
+};
 
 }  // namespace zivaro::cli

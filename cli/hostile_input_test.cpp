@@ -101,7 +101,7 @@ TEST(HostileInput, FilesThatAreNoTextOrGoAwayWhileRead)
 {
     const TempDir dir;
     const ProgramRun folder = run_cli({"convert", "--kind", "pinyin", dir.path().string()});
-    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.status, 1);
     EXPECT_NE(folder.err.find(dir.path().string()), std::string::npos) << folder.err;
 
     const ProgramRun device = run_cli({"convert", "--kind", "pinyin", "/dev/null"});
@@ -118,7 +118,7 @@ TEST(HostileInput, FilesThatAreNoTextOrGoAwayWhileRead)
     });
     const ProgramRun vanishing = run_cli({"convert", "--kind", "pinyin", big.string()}, stdout_to(dir.path() / "out"));
     shrink.join();
-    EXPECT_TRUE(vanishing.status == 0 || vanishing.status == 2) << vanishing.err;
+    EXPECT_TRUE(vanishing.status == 0 || vanishing.status == 1) << vanishing.err;
 }
 
 TEST(HostileInput, AFileWithoutReadPermission)
@@ -134,7 +134,7 @@ TEST(HostileInput, AFileWithoutReadPermission)
         GTEST_SKIP() << "the user nobody cannot reach the program in this build folder";
     }
     const ProgramRun run = run_cli({"convert", "--kind", "pinyin", secret.string()}, options);
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
 }
@@ -159,7 +159,9 @@ TEST(HostileInput, DamagedCompiledPinyinData)
     };
     for (const Case& c : cases) {
         const TempDir dir;
-        std::filesystem::copy_file(real / "3.jpg", dir.path() / "3.jpg");
+        for (const char* file : {"1.jpg", "2.jpg", "3.jpg"}) {
+            std::filesystem::copy_file(real / file, dir.path() / file);
+        }
         dir.file("pinyin.bin", c.bytes);
         const ProgramRun lookup = run_cli({"lookup", "--data-dir", dir.path().string(), "--kind", "pinyin", "说"});
         EXPECT_EQ(lookup.status, 0) << c.what << ": " << lookup.err;
@@ -193,22 +195,18 @@ TEST(HostileInput, BrokenDictionaries)
     };
     for (const auto& c : cases) {
         const TempDir dir;
+        write_empty_dictionaries(dir);
         std::ofstream(dir.path() / "1.jpg", std::ios::binary) << c.wubi86;
         const ProgramRun run = run_cli({"lookup", "--data-dir", dir.path().string(), "--kind", "wubi86", "中"});
         EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
         EXPECT_EQ(run.out, c.expected + "\n") << c.what;
     }
-    const TempDir dir;
-    const ProgramRun missing =
-        run_cli({"lookup", "--data-dir", (dir.path() / "none").string(), "--kind", "pinyin", "中"});
-    EXPECT_EQ(missing.status, 0);
-    EXPECT_EQ(missing.out, "暂缺\n");
-    EXPECT_NE(missing.err.find("3.jpg"), std::string::npos) << missing.err;
 }
 
 TEST(HostileInput, AHundredMegabyteDictionaryLoads)
 {
     const TempDir dir;
+    write_empty_dictionaries(dir);
     {
         std::ofstream out(dir.path() / "3.jpg", std::ios::binary);
         const std::string line = cp936::encode(u"zhong1=中钟忠衷终") + "\r\n";

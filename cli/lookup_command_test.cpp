@@ -1,12 +1,18 @@
 // zivaro-cli lookup, run as a process with the real dictionaries.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/help_wrapping.h"
 #include "cli/testing/cli_test_support.h"
 
 namespace zivaro::cli::testing {
 namespace {
 
+namespace fs = std::filesystem;
 using Arguments = std::vector<std::string>;
 
 TEST(LookupCommand, OneKindGivesTheLookupsAnswerPerText)
@@ -79,9 +85,15 @@ TEST(LookupCommand, JsonGivesArraysAndTheRawAnswers)
     EXPECT_EQ(json, expected);
 }
 
-TEST(LookupCommand, MissingDictionariesThatAreNeededAreNamedAndTheLookupsAnswerMissing)
+TEST(LookupCommand, DictionariesThatAreNeededButUnreadableAreNamedAndTheLookupsAnswerMissing)
 {
-    const TempDir empty;
+    // The superuser reads every file; as root the tool runs as "nobody" here.
+    const TempDir dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    write_empty_dictionaries(dir);
+    for (const char* name : {"1.jpg", "2.jpg", "3.jpg"}) fs::permissions(dir.path() / name, fs::perms::none);
+    RunOptions options;
+    options.as_nobody = ::geteuid() == 0;
     struct Case {
         Arguments arguments;
         std::string out;
@@ -94,17 +106,44 @@ TEST(LookupCommand, MissingDictionariesThatAreNeededAreNamedAndTheLookupsAnswerM
         {{"lookup", "中"}, "中\n拼 音:  暂缺\n86五笔: 暂缺\n98五笔: 暂缺\n区位码: 5448\n", {"1.jpg", "2.jpg", "3.jpg"}},
     };
     for (const auto& c : cases) {
-        Arguments arguments{"--data-dir", empty.path().string()};
+        Arguments arguments{"--data-dir", dir.path().string()};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const ProgramRun run = run_cli(arguments);
+        const ProgramRun run = run_cli(arguments, options);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, c.out);
         std::string expected_err;
         for (const std::string& name : c.named) {
-            expected_err += "zivaro-cli: warning: cannot use the dictionary " + (empty.path() / name).string() +
-                            ": No such file or directory; its lookups answer 暂缺\n";
+            expected_err += "zivaro-cli: warning: cannot use the dictionary " + (dir.path() / name).string() +
+                            ": Permission denied; its lookups answer 暂缺\n";
         }
         EXPECT_EQ(run.err, expected_err);
+    }
+}
+
+TEST(CommandLine, ADataDirThatIsNoDictionaryFolderIsAnError)
+{
+    const TempDir dir;
+    const auto file = dir.file("file.txt", "");
+    fs::create_directory(dir.path() / "empty");
+    fs::create_directory(dir.path() / "partial");
+    std::ofstream(dir.path() / "partial/2.jpg") << "x";
+    struct Case {
+        fs::path folder;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {dir.path() / "none", "no such folder"},
+        {file, "not a folder"},
+        {"", "no such folder"},
+        {dir.path() / "empty", "the folder lacks the dictionaries 1.jpg, 2.jpg, 3.jpg"},
+        {dir.path() / "partial", "the folder lacks the dictionaries 1.jpg, 3.jpg"},
+    };
+    for (const auto& c : cases) {
+        // Even the quwei code, which reads no file, must not pass over a wrong folder.
+        const ProgramRun run = run_cli({"--data-dir", c.folder.string(), "lookup", "--kind", "quwei", "中"});
+        EXPECT_EQ(run.status, 2) << c.folder;
+        EXPECT_EQ(run.out, "") << c.folder;
+        EXPECT_EQ(run.err, "zivaro-cli: --data-dir " + c.folder.string() + ": " + c.problem + "\n");
     }
 }
 
@@ -123,6 +162,8 @@ TEST(CommandLine, MistakesExitWithStatusTwoAndSayWhat)
         {{"lookup", "--bogus", "中"}, "--bogus"},
         {{"lookup", "-x"}, "-x"},
         {{}, "A subcommand is required"},
+        {{"lookpu", "中"}, "unknown command \"lookpu\"; the commands are lookup and convert"},
+        {{"--data-dir", "/tmp", "frob"}, "unknown command \"frob\""},
         {{"convert", "--to-encoding", "gbk"}, "--kind is required"},
         {{"convert", "--kind", "pinyin", "--from-encoding", "latin1"}, "unknown encoding \"latin1\""},
         {{"convert", "--kind", "pinyin", "--to-encoding", "utf-16le"}, "unknown output encoding"},
@@ -135,20 +176,36 @@ TEST(CommandLine, MistakesExitWithStatusTwoAndSayWhat)
     }
 }
 
-TEST(CommandLine, HelpAndVersion)
+TEST(CommandLine, VersionTheGnuWay)
 {
     const ProgramRun version = run_cli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "5.30\n");
+    EXPECT_EQ(version.out, "zivaro-cli (Zivaro) 5.30\n"
+                           "Copyright (C) 2026 the Zivaro developers.\n"
+                           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.\n");
+}
 
-    const ProgramRun help = run_cli({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("lookup"), std::string::npos);
-    EXPECT_NE(help.out.find("convert"), std::string::npos);
-
-    const ProgramRun convert_help = run_cli({"convert", "--help"});
-    EXPECT_EQ(convert_help.status, 0);
-    EXPECT_NE(convert_help.out.find("--from-encoding"), std::string::npos);
+TEST(CommandLine, HelpFitsEightyColumnsAndSaysWhereToReportProblems)
+{
+    struct Case {
+        Arguments arguments;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {{"--help"}, {"lookup", "convert", "--data-dir DIR", "Exit status:", "Report problems"}},
+        {{"lookup", "--help"}, {"--kind KIND", "--json", "Report problems"}},
+        {{"convert", "--help"}, {"--from-encoding", "--to-encoding", "Report problems"}},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun help = run_cli(c.arguments);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        for (const std::string& text : c.says) EXPECT_NE(help.out.find(text), std::string::npos) << text;
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(display_columns(line), 80u) << line;
+    }
 }
 
 TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure)

@@ -20,6 +20,11 @@ if(ZIVARO_SANITIZE OR ZIVARO_FUZZ)
   endif()
 else()
   add_compile_definitions(ZIVARO_SANITIZED=0)
+  # The hardening Debian builds its packages with (dpkg-buildflags): checked
+  # buffer functions, a guarded stack, relocations read-only from the start.
+  add_compile_options(-fstack-protector-strong)
+  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  add_link_options(LINKER:-z,relro,-z,now)
 endif()
 if(ZIVARO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)

@@ -110,10 +110,12 @@ protected:
     {
         input().setPlainText(QStringLiteral("before"));
         output().setPlainText(QStringLiteral("output"));
-        window().set_open_file_dialog([this](QWidget&, const QString& title, const QString& filter) {
-            asked_.append(title + u'|' + filter);
-            return answer_;
-        });
+        window().set_open_file_dialog(
+            [this](QWidget&, const QString& title, const QString& filter, const QString& folder) {
+                asked_.append(title + u'|' + filter);
+                started_in_.append(folder);
+                return answer_;
+            });
     }
 
     QString write(const char* name, const QByteArray& bytes)
@@ -134,6 +136,7 @@ protected:
     QTemporaryDir files_;
     QString answer_;
     QStringList asked_;
+    QStringList started_in_;
 };
 
 TEST_F(OpenTextFile, ReadsEveryCommonEncodingIntoTheInputBoxAndLeavesTheOutput)
@@ -172,6 +175,16 @@ TEST_F(OpenTextFile, CancelMissingFileOrDirectoryLeaveBothBoxesAsTheyWere)
         EXPECT_EQ(output().toPlainText(), QStringLiteral("output"));
     }
     EXPECT_EQ(asked_.size(), 5);
+}
+
+TEST_F(OpenTextFile, StartsInTheHomeFolderThenWhereTheLastFileWasChosen)
+{
+    const QTemporaryDir other;
+    open(QString());  // cancelled: no folder was used
+    open(write("first.txt", "a"));
+    open(other.filePath(QStringLiteral("missing.txt")));  // chosen there, though it cannot be read
+    open(QString());
+    EXPECT_EQ(started_in_, (QStringList{QDir::homePath(), QDir::homePath(), files_.path(), other.path()}));
 }
 
 TEST_F(OpenTextFile, AnUnreadableFileLeavesTheInputBoxAsItWas)

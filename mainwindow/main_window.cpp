@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -16,6 +17,7 @@ namespace zivaro {
 namespace {
 
 constexpr char kHelpFileName[] = "Zivaro帮助.chm";
+constexpr char kHelpPages[] = "help/index.html";
 constexpr std::chrono::milliseconds kFocusDelay{100};
 constexpr std::chrono::milliseconds kExitPause{100};
 constexpr std::chrono::seconds kNewsTick{1};
@@ -24,14 +26,16 @@ const QString kTextFileFilter = QStringLiteral("文本文件 (*.txt);;所有文�
 
 }  // namespace
 
-MainWindow::MainWindow(std::filesystem::path program_folder, DesktopServices& services)
-    : program_folder_(std::move(program_folder)), services_(services), tray_icon_(services),
-      news_ban_(news_ban_file(program_folder_)),
-      news_popup_(PopupEnvironment{.desktop = services}, news_page_address(program_folder_)),
+MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
+    : folders_(std::move(folders)), services_(services), tray_icon_(services),
+      news_ban_(news_ban_file(folders_.settings)),
+      news_popup_(PopupEnvironment{.desktop = services}, news_page_address(folders_.data)),
       news_scheduler_(program_scheduler_links(news_ban_, news_popup_, services, news_timer_))
 {
     setObjectName(QStringLiteral("MainWindow"));
-    // A sizable frame with a minimise box and no maximise box.
+    // A minimise box and no maximise box; the size is fixed below, since
+    // window managers that draw their own boxes offer to maximise any window
+    // that may grow.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
@@ -43,8 +47,8 @@ MainWindow::MainWindow(std::filesystem::path program_folder, DesktopServices& se
     query_panel_ = new QueryPanel(dictionary_, single_character_panel_);
     batch_panel_ = new BatchPanel(dictionary_, client);
     menus_ = build_main_window_menus(*menuBar(), *this);
-    resize(layout::kClientSize.width(),
-           layout::kClientSize.height() + menuBar()->heightForWidth(layout::kClientSize.width()));
+    setFixedSize(layout::kClientSize.width(),
+                 layout::kClientSize.height() + menuBar()->heightForWidth(layout::kClientSize.width()));
 
     connect(browser_panel_, &BrowserPanel::character_chosen, query_panel_, &QueryPanel::look_up_character);
     connect_menus();
@@ -90,7 +94,7 @@ void MainWindow::start_up()
     started_up_ = true;
     setWindowTitle(QStringLiteral("Zivaro ") + shown_version());
     batch_panel_->use_typing_colour();
-    dictionary_ = Dictionary::load_from_program_folder(program_folder_);
+    dictionary_ = Dictionary::load_from_program_folder(folders_.data);
     browser_panel_->choose_letter(0);
     show_single_character_mode();
     news_ban_.read_file();
@@ -140,10 +144,11 @@ void MainWindow::show_mode(bool single_character)
 
 void MainWindow::open_text_file()
 {
-    const QString path = open_file_dialog_(*this, kOpenTitle, kTextFileFilter);
+    const QString path = open_file_dialog_(*this, kOpenTitle, kTextFileFilter, open_folder_);
     if (path.isEmpty()) {
         return;
     }
+    open_folder_ = QFileInfo(path).absolutePath();
     const BusyPointer busy;
     if (const std::optional<QString> text = read_text_file(path)) {
         batch_panel_->replace_input(*text);
@@ -152,13 +157,14 @@ void MainWindow::open_text_file()
 
 void MainWindow::open_help_file()
 {
-    services_.open_file(program_folder_ /
-                        std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(kHelpFileName))));
+    const std::filesystem::path help_file =
+        folders_.data / std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(kHelpFileName)));
+    services_.open_file(services_.has_program_for(help_file) ? help_file : folders_.data / kHelpPages);
 }
 
 void MainWindow::open_home_page()
 {
-    services_.open_address(home_page_address(program_folder_));
+    services_.open_address(home_page_address(folders_.data));
 }
 
 // The check mark shows the ban as it now stands, whether or not the file

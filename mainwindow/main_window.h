@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QMainWindow>
 #include <QTimer>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "desktop/tray_icon.h"
 #include "dictionary/dictionary.h"
+#include "installation/program_folders.h"
 #include "mainwindow/batch_panel.h"
 #include "mainwindow/browser_panel.h"
 #include "mainwindow/main_window_menus.h"
@@ -26,8 +28,9 @@ namespace zivaro {
 // fails is skipped quietly and the command goes on.
 class MainWindow : public QMainWindow {
 public:
-    // `program_folder` holds img/ with the dictionaries; `services` is the desktop.
-    MainWindow(std::filesystem::path program_folder, DesktopServices& services);
+    // `folders` are where the data lies (img/ with the dictionaries, pages/,
+    // the help) and where the settings go; `services` is the desktop.
+    MainWindow(ProgramFolders folders, DesktopServices& services);
 
     // Loads the dictionaries, shows the first letter's first character looked
     // up in single-character mode, reads the ban on the news pop-up and adds the
@@ -38,9 +41,12 @@ public:
     void show_batch_mode();
 
     // Opens a text file into the batch input; a cancelled dialog or a file that
-    // cannot be read leaves it as it was.
+    // cannot be read leaves it as it was. The dialog starts in the folder of
+    // the last file chosen, at first in the home folder.
     void open_text_file();
 
+    // The help file "Zivaro帮助.chm" when the desktop has a program for it,
+    // otherwise the same help as web pages in the browser.
     void open_help_file();
     void open_home_page();
     void toggle_news_ban();
@@ -90,7 +96,7 @@ private:
     void centre_on_screen();
     void show_mode(bool single_character);
 
-    std::filesystem::path program_folder_;
+    ProgramFolders folders_;
     DesktopServices& services_;  // the tray, the help file and the news pop-up use it
     Dictionary dictionary_;
     QWidget* single_character_panel_;
@@ -106,6 +112,7 @@ private:
     NewsPopup news_popup_;
     NewsScheduler news_scheduler_;
     OpenFileDialog open_file_dialog_ = show_open_file_dialog;
+    QString open_folder_ = QDir::homePath();
     std::function<void()> end_process_ = end_process_at_once;
     bool exiting_ = false;
     bool started_up_ = false;

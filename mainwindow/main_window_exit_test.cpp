@@ -63,7 +63,7 @@ TEST_F(ExitTest, TheIconBringsBackTheMinimisedWindowNormalEvenAfterMaximised)
 TEST_F(ExitTest, StartUpMinimisedRemembersTheNormalState)
 {
     RecordingDesktopServices services;
-    MainWindow minimised(folder_.path(), services);
+    MainWindow minimised(ProgramFolders::portable(folder_.path()), services);
     minimised.setWindowState(Qt::WindowMinimized);
     minimised.start_up();
     EXPECT_EQ(minimised.tray_icon().restore_state(), WindowState::Normal);

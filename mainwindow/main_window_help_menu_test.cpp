@@ -1,6 +1,7 @@
 // The Help menu, the notification icon's menu, the ban on the news pop-up and
 // its schedule, through the real window.
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "mainwindow/testing/fixture_program_folder.h"
@@ -48,7 +49,8 @@ TEST_P(HelpMenuEntries, RunTheirCommand)
 
     Calls expected;
     if (std::string_view(c.operation) == "open_file") {
-        expected.push_back({"open_file", {QString::fromStdU16String((folder_.path() / "Zivaro帮助.chm").u16string())}});
+        expected.push_back(
+            {"open_file", {QString::fromStdU16String((folder_.path() / "help/index.html").u16string())}});
     } else if (std::string_view(c.operation) == "open_address") {
         expected.push_back({"open_address", {home_page()}});
     }
@@ -74,10 +76,26 @@ INSTANTIATE_TEST_SUITE_P(Entries, HelpMenuEntries,
                                          EntryCase{"tray_do_nothing", &MainWindowMenus::tray_do_nothing, "", false}),
                          [](const testing::TestParamInfo<EntryCase>& test) { return std::string(test.param.name); });
 
+TEST(HelpFile, IsTheChmWhenTheDesktopHasAProgramForItElseTheWebPages)
+{
+    FixtureProgramFolder folder;
+    StartedMainWindow started(folder.path());
+    const QString chm = QString::fromStdU16String((folder.path() / "Zivaro帮助.chm").u16string());
+    for (const bool has_program : {true, false}) {
+        started.services.calls.clear();
+        started.services.scripted_has_program = has_program;
+        started.window.open_help_file();
+        const QString opened =
+            has_program ? chm : QString::fromStdU16String((folder.path() / "help/index.html").u16string());
+        EXPECT_EQ(started.services.calls, (Calls{{"has_program_for", {chm}}, {"open_file", {opened}}})) << has_program;
+    }
+}
+
 TEST(HelpFile, AProgramFolderEndingInASeparatorGetsNoSecondOne)
 {
     FixtureProgramFolder folder;
     StartedMainWindow started(folder.path().string() + "/");
+    started.services.scripted_has_program = true;
     started.window.open_help_file();
     const Calls opened = started.services.calls_of(QStringLiteral("open_file"));
     ASSERT_EQ(opened.size(), 1u);
@@ -108,6 +126,21 @@ TEST_F(HelpMenuTest, TheBanItemFlipsItsMarkAndRewritesTheFileEachTime)
     EXPECT_EQ(file_text(file), QStringLiteral("False\r\n"));
 }
 
+TEST(NewsBanOfAnInstalledCopy, LivesInTheSettingsFolderNotBesideTheData)
+{
+    FixtureProgramFolder data;
+    const QTemporaryDir home;
+    const std::filesystem::path settings = std::filesystem::path(home.path().toStdString()) / "config/zivaro";
+    {
+        StartedMainWindow started(ProgramFolders{data.path(), settings});
+        started.window.menus().no_news_popup->trigger();
+    }
+    EXPECT_EQ(file_text(settings / "v.sz"), QStringLiteral("True\r\n"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "v.sz"));
+    StartedMainWindow next_run(ProgramFolders{data.path(), settings});
+    EXPECT_TRUE(next_run.window.menus().no_news_popup->isChecked());
+}
+
 TEST_F(HelpMenuTest, StartUpSetsTheBanMarkFromTheFile)
 {
     struct Case {
@@ -136,6 +169,7 @@ TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheWarningIcon)
     EXPECT_EQ(shown.title, QStringLiteral("关于Zivaro..."));
     EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    EXPECT_EQ(shown.ok_text, QStringLiteral("确定"));
     EXPECT_EQ(window().shown_version(), QStringLiteral("5.30"));
 }
 

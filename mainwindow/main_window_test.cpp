@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, MissingPinyinFileStillOpensTheWindowWithABlankBrowser)
 TEST_F(MainWindowTest, StartUpRunsOnceBeforeTheFirstShow)
 {
     RecordingDesktopServices services;
-    MainWindow window(folder_.path(), services);
+    MainWindow window(ProgramFolders::portable(folder_.path()), services);
     EXPECT_EQ(window.windowTitle(), QString());
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zivaro 5.30"));

@@ -87,6 +87,42 @@ TEST_F(MainWindowOnX, TypedCharacterIsLookedUpByTheQueryButton)
     EXPECT_EQ(query().answer_box(LookupKind::Quwei).text(), QStringLiteral("5448"));
 }
 
+TEST_F(MainWindowOnX, EnterInTheInputBoxLooksUp)
+{
+    xdotool({"mousemove", "0", "0"});  // away first: a click waits for ever on a pointer already there
+    click(query().input_box());
+    ASSERT_TRUE(wait_until([&] { return query().input_box().hasFocus(); }));
+    xdotool({"key", "--clearmodifiers", "ctrl+a", "BackSpace"});
+    xdotool({"type", "--delay", "50", QStringLiteral("国")});
+    ASSERT_TRUE(wait_until([&] { return query().input_box().text() == QStringLiteral("国"); }));
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(wait_until([&] { return query().answer_box(LookupKind::Quwei).text() == QStringLiteral("2590"); }));
+    EXPECT_EQ(answers(window()), expected_answers(window(), u"国"));
+}
+
+TEST_F(MainWindowOnX, CtrlOOpensATextFileInBatchModeAndCtrlQTakesTheOneWayOut)
+{
+    int dialogs = 0;
+    window().set_open_file_dialog([&](QWidget&, const QString&, const QString&, const QString&) {
+        ++dialogs;
+        return QString();
+    });
+    bool ended = false;
+    window().set_process_end([&] { ended = true; });
+
+    window().show_batch_mode();
+    xdotool({"key", "--clearmodifiers", "ctrl+o"});
+    EXPECT_TRUE(wait_until([&] { return dialogs == 1; }));
+    window().show_single_character_mode();  // where the item is off
+    xdotool({"key", "--clearmodifiers", "ctrl+o"});
+    QTest::qWait(300);
+    EXPECT_EQ(dialogs, 1);
+
+    xdotool({"key", "--clearmodifiers", "ctrl+q"});
+    EXPECT_TRUE(wait_until([&] { return ended; })) << "the exit timer did not end the program";
+    EXPECT_TRUE(window().is_exiting());
+}
+
 TEST_F(MainWindowOnX, LetterSyllableAndCharacterClicksLeadToTheCharacter)
 {
     click(browser().letter_button(kLetterZ));

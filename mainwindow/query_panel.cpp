@@ -35,6 +35,8 @@ QueryPanel::QueryPanel(const Dictionary& dictionary, QWidget* parent)
         answer_boxes_[k]->setGeometry(layout::kAnswers[k].box);
     }
     connect(look_up_button_, &QPushButton::clicked, this, &QueryPanel::look_up_input);
+    connect(input_box_, &QLineEdit::returnPressed, this, &QueryPanel::look_up_input);
+    set_tab_order();
 }
 
 void QueryPanel::look_up_character(const QString& character)
@@ -69,6 +71,18 @@ void QueryPanel::focus_input()
 {
     input_box_->setFocus();
     input_box_->setCursorPosition(static_cast<int>(input_box_->text().size()));
+}
+
+// The input, the query button, then the answers as they are read: the top
+// row left to right, then the bottom row.
+void QueryPanel::set_tab_order()
+{
+    QWidget* previous = look_up_button_;
+    setTabOrder(input_box_, look_up_button_);
+    for (LookupKind kind : {LookupKind::Pinyin, LookupKind::Quwei, LookupKind::Wubi86, LookupKind::Wubi98}) {
+        setTabOrder(previous, &answer_box(kind));
+        previous = &answer_box(kind);
+    }
 }
 
 }  // namespace zivaro

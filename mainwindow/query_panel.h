@@ -24,6 +24,7 @@ public:
 
     // Keeps the input's first character, without the spaces around it, and
     // shows its four answers; a new query never leaves an old answer standing.
+    // The query button and Enter in the input box run it.
     void look_up_input();
 
     // Puts the caret at the end of the input box, nothing selected.
@@ -36,6 +37,7 @@ public:
 
 private:
     static void show_answer(ColouredLineEdit& box, const QString& answer);
+    void set_tab_order();
 
     const Dictionary& dictionary_;
     QLabel* input_prompt_;

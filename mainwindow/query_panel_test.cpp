@@ -200,5 +200,21 @@ TEST(QueryPanelRealDictionaries, EachAnswerBoxIsWideEnoughForTheRealAnswersOfIts
     }
 }
 
+TEST_F(QueryTest, TabGoesFromTheInputToTheQueryButtonThenTheAnswersAsTheyAreRead)
+{
+    StartedMainWindow started(folder_.path());
+    started.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&started.window));
+    QueryPanel& query = started.window.query_panel();
+    query.focus_input();
+    const QWidget* expected[] = {&query.look_up_button(), &query.answer_box(LookupKind::Pinyin),
+                                 &query.answer_box(LookupKind::Quwei), &query.answer_box(LookupKind::Wubi86),
+                                 &query.answer_box(LookupKind::Wubi98)};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << QApplication::focusWidget()->metaObject()->className();
+    }
+}
+
 }  // namespace
 }  // namespace zivaro

@@ -15,11 +15,6 @@
 
 namespace zivaro {
 
-std::filesystem::path program_folder()
-{
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
-}
-
 QRect primary_screen_geometry()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();

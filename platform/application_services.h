@@ -2,12 +2,8 @@
 
 #include <QRect>
 #include <chrono>
-#include <filesystem>
 
 namespace zivaro {
-
-// The folder that holds the running program: its data files lie beside it.
-std::filesystem::path program_folder();
 
 // The primary screen's whole area in logical pixels; empty when there is none.
 QRect primary_screen_geometry();

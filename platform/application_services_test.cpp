@@ -10,12 +10,6 @@
 namespace zivaro {
 namespace {
 
-TEST(ApplicationServices, ProgramFolderHoldsTheRunningProgram)
-{
-    const auto program = program_folder() / QCoreApplication::applicationFilePath().section('/', -1).toStdString();
-    EXPECT_TRUE(std::filesystem::exists(program)) << program;
-}
-
 TEST(ApplicationServices, ScreenGeometryIsThePrimaryScreens)
 {
     EXPECT_EQ(primary_screen_geometry(), QGuiApplication::primaryScreen()->geometry());

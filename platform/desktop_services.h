@@ -28,6 +28,9 @@ public:
     virtual void open_file(const std::filesystem::path& path) = 0;
     virtual void open_address(const QUrl& address) = 0;
 
+    // True when the desktop has a default program for files of this one's type.
+    virtual bool has_program_for(const std::filesystem::path& file) = 0;
+
     // The one notification-area icon: added with its picture and the callback
     // that receives its clicks, given a tip, removed. Removing an icon that is
     // not there does nothing.

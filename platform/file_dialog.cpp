@@ -4,10 +4,10 @@
 
 namespace zivaro {
 
-QString show_open_file_dialog(QWidget& parent, const QString& title, const QString& name_filter)
+QString show_open_file_dialog(QWidget& parent, const QString& title, const QString& name_filter, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(&parent, title, QString(), name_filter, nullptr,
-                                        QFileDialog::HideNameFilterDetails);
+    return QFileDialog::getOpenFileName(&parent, title, folder, name_filter, nullptr,
+                                        QFileDialog::HideNameFilterDetails | QFileDialog::DontUseNativeDialog);
 }
 
 }  // namespace zivaro

@@ -7,13 +7,15 @@ class QWidget;
 
 namespace zivaro {
 
-// Asks the user for a file to open, offering the files that `name_filter`
-// (Qt's form: "文本文件 (*.txt);;所有文件 (*)") lets through; an empty name when
-// cancelled. The window takes one of these so that tests can answer in the
-// user's place.
-using OpenFileDialog = std::function<QString(QWidget& parent, const QString& title, const QString& name_filter)>;
+// Asks the user for a file to open, starting in `folder` and offering the
+// files that `name_filter` (Qt's form: "文本文件 (*.txt);;所有文件 (*)") lets
+// through; an empty name when cancelled. The window takes one of these so that
+// tests can answer in the user's place.
+using OpenFileDialog =
+    std::function<QString(QWidget& parent, const QString& title, const QString& name_filter, const QString& folder)>;
 
-// The desktop's own Open dialog, showing the filters' descriptions as written.
-QString show_open_file_dialog(QWidget& parent, const QString& title, const QString& name_filter);
+// Qt's own Open dialog, which speaks the window's language on every desktop,
+// showing the filters' descriptions as written.
+QString show_open_file_dialog(QWidget& parent, const QString& title, const QString& name_filter, const QString& folder);
 
 }  // namespace zivaro

@@ -8,8 +8,10 @@ namespace zivaro {
 QStringList song_families()
 {
     static const QStringList families = [] {
-        QStringList list{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-                         QStringLiteral("AR PL SungtiL GB")};
+        // Noto Serif CJK SC draws every character of GBK; the Ming faces after
+        // it lack many rarer ones.
+        QStringList list{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                         QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB")};
         const QStringList installed = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
         if (!installed.isEmpty()) {
             list.append(installed.front());

@@ -5,8 +5,9 @@
 
 namespace zivaro {
 
-// "宋体" in the given size: the Song face where it exists, otherwise a Song or
-// Ming face that Linux desktops ship, and last whatever Chinese face is installed.
+// "宋体" in the given size: the Song face where it exists, otherwise a serif
+// face that Linux desktops ship (Noto Serif CJK SC, which covers GBK, then the
+// Ming faces), and last whatever Chinese face is installed.
 QFont song_font(double points, bool bold = false);
 
 // The families tried for "宋体", in order.

@@ -25,14 +25,24 @@ void widen_to_title(QMessageBox& box)
                   grid->columnCount());
 }
 
+void run_box(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // the text is never read as markup
+    widen_to_title(box);
+    box.exec();
+}
+
 }  // namespace
 
 void show_warning_box(QWidget& parent, const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, &parent);
-    box.setTextFormat(Qt::PlainText);  // the text is never read as markup
-    widen_to_title(box);
-    box.exec();
+    run_box(QMessageBox::Warning, title, text, &parent);
+}
+
+void show_error_box(const QString& title, const QString& text)
+{
+    run_box(QMessageBox::Critical, title, text, nullptr);
 }
 
 }  // namespace zivaro

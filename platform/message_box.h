@@ -10,4 +10,7 @@ namespace zivaro {
 // returns when the user closes it.
 void show_warning_box(QWidget& parent, const QString& title, const QString& text);
 
+// The same with the error icon, for a program that has no window to show.
+void show_error_box(const QString& title, const QString& text);
+
 }  // namespace zivaro

@@ -24,6 +24,21 @@ TEST(MessageBox, WarningBoxIsModalWithItsTitleTextAndOkButton)
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
     EXPECT_EQ(shown.format, Qt::PlainText);
     EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+    EXPECT_EQ(shown.ok_text, QStringLiteral("确定"));
+}
+
+TEST(MessageBox, ErrorBoxNeedsNoWindow)
+{
+    ShownMessageBox shown;
+    read_and_close_next_message_box(shown);
+
+    show_error_box(QStringLiteral("Zivaro"), QStringLiteral("找不到\n  /opt"));
+
+    ASSERT_TRUE(shown.found);
+    EXPECT_EQ(shown.title, QStringLiteral("Zivaro"));
+    EXPECT_EQ(shown.text, QStringLiteral("找不到\n  /opt"));
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.format, Qt::PlainText);
 }
 
 TEST(MessageBox, IsWideEnoughForItsWholeTitle)

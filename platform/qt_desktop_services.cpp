@@ -4,12 +4,19 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QNetworkInformation>
+#include <QProcess>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 namespace zivaro {
+namespace {
+
+constexpr int kQueryTimeout = 5000;  // milliseconds; xdg-mime reads a few small files
+
+}  // namespace
 
 QtDesktopServices::QtDesktopServices() = default;
 QtDesktopServices::~QtDesktopServices() = default;
@@ -34,6 +41,20 @@ void QtDesktopServices::open_file(const std::filesystem::path& path)
 void QtDesktopServices::open_address(const QUrl& address)
 {
     QDesktopServices::openUrl(address);
+}
+
+// xdg-mime answers as the desktop's own file managers do, from the user's and
+// the system's default applications and the programs installed for a type.
+bool QtDesktopServices::has_program_for(const std::filesystem::path& file)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromStdU16String(file.u16string()));
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type.name()});
+    if (!query.waitForFinished(kQueryTimeout) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+        query.kill();
+        return false;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 void QtDesktopServices::add_tray_icon(const QIcon& icon, TrayCallback callback)

@@ -15,6 +15,7 @@ public:
 
     void open_file(const std::filesystem::path& path) override;
     void open_address(const QUrl& address) override;
+    bool has_program_for(const std::filesystem::path& file) override;
     void add_tray_icon(const QIcon& icon, TrayCallback callback) override;
     void set_tray_tip(const QString& tip) override;
     void remove_tray_icon() override;

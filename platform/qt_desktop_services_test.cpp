@@ -1,7 +1,10 @@
 #include "platform/qt_desktop_services.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -22,6 +25,77 @@ TEST(TrayClick, EveryActivationOfTheIconIsOneOfOurClicks)
     for (const auto& c : cases) {
         EXPECT_EQ(tray_click_for(c.reason), c.click) << c.reason;
     }
+}
+
+// A desktop of folders of our own, as xdg-mime reads it: the installed
+// programs' entries and the user's default applications.
+class DesktopDefaults : public testing::Test {
+protected:
+    DesktopDefaults()
+    {
+        const QDir root(root_.path());
+        root.mkpath(QStringLiteral("data/applications"));
+        root.mkpath(QStringLiteral("config"));
+        // The system's types of files stay known, to xdg-mime as to Qt.
+        QFile::link(QStringLiteral("/usr/share/mime"), root.filePath(QStringLiteral("data/mime")));
+        const struct {
+            const char* name;
+            QString value;
+        } variables[] = {
+            {"XDG_DATA_HOME", root.filePath(QStringLiteral("data"))},
+            {"XDG_DATA_DIRS", root.filePath(QStringLiteral("data"))},
+            {"XDG_CONFIG_HOME", root.filePath(QStringLiteral("config"))},
+            {"XDG_CONFIG_DIRS", root.filePath(QStringLiteral("config"))},
+        };
+        for (const auto& variable : variables) {
+            saved_.append({variable.name, qgetenv(variable.name)});
+            qputenv(variable.name, variable.value.toUtf8());
+        }
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"}) {
+            saved_.append({name, qgetenv(name)});
+            qunsetenv(name);
+        }
+    }
+    ~DesktopDefaults() override
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+
+    void install_chm_viewer() const
+    {
+        write(QStringLiteral("data/applications/chm-viewer.desktop"),
+              "[Desktop Entry]\nType=Application\nName=CHM viewer\nExec=true %f\n"
+              "MimeType=application/vnd.ms-htmlhelp;\n");
+        write(QStringLiteral("config/mimeapps.list"),
+              "[Default Applications]\napplication/vnd.ms-htmlhelp=chm-viewer.desktop\n");
+    }
+
+    QTemporaryDir root_;
+
+private:
+    void write(const QString& name, const QByteArray& text) const
+    {
+        QFile file(QDir(root_.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QList<QPair<const char*, QByteArray>> saved_;
+};
+
+TEST_F(DesktopDefaults, HasProgramForAFileOnlyWhenTheDesktopHasADefaultForItsType)
+{
+    QtDesktopServices services;
+    const std::filesystem::path help = std::filesystem::path(root_.path().toStdString()) / "Zivaro帮助.chm";
+    EXPECT_FALSE(services.has_program_for(help));
+    install_chm_viewer();
+    EXPECT_TRUE(services.has_program_for(help));
+    EXPECT_FALSE(services.has_program_for(std::filesystem::path(root_.path().toStdString()) / "page.zivaro-none"));
 }
 
 TEST(QtDesktopServices, WindowOperationsChangeTheWindowAndKeepItsPlace)

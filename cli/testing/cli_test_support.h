@@ -4,52 +4,34 @@
 #include <string>
 #include <vector>
 
+#include "installation/testing/program_run.h"
+
 // Runs the real zivaro-cli as a process, with real files, the way users and
 // scripts do.
 namespace zivaro::cli::testing {
 
-struct ProgramRun {
-    int status = -1;  // the exit status; -1 when the program did not exit normally
-    std::string out;
-    std::string err;
-    long max_resident_kib = 0;  // the peak memory of the process
-};
-
-struct RunOptions {
-    std::filesystem::path stdin_path = "/dev/null";
-    std::filesystem::path stdout_path;  // empty: capture into `out`
-    // Run as the unprivileged user "nobody" (through setpriv; needs root), for
-    // what file permissions do to an ordinary user.
-    bool as_nobody = false;
-};
+using zivaro::test_support::ProgramRun;
+using zivaro::test_support::read_file;
+using zivaro::test_support::TempDir;
+using RunOptions = zivaro::test_support::ProgramOptions;
 
 inline RunOptions stdin_from(std::filesystem::path path)
 {
-    return {std::move(path), {}};
+    RunOptions options;
+    options.stdin_path = std::move(path);
+    return options;
 }
 inline RunOptions stdout_to(std::filesystem::path path)
 {
-    return {"/dev/null", std::move(path)};
+    RunOptions options;
+    options.stdout_path = std::move(path);
+    return options;
 }
 
+// Puts an empty file of each dictionary's name into `dir`, so that it is a
+// dictionary folder whose files a test may then fill.
+void write_empty_dictionaries(const TempDir& dir);
+
 ProgramRun run_cli(const std::vector<std::string>& arguments, const RunOptions& options = {});
-
-// A fresh folder, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    // Writes `bytes` to a file of that name in the folder and answers its path.
-    std::filesystem::path file(const std::string& name, const std::string& bytes) const;
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string read_file(const std::filesystem::path& path);
 
 }  // namespace zivaro::cli::testing

@@ -10,12 +10,13 @@
 
 namespace zivaro {
 
-// A main window over the recording desktop, its start-up already run.
+// A main window over the recording desktop, its start-up already run: a
+// portable copy in `program_folder`, or with data and settings apart.
 struct StartedMainWindow {
-    explicit StartedMainWindow(const std::filesystem::path& program_folder) : window(program_folder, services)
-    {
-        window.start_up();
-    }
+    explicit StartedMainWindow(const std::filesystem::path& program_folder)
+        : StartedMainWindow(ProgramFolders::portable(program_folder))
+    {}
+    explicit StartedMainWindow(const ProgramFolders& folders) : window(folders, services) { window.start_up(); }
 
     RecordingDesktopServices services;
     MainWindow window;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 #include "newspopup/ban/replace_file.h"
 
@@ -38,11 +39,22 @@ bool says_on(std::string_view line)
     return line == "True" || leading_number(line) == 1.0;
 }
 
+// The settings folder of an installed copy may not exist yet; like every
+// folder of the user's configuration it is made private (0700). A failure
+// shows when the file is written.
+void make_private_folders(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (folder.empty() || std::filesystem::exists(folder, error)) return;
+    make_private_folders(folder.parent_path());
+    ::mkdir(folder.c_str(), 0700);
+}
+
 }  // namespace
 
-std::filesystem::path news_ban_file(const std::filesystem::path& program_folder)
+std::filesystem::path news_ban_file(const std::filesystem::path& settings_folder)
 {
-    return program_folder / kNewsBanFileName;
+    return settings_folder / kNewsBanFileName;
 }
 
 bool ban_file_says_on(const std::filesystem::path& file)
@@ -87,6 +99,7 @@ void NewsBan::read_file()
 bool NewsBan::toggle()
 {
     on_ = !on_;
+    make_private_folders(file_.parent_path());
     replace_file_contents(file_, on_ ? "True\r\n" : "False\r\n");
     return on_;
 }

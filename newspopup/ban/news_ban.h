@@ -6,11 +6,12 @@
 
 namespace zivaro {
 
-// The file beside the program that keeps the user's ban on the automatic news
-// pop-up between runs.
+// The file in the settings folder (beside a portable program, else the user's
+// configuration folder) that keeps the user's ban on the automatic news pop-up
+// between runs.
 inline constexpr char kNewsBanFileName[] = "v.sz";
 
-std::filesystem::path news_ban_file(const std::filesystem::path& program_folder);
+std::filesystem::path news_ban_file(const std::filesystem::path& settings_folder);
 
 // What a ban file says: on when its first non-blank line is exactly "True",
 // or starts (after blanks) with a number equal to 1. A missing file, anything
@@ -33,9 +34,10 @@ public:
     // Start-up: takes the state the file holds.
     void read_file();
 
-    // Flips the ban and rewrites the file as one line, "True" or "False". The
-    // ban flips even when the file cannot be written; the file then keeps
-    // what it held. Returns the new state.
+    // Flips the ban and rewrites the file as one line, "True" or "False",
+    // making its folder first when it is missing. The ban flips even when the
+    // file cannot be written; the file then keeps what it held. Returns the
+    // new state.
     bool toggle();
 
     bool is_on() const { return on_; }

@@ -194,13 +194,23 @@ TEST_F(NewsBanFile, ToggleCreatesAMissingFileAndWritesThroughALink)
     EXPECT_EQ(read(folder_ / "saved"), "False\r\n");
 }
 
+TEST_F(NewsBanFile, ToggleMakesTheMissingSettingsFoldersPrivate)
+{
+    const fs::path settings = folder_ / "config" / "zivaro";
+    NewsBan ban(news_ban_file(settings));
+    EXPECT_TRUE(ban.toggle());
+    EXPECT_EQ(read(settings / "v.sz"), "True\r\n");
+    for (const fs::path& made : {folder_ / "config", settings}) {
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    }
+}
+
 TEST_F(NewsBanFile, WhenTheFileCannotBeWrittenTheBanStillFlipsAndTheOldStays)
 {
-    // Paths that even the superuser cannot write: a folder that does not
-    // exist, a "folder" that is a file, and a folder where the name is taken
-    // by a folder.
+    // Paths that even the superuser cannot write: a "folder" that is a file,
+    // one below it, and a folder where the name is taken by a folder.
     write(folder_ / "plain", "x");
-    const fs::path unwritable[] = {folder_ / "missing" / "v.sz", folder_ / "plain" / "v.sz"};
+    const fs::path unwritable[] = {folder_ / "plain" / "v.sz", folder_ / "plain" / "deeper" / "v.sz"};
     for (const fs::path& path : unwritable) {
         NewsBan ban(path);
         EXPECT_TRUE(ban.toggle()) << path;
@@ -235,7 +245,7 @@ TEST_F(NewsBanFile, AReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(read(file()), "True\r\n");
 }
 
-TEST(NewsBanFileName, SitsInTheProgramFolderWithOneSeparator)
+TEST(NewsBanFileName, SitsInTheSettingsFolderWithOneSeparator)
 {
     EXPECT_EQ(news_ban_file("/opt/zivaro"), fs::path("/opt/zivaro/v.sz"));
     EXPECT_EQ(news_ban_file("/opt/zivaro/"), fs::path("/opt/zivaro/v.sz"));

@@ -19,6 +19,7 @@ void read_and_close_next_message_box(ShownMessageBox& shown)
                  .icon = box->icon(),
                  .format = box->textFormat(),
                  .buttons = box->standardButtons(),
+                 .ok_text = box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->text() : QString(),
                  .width = box->width()};
         box->button(QMessageBox::Ok)->click();
     });

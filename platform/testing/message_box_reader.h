@@ -13,6 +13,7 @@ struct ShownMessageBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::StandardButtons buttons;
+    QString ok_text;
     int width = 0;
 };
 

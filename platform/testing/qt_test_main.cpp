@@ -1,9 +1,10 @@
 // Test main for widget tests: one application object for the whole run, in the
-// style the program itself uses.
+// style and language the program itself uses.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "platform/application_services.h"
+#include "platform/chinese_translations.h"
 
 int main(int argc, char** argv)
 {
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     zivaro::use_toolkit_style();
+    zivaro::speak_chinese();
     return RUN_ALL_TESTS();
 }

@@ -52,6 +52,12 @@ void RecordingDesktopServices::open_address(const QUrl& address)
     record(QStringLiteral("open_address"), {address.toString()});
 }
 
+bool RecordingDesktopServices::has_program_for(const std::filesystem::path& file)
+{
+    record(QStringLiteral("has_program_for"), {QString::fromStdU16String(file.u16string())});
+    return scripted_has_program;
+}
+
 void RecordingDesktopServices::add_tray_icon(const QIcon& icon, TrayCallback callback)
 {
     tray_callback_ = std::move(callback);

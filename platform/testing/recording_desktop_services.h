@@ -25,6 +25,7 @@ public:
     // Scripted answers.
     QRect scripted_work_area{0, 0, 1280, 984};
     bool scripted_connected = false;
+    bool scripted_has_program = false;
 
     // The calls of one operation, in order.
     std::vector<Call> calls_of(const QString& operation) const;
@@ -37,6 +38,7 @@ public:
 
     void open_file(const std::filesystem::path& path) override;
     void open_address(const QUrl& address) override;
+    bool has_program_for(const std::filesystem::path& file) override;
     void add_tray_icon(const QIcon& icon, TrayCallback callback) override;
     void set_tray_tip(const QString& tip) override;
     void remove_tray_icon() override;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace zivaro {
+
+// Where the window can be shown. Qt, left alone, aborts the program with a
+// core dump when it finds no display; this says why instead.
+//
+// Without a choice of the user's (QT_QPA_PLATFORM), an X display that answers
+// is used, which on a Wayland session is XWayland's: the news pop-up places
+// itself in the screen's corner and stays above the other windows, which
+// Wayland leaves to the compositor. A Wayland session without an X server is
+// left to Qt's own choice.
+struct WindowSystem {
+    std::string problem;     // why no window can be opened; empty when one can
+    bool x_display = false;  // Qt is to use the X display that answered
+};
+
+WindowSystem find_window_system();
+
+// Tells Qt to use the X display when `system` chose it, for the application
+// object made next; forget_platform_choice() takes that back once it is made,
+// so that programs we start (a browser) choose for themselves.
+void choose_platform(const WindowSystem& system);
+void forget_platform_choice(const WindowSystem& system);
+
+}  // namespace zivaro

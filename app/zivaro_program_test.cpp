@@ -1,0 +1,89 @@
+// The window program as a process: what it answers without a display, and
+// how it says that it cannot open a window.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "installation/testing/program_run.h"
+
+namespace zivaro {
+namespace {
+
+using test_support::ProgramOptions;
+using test_support::ProgramRun;
+using test_support::run_program;
+
+// The environment of a terminal with no graphical session, plus `display`.
+ProgramOptions without_display(std::optional<std::string> display = std::nullopt)
+{
+    ProgramOptions options;
+    options.environment = {{"DISPLAY", display}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
+    return options;
+}
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(ZivaroProgram, HelpAndVersionNeedNoDisplay)
+{
+    const ProgramRun help = run_program(ZIVARO_PROGRAM, {"--help"}, without_display());
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.starts_with("Usage: zivaro [OPTION]...\n")) << help.out;
+    EXPECT_NE(help.out.find("Exit status:"), std::string::npos);
+    EXPECT_NE(help.out.find("Report problems"), std::string::npos);
+    for (const std::string& line : lines_of(help.out)) EXPECT_LE(line.size(), 80u) << line;
+
+    const ProgramRun version = run_program(ZIVARO_PROGRAM, {"--version"}, without_display());
+    EXPECT_EQ(version.status, 0) << version.err;
+    const std::vector<std::string> lines = lines_of(version.out);
+    ASSERT_EQ(lines.size(), 5u) << version.out;
+    EXPECT_EQ(lines[0], "zivaro (Zivaro) 5.30");
+    EXPECT_TRUE(lines[2].starts_with("License GPLv3+")) << lines[2];
+}
+
+TEST(ZivaroProgram, WithoutADisplaySaysSoInOneLineAndExitsOne)
+{
+    struct Case {
+        std::optional<std::string> display;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {std::nullopt, "no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+        {":4711", "the X display \":4711\" does not answer"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_program(ZIVARO_PROGRAM, {}, without_display(c.display));
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(run.err, "zivaro: cannot open a window: " + c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(ZivaroProgram, AnArgumentOfNeitherOursNorQtsIsAMistake)
+{
+    ProgramOptions offscreen;
+    offscreen.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "zivaro: unknown option \"--bogus\""},
+        {{"-style", "Fusion", "file.txt"}, "zivaro: unexpected argument \"file.txt\""},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = run_program(ZIVARO_PROGRAM, c.arguments, offscreen);
+        EXPECT_EQ(run.status, 2);
+        // Qt may warn about the session before we speak.
+        EXPECT_TRUE(run.err.ends_with(c.message + "\nRun 'zivaro --help' for more information.\n")) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace zivaro
