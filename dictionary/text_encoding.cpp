@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cctype>
 #include <cstring>
 
@@ -10,8 +9,6 @@
 #include "dictionary/utf8.h"
 
 namespace zivaro {
-
-static_assert(std::endian::native == std::endian::little, "UTF-8 is decoded a word at a time");
 
 namespace {
 
@@ -53,6 +50,62 @@ bool is_utf8(std::string_view bytes, bool is_whole)
         i += seq.length;
     }
     return true;
+}
+
+// How far decode_utf8 came: the bytes it read, the code units it wrote, and
+// whether it stopped at an invalid sequence (else at the end or at a sequence
+// the bytes cut off).
+struct Utf8Progress {
+    std::size_t read;
+    std::size_t written;
+    bool invalid;
+};
+
+// Decodes UTF-8 into `out`, which has room for a unit a byte. Chinese text is
+// almost all three-byte sequences and some one-byte ones, decoded here
+// inline: lead 1110xxxx, then two 10xxxxxx, neither overlong nor a
+// surrogate. Kept out of line with plain locals, so that the loop keeps them
+// in registers.
+[[gnu::noinline]] Utf8Progress decode_utf8(std::string_view bytes, char16_t* out, bool strict)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    char16_t* next = out;
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned lead = b[i];
+        if (lead - 0xE0 < 0x10 && i + 2 < size) {
+            const unsigned second = b[i + 1];
+            const unsigned third = b[i + 2];
+            // Meaningful only when both are continuation bytes, as tested.
+            const unsigned c = (lead << 12) + (second << 6) + third - (0xE0u << 12 | 0x80u << 6 | 0x80u);
+            if (((second ^ 0x80) | (third ^ 0x80)) < 0x40 && c >= 0x800 && c - 0xD800 >= 0x800) {
+                *next++ = static_cast<char16_t>(c);
+                i += 3;
+                continue;
+            }
+        } else if (lead < 0x80) {
+            *next++ = static_cast<char16_t>(lead);
+            ++i;
+            continue;
+        }
+        const utf8::Sequence seq = utf8::sequence_at(bytes, i);
+        if (seq.status == utf8::Status::Truncated) break;
+        if (seq.status == utf8::Status::Invalid) {
+            if (strict) return {i, static_cast<std::size_t>(next - out), true};
+            *next++ = kReplacement;
+            ++i;
+            continue;
+        }
+        if (seq.value >= 0x10000) {
+            *next++ = static_cast<char16_t>(0xD800 + ((seq.value - 0x10000) >> 10));
+            *next++ = static_cast<char16_t>(0xDC00 + ((seq.value - 0x10000) & 0x3FF));
+        } else {
+            *next++ = static_cast<char16_t>(seq.value);
+        }
+        i += seq.length;
+    }
+    return {i, static_cast<std::size_t>(next - out), false};
 }
 
 }  // namespace
@@ -102,68 +155,13 @@ bool TextDecoder::decode(std::string_view bytes, std::u16string& out)
     };
     switch (encoding_) {
     case TextEncoding::Utf8: {
-        // Never more code units than bytes, so the output is sized once and
-        // written through a pointer: Chinese text is almost all one- and
-        // three-byte sequences, decoded here inline.
+        // Never more code units than bytes, so the output is sized once.
         const std::size_t start = out.size();
         out.resize(start + bytes.size());
-        char16_t* next = out.data() + start;
-        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-        const auto is_continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
-        const auto stop = [&] { out.resize(static_cast<std::size_t>(next - out.data())); };
-        while (i < bytes.size()) {
-            const unsigned char lead = b[i];
-            if (lead < 0x80) {
-                *next++ = lead;
-                ++i;
-                continue;
-            }
-            if (i + 3 < bytes.size()) {
-                // A three-byte sequence tested and decoded in one word: lead
-                // 1110xxxx, then two 10xxxxxx.
-                std::uint32_t word;
-                std::memcpy(&word, b + i, sizeof word);
-                if ((word & 0xC0C0F0) == 0x8080E0) {
-                    const auto c =
-                        static_cast<char16_t>((word & 0x0F) << 12 | (word & 0x3F00) >> 2 | (word & 0x3F0000) >> 16);
-                    if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
-                        *next++ = c;
-                        i += 3;
-                        continue;
-                    }
-                }
-            } else if (lead >= 0xE0 && lead <= 0xEF && i + 2 < bytes.size() && is_continuation(b[i + 1]) &&
-                       is_continuation(b[i + 2])) {
-                const auto c = static_cast<char16_t>((lead & 0x0F) << 12 | (b[i + 1] & 0x3F) << 6 | (b[i + 2] & 0x3F));
-                if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
-                    *next++ = c;
-                    i += 3;
-                    continue;
-                }
-            }
-            const utf8::Sequence seq = utf8::sequence_at(bytes, i);
-            if (seq.status == utf8::Status::Truncated) {
-                stop();
-                return keep_rest();
-            }
-            if (seq.status == utf8::Status::Invalid) {
-                if (strict_) {
-                    stop();
-                    return fail(base + i);
-                }
-                *next++ = kReplacement;
-                ++i;
-                continue;
-            }
-            if (seq.value >= 0x10000) {
-                *next++ = static_cast<char16_t>(0xD800 + ((seq.value - 0x10000) >> 10));
-                *next++ = static_cast<char16_t>(0xDC00 + ((seq.value - 0x10000) & 0x3FF));
-            } else {
-                *next++ = static_cast<char16_t>(seq.value);
-            }
-            i += seq.length;
-        }
-        stop();
+        const Utf8Progress progress = decode_utf8(bytes, out.data() + start, strict_);
+        out.resize(start + progress.written);
+        i = progress.read;
+        if (progress.invalid) return fail(base + i);
         break;
     }
     case TextEncoding::Utf16LE:

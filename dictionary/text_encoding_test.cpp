@@ -90,6 +90,26 @@ TEST(TextDecoder, StrictDecodersReportTheOffsetOfBadBytes)
     }
 }
 
+// The decoder reads three-byte sequences by a quick path of its own; it must
+// take and refuse exactly what the sequence reader does: overlong forms,
+// surrogates, bytes that are no continuation, a sequence at the very end.
+TEST(TextDecoder, ThreeByteSequencesReadAsTheSequenceReaderReadsThem)
+{
+    for (unsigned lead = 0xE0; lead <= 0xEF; ++lead) {
+        for (unsigned second = 0; second <= 0xFF; ++second) {
+            for (const unsigned third : {0x80u, 0xBFu, 0x41u, 0xC0u}) {
+                const std::string bytes{static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third)};
+                for (const std::string& text : {bytes, "a" + bytes + "b"}) {
+                    std::u16string decoded;
+                    TextDecoder decoder(TextEncoding::Utf8, false);
+                    ASSERT_TRUE(decoder.decode(text, decoded) && decoder.finish(decoded));
+                    ASSERT_EQ(decoded, utf8::decode(text)) << std::hex << lead << ' ' << second << ' ' << third;
+                }
+            }
+        }
+    }
+}
+
 TEST(DecodeTextFile, RecognisesEveryEncodingAndReplacesWhatItCannotRead)
 {
     EXPECT_EQ(decode_text_file("\xD6\xD0\xB9\xFA\r\n"), u"中国\r\n");
