@@ -33,11 +33,12 @@ bool PinyinData::adopt(std::string bytes)
 
 namespace {
 
-// An array of `count` items of `size` bytes at `offset` lies wholly in the
-// file and is aligned for its items.
-bool fits(std::string_view bytes, std::uint64_t offset, std::uint64_t count, std::uint64_t size)
+// An array of `count` items at `offset` lies wholly in the file and is
+// aligned for its items.
+template <class T>
+bool fits(std::string_view bytes, std::uint64_t offset, std::uint64_t count)
 {
-    return offset % size == 0 && offset <= bytes.size() && count <= (bytes.size() - offset) / size;
+    return offset % alignof(T) == 0 && offset <= bytes.size() && count <= (bytes.size() - offset) / sizeof(T);
 }
 
 template <class T>
@@ -62,13 +63,14 @@ bool PinyinData::attach(std::unique_ptr<const MappedFile> file)
     if (std::memcmp(h->magic, kMagic, sizeof kMagic) != 0 || h->version != kVersion || h->file_size != bytes.size()) {
         return false;
     }
-    if (h->reading_count >= kNoReading || !fits(bytes, h->reading_offsets, h->reading_count + 1ull, 4) ||
-        !fits(bytes, h->reading_text, h->reading_text_size, 1) || !fits(bytes, h->rank_index, kUnitCount, 4) ||
-        !fits(bytes, h->rank_ids, h->rank_id_count, 2) || !fits(bytes, h->alphabet, kUnitCount, 2) ||
-        !fits(bytes, h->base, h->node_count, 4) || !fits(bytes, h->check, h->node_count, 4) ||
-        !fits(bytes, h->word_reading_starts, h->word_count + 1ull, 4) ||
-        !fits(bytes, h->word_reading_ids, h->word_reading_total, 2) ||
-        !fits(bytes, h->pair_filter, kPairFilterWords, 8) || h->node_count >= 0x7FFFFFFF) {
+    if (h->reading_count >= kNoReading || !fits<std::uint32_t>(bytes, h->reading_offsets, h->reading_count + 1ull) ||
+        !fits<char>(bytes, h->reading_text, h->reading_text_size) ||
+        !fits<std::uint32_t>(bytes, h->rank_index, kUnitCount) ||
+        !fits<std::uint16_t>(bytes, h->rank_ids, h->rank_id_count) ||
+        !fits<std::uint16_t>(bytes, h->alphabet, kUnitCount) || !fits<TrieSlot>(bytes, h->trie, h->node_count) ||
+        !fits<std::uint32_t>(bytes, h->word_reading_starts, h->word_count + 1ull) ||
+        !fits<std::uint16_t>(bytes, h->word_reading_ids, h->word_reading_total) ||
+        !fits<std::uint64_t>(bytes, h->pair_filter, kPairFilterWords) || h->node_count >= 0x7FFFFFFF) {
         return false;
     }
     reading_offsets_ = array_at<std::uint32_t>(bytes, h->reading_offsets);
@@ -87,8 +89,7 @@ bool PinyinData::attach(std::unique_ptr<const MappedFile> file)
     header_ = h;
     reading_text_ = array_at<char>(bytes, h->reading_text);
     alphabet_ = array_at<std::uint16_t>(bytes, h->alphabet);
-    base_ = array_at<std::int32_t>(bytes, h->base);
-    check_ = array_at<std::uint32_t>(bytes, h->check);
+    trie_ = array_at<TrieSlot>(bytes, h->trie);
     word_reading_starts_ = array_at<std::uint32_t>(bytes, h->word_reading_starts);
     word_reading_ids_ = array_at<ReadingId>(bytes, h->word_reading_ids);
     pair_filter_ = array_at<std::uint64_t>(bytes, h->pair_filter);
@@ -139,11 +140,28 @@ std::span<const PinyinData::ReadingId> PinyinData::ranked_readings(char16_t char
 
 std::optional<std::uint32_t> PinyinData::word_of(std::u16string_view text) const
 {
-    std::optional<std::uint32_t> exact;
-    for_each_word_at(text, [&](std::size_t length, std::uint32_t word) {
-        if (length == text.size()) exact = word;
-    });
-    return exact;
+    if (text.size() < 2 || text.size() > longest_word_ || !may_begin_word(text[0], text[1])) return std::nullopt;
+    std::uint32_t node = 0;
+    for (const char16_t unit : text) {
+        node = child(node, unit);
+        if (node == kNoSlot) return std::nullopt;
+    }
+    return word_ending_at(node);
+}
+
+// The word a node ends, held in its own slot when it has no children, else in
+// its child of code 0.
+std::optional<std::uint32_t> PinyinData::word_ending_at(std::uint32_t node) const
+{
+    if (!word_ends_at(node)) return std::nullopt;
+    std::int32_t word = trie_[node].base;
+    if (word > 0) {
+        const auto end = static_cast<std::uint32_t>(word);
+        if (end >= node_count_ || (trie_[end].check & ~kWordEnds) != node) return std::nullopt;
+        word = trie_[end].base;
+    }
+    if (word >= 0 || static_cast<std::uint32_t>(-(word + 1)) >= word_count_) return std::nullopt;
+    return static_cast<std::uint32_t>(-(word + 1));
 }
 
 std::span<const PinyinData::ReadingId> PinyinData::word_readings(std::uint32_t word) const

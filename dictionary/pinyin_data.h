@@ -45,9 +45,8 @@ public:
     // A character's readings, most used first; empty for one we hold none for.
     std::span<const ReadingId> ranked_readings(char16_t character) const;
 
-    // Calls found(length, word) for every word that `text` begins with,
-    // shortest first; lengths count code units, every character of a word
-    // being one.
+    // Calls found(length) for every word that `text` begins with, shortest
+    // first; lengths count code units, every character of a word being one.
     template <class Found>
     void for_each_word_at(std::u16string_view text, Found&& found) const;
 
@@ -55,9 +54,8 @@ public:
     // may. A quick first test, before the search for words.
     bool may_begin_word(char16_t first, char16_t second) const
     {
-        const auto [one, other] = pinyin_data_format::pair_filter_bits(first, second);
-        return node_count_ != 0 && (pair_filter_[one / 64] >> (one % 64) & 1) != 0 &&
-               (pair_filter_[other / 64] >> (other % 64) & 1) != 0;
+        const auto [word, mask] = pinyin_data_format::pair_filter_bits(first, second);
+        return node_count_ != 0 && (pair_filter_[word] & mask) == mask;
     }
 
     // The word that `text` is exactly, if it is one.
@@ -71,6 +69,7 @@ public:
 private:
     bool attach(std::unique_ptr<const MappedFile> file);
     std::uint32_t child(std::uint32_t node, char16_t unit) const;
+    bool word_ends_at(std::uint32_t node) const;
     std::optional<std::uint32_t> word_ending_at(std::uint32_t node) const;
 
     std::unique_ptr<const MappedFile> file_;  // held apart, so that its bytes stay put when this moves
@@ -80,8 +79,7 @@ private:
     const std::uint32_t* rank_index_ = nullptr;
     const ReadingId* rank_ids_ = nullptr;
     const std::uint16_t* alphabet_ = nullptr;
-    const std::int32_t* base_ = nullptr;
-    const std::uint32_t* check_ = nullptr;
+    const pinyin_data_format::TrieSlot* trie_ = nullptr;
     const std::uint32_t* word_reading_starts_ = nullptr;
     const ReadingId* word_reading_ids_ = nullptr;
     const std::uint64_t* pair_filter_ = nullptr;
@@ -102,19 +100,16 @@ inline constexpr std::uint32_t kNoSlot = 0xFFFFFFFF;
 inline std::uint32_t PinyinData::child(std::uint32_t node, char16_t unit) const
 {
     const std::uint16_t code = alphabet_[unit];
-    if (code == 0) return kNoSlot;
-    const std::int64_t slot = static_cast<std::int64_t>(base_[node]) + code;
-    if (slot <= 0 || slot >= node_count_ || check_[slot] != node) return kNoSlot;
+    const std::int32_t base = trie_[node].base;
+    if (code == 0 || base <= 0) return kNoSlot;
+    const std::int64_t slot = static_cast<std::int64_t>(base) + code;
+    if (slot >= node_count_ || (trie_[slot].check & ~pinyin_data_format::kWordEnds) != node) return kNoSlot;
     return static_cast<std::uint32_t>(slot);
 }
 
-inline std::optional<std::uint32_t> PinyinData::word_ending_at(std::uint32_t node) const
+inline bool PinyinData::word_ends_at(std::uint32_t node) const
 {
-    const std::int32_t end = base_[node];
-    if (end <= 0 || static_cast<std::uint32_t>(end) >= node_count_ || check_[end] != node) return std::nullopt;
-    const std::int32_t word = base_[end];
-    if (word >= 0 || static_cast<std::uint32_t>(-(word + 1)) >= word_count_) return std::nullopt;
-    return static_cast<std::uint32_t>(-(word + 1));
+    return (trie_[node].check & pinyin_data_format::kWordEnds) != 0;
 }
 
 template <class Found>
@@ -126,8 +121,7 @@ void PinyinData::for_each_word_at(std::u16string_view text, Found&& found) const
     for (std::size_t length = 1; length <= longest; ++length) {
         node = child(node, text[length - 1]);
         if (node == kNoSlot) return;
-        if (length < 2) continue;
-        if (const auto word = word_ending_at(node)) found(length, *word);
+        if (length >= 2 && word_ends_at(node)) found(length);
     }
 }
 

@@ -31,12 +31,10 @@ public:
         std::sort(words_.begin(), words_.end(), [](const Word& a, const Word& b) { return a.codes < b.codes; });
         grow(1);
         used_[0] = true;  // the root
-        check_[0] = kFreeSlot;
         if (!words_.empty()) build(0, 0, words_.size(), 0);
     }
 
-    const std::vector<std::int32_t>& base() const { return base_; }
-    const std::vector<std::uint32_t>& check() const { return check_; }
+    const std::vector<TrieSlot>& slots() const { return slots_; }
 
 private:
     void grow(std::size_t size)
@@ -44,8 +42,7 @@ private:
         if (size <= used_.size()) return;
         const std::size_t grown = std::max(size, used_.size() * 2);
         used_.resize(grown, false);
-        base_.resize(grown, 0);
-        check_.resize(grown, kFreeSlot);
+        slots_.resize(grown, TrieSlot{.base = 0, .check = kFreeSlot});
     }
 
     // The smallest base at which every label's slot is free.
@@ -72,16 +69,21 @@ private:
             const std::uint16_t label = words_[i].codes.size() == depth ? 0 : words_[i].codes[depth];
             if (labels.empty() || labels.back() != label) labels.push_back(label);
         }
+        if (labels.front() == 0) slots_[node].check |= kWordEnds;
+        if (labels.size() == 1 && labels.front() == 0) {
+            slots_[node].base = -static_cast<std::int32_t>(words_[first].id) - 1;  // a word's end, and no child
+            return;
+        }
         const std::int32_t base = free_base(labels);
-        base_[node] = base;
+        slots_[node].base = base;
         for (std::uint16_t label : labels) {
             used_[static_cast<std::size_t>(base + label)] = true;
-            check_[static_cast<std::size_t>(base + label)] = static_cast<std::uint32_t>(node);
+            slots_[static_cast<std::size_t>(base + label)].check = static_cast<std::uint32_t>(node);
         }
         for (std::size_t i = first; i < end;) {
             std::size_t j = i;
             if (words_[i].codes.size() == depth) {
-                base_[static_cast<std::size_t>(base)] = -static_cast<std::int32_t>(words_[i].id) - 1;
+                slots_[static_cast<std::size_t>(base)].base = -static_cast<std::int32_t>(words_[i].id) - 1;
                 ++i;
                 continue;
             }
@@ -94,8 +96,7 @@ private:
 
     std::vector<Word> words_;
     std::vector<bool> used_;
-    std::vector<std::int32_t> base_;
-    std::vector<std::uint32_t> check_;
+    std::vector<TrieSlot> slots_;
     std::size_t first_free_ = 0;
 };
 
@@ -183,10 +184,8 @@ std::string PinyinDataBuilder::build() const
     }
     std::vector<std::uint64_t> pair_filter(kPairFilterWords, 0);
     for (const auto& [word, word_readings] : words_) {
-        for (const std::uint32_t bit :
-             {pair_filter_bits(word[0], word[1]).first, pair_filter_bits(word[0], word[1]).second}) {
-            pair_filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
-        }
+        const auto [filter_word, mask] = pair_filter_bits(word[0], word[1]);
+        pair_filter[filter_word] |= mask;
     }
     std::vector<TrieBuilder::Word> coded;
     std::vector<std::uint32_t> word_reading_starts{0};
@@ -212,9 +211,8 @@ std::string PinyinDataBuilder::build() const
     header.rank_ids = layout.append(rank_ids);
     header.rank_id_count = static_cast<std::uint32_t>(rank_ids.size());
     header.alphabet = layout.append(alphabet);
-    header.node_count = static_cast<std::uint32_t>(trie.base().size());
-    header.base = layout.append(trie.base());
-    header.check = layout.append(trie.check());
+    header.node_count = static_cast<std::uint32_t>(trie.slots().size());
+    header.trie = layout.append(trie.slots());
     header.word_count = static_cast<std::uint32_t>(words_.size());
     header.word_reading_starts = layout.append(word_reading_starts);
     header.word_reading_ids = layout.append(word_reading_ids);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 
 // The layout of the compiled pinyin data (img/pinyin.bin): a header, then
@@ -8,7 +10,7 @@
 namespace zivaro::pinyin_data_format {
 
 inline constexpr char kMagic[8] = {'Z', 'V', 'P', 'I', 'N', 'Y', 'I', 'N'};
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 inline constexpr std::uint32_t kUnitCount = 0x10000;  // every BMP code unit
 inline constexpr std::uint32_t kFreeSlot = 0xFFFFFFFF;
 
@@ -27,38 +29,63 @@ struct Header {
     std::uint32_t rank_ids;    // u16[rank_id_count]
     std::uint32_t rank_id_count;
     // Words: a double-array trie over character codes. Node s has the child of
-    // code c at t = base[s] + c when check[t] == s; code 0 marks the end of a
-    // word, whose slot holds -(word + 1) as its base. The root is slot 0.
+    // code c at t = trie[s].base + c when trie[t].check, less the flag
+    // kWordEnds, is s. The flag marks the nodes a word ends at, so that the
+    // search for words reads no other slot. Such a node with no children
+    // holds -(word + 1) as its base; one with children has a child of code 0
+    // holding -(word + 1) as its base. The root is slot 0. A slot's base and
+    // check lie side by side, so that a step down the trie reads memory once.
     std::uint32_t alphabet;  // u16[kUnitCount]: a character's code, 0 for none
     std::uint32_t node_count;
-    std::uint32_t base;   // i32[node_count]
-    std::uint32_t check;  // u32[node_count], kFreeSlot where unused
+    std::uint32_t trie;  // TrieSlot[node_count]
     // A word's readings, one per character.
     std::uint32_t word_count;
     std::uint32_t word_reading_starts;  // u32[word_count + 1]
     std::uint32_t word_reading_ids;     // u16[word_reading_total]
     std::uint32_t word_reading_total;
     std::uint32_t longest_word;  // in characters
-    // A filter of the pairs of characters that begin a word: for each, both
-    // bits pair_filter_bits(first, second) are set. Most pairs of running
-    // text begin none, and the filter is small enough to stay in the cache
-    // where the trie would not; with two bits a pair, not one in a hundred
-    // that begins no word passes it.
+    // A filter of the pairs of characters that begin a word: for each, the
+    // bits pair_filter_bits(first, second) are set, all in one word so that a
+    // test reads memory once. Most pairs of running text begin none, and the
+    // filter is small enough to stay in the cache where the trie would not;
+    // with four bits a pair, about one in three hundred pairs that begin no
+    // word passes it.
     std::uint32_t pair_filter;  // u64[kPairFilterWords]
 };
 
-inline constexpr std::uint32_t kPairFilterBits = 1u << 21;
-inline constexpr std::uint32_t kPairFilterWords = kPairFilterBits / 64;
+struct TrieSlot {
+    std::int32_t base;
+    std::uint32_t check;  // kFreeSlot where unused
+};
+
+inline constexpr std::uint32_t kWordEnds = 0x80000000;
+
+inline constexpr std::uint32_t kPairFilterWords = 1u << 15;
+
+// The patterns of four bits a pair sets in its word of the filter, drawn
+// once, so that a test takes its mask from a small table instead of
+// computing four bits.
+inline constexpr std::array<std::uint64_t, 1024> kPairFilterPatterns = [] {
+    std::array<std::uint64_t, 1024> patterns{};
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    for (std::uint64_t& pattern : patterns) {
+        while (std::popcount(pattern) < 4) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            pattern |= std::uint64_t{1} << (state >> 58);
+        }
+    }
+    return patterns;
+}();
 
 struct PairFilterBits {
-    std::uint32_t first;
-    std::uint32_t second;
+    std::uint32_t word;
+    std::uint64_t mask;
 };
 
 constexpr PairFilterBits pair_filter_bits(char16_t first, char16_t second)
 {
     const std::uint32_t pair = static_cast<std::uint32_t>(first) << 16 | second;
-    return {(pair * 0x9E3779B1u) >> (32 - 21), (pair * 0x85EBCA77u) >> (32 - 21)};
+    return {(pair * 0x9E3779B1u) >> (32 - 15), kPairFilterPatterns[(pair * 0x85EBCA77u) >> (32 - 10)]};
 }
 
 }  // namespace zivaro::pinyin_data_format

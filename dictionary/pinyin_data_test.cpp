@@ -51,7 +51,7 @@ TEST(PinyinData, HoldsWhatWasBuilt)
     EXPECT_FALSE(data.word_of(u"银").has_value());
 
     std::vector<std::size_t> lengths;
-    data.for_each_word_at(u"银行行长们", [&](std::size_t length, std::uint32_t) { lengths.push_back(length); });
+    data.for_each_word_at(u"银行行长们", [&](std::size_t length) { lengths.push_back(length); });
     EXPECT_EQ(lengths, (std::vector<std::size_t>{2, 4}));
 }
 
@@ -99,9 +99,9 @@ TEST(PinyinData, DamagedDataIsRefused)
         {"cut inside the header", good.substr(0, 20)},
         {"cut inside an array", good.substr(0, good.size() - 8)},
         {"another magic", with_header([](Header& h) { h.magic[0] = 'X'; })},
-        {"another version", with_header([](Header& h) { h.version = 2; })},
+        {"another version", with_header([](Header& h) { h.version = pinyin_data_format::kVersion + 1; })},
         {"a size that is not the file's", with_header([](Header& h) { h.file_size += 4; })},
-        {"an array past the end", with_header([](Header& h) { h.base = h.file_size; })},
+        {"an array past the end", with_header([](Header& h) { h.trie = h.file_size; })},
         {"an array out of alignment", with_header([](Header& h) { h.rank_index += 2; })},
         {"readings longer than their text", with_header([](Header& h) { h.reading_text_size = 0; })},
         {"a rank past the reading ids", with_header([](Header& h) { h.rank_id_count = 0; })},
@@ -130,7 +130,8 @@ TEST(PinyinData, AFileIsMappedOrRefusedWithTheReason)
 
     EXPECT_EQ(data.open(folder / "missing.bin"), "No such file or directory");
     EXPECT_EQ(data.open(folder), "Is a directory");
-    EXPECT_EQ(data.open(folder / "bad.bin"), "it is not compiled pinyin data of version 1");
+    EXPECT_EQ(data.open(folder / "bad.bin"),
+              "it is not compiled pinyin data of version " + std::to_string(pinyin_data_format::kVersion));
     EXPECT_TRUE(data.empty());
     std::filesystem::remove_all(folder);
 }

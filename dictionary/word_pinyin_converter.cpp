@@ -1,6 +1,7 @@
 #include "dictionary/word_pinyin_converter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "dictionary/utf16.h"
@@ -27,15 +28,21 @@ constexpr bool reads_by_context(char16_t c)
     return c == u'过' || c == u'来' || c == u'去' || c == u'地' || c == u'长';
 }
 
-// A quick first test, true for those characters and few others: the low six
-// bits of each one's code as a mask.
-constexpr std::uint64_t kContextBits = std::uint64_t{1} << (u'过' & 63) | std::uint64_t{1} << (u'来' & 63) |
-                                       std::uint64_t{1} << (u'去' & 63) | std::uint64_t{1} << (u'地' & 63) |
-                                       std::uint64_t{1} << (u'长' & 63);
+// One bit per code unit, set for the units that end a run of plain
+// characters or need a closer look: those characters and the first halves of
+// surrogate pairs. Small enough to stay in the fastest cache.
+constexpr std::array<std::uint64_t, 0x10000 / 64> kRunStops = [] {
+    std::array<std::uint64_t, 0x10000 / 64> stops{};
+    for (std::uint32_t unit = 0; unit < 0x10000; ++unit) {
+        const auto u = static_cast<char16_t>(unit);
+        if (reads_by_context(u) || utf16::is_high_surrogate(u)) stops[unit / 64] |= std::uint64_t{1} << (unit % 64);
+    }
+    return stops;
+}();
 
-constexpr bool might_read_by_context(char16_t c)
+constexpr bool stops_run(char16_t unit)
 {
-    return (kContextBits >> (c & 63) & 1) != 0;
+    return (kRunStops[unit / 64] >> (unit % 64) & 1) != 0;
 }
 
 }  // namespace
@@ -114,7 +121,7 @@ void WordPinyinConverter::scan(bool line_complete)
         std::uint32_t ends = 0;
         const std::size_t units = unit_length(position);
         std::size_t longest = units;
-        data_.for_each_word_at(text.substr(position), [&](std::size_t length, std::uint32_t) {
+        data_.for_each_word_at(text.substr(position), [&](std::size_t length) {
             if (length <= kLongestWordKept) {
                 ends |= std::uint32_t{1} << length;
                 longest = length;
@@ -139,18 +146,18 @@ void WordPinyinConverter::scan(bool line_complete)
 // word and read no differently by context; a surrogate pair is never parted.
 std::size_t WordPinyinConverter::plain_run_end(std::size_t position, std::size_t limit) const
 {
+    if (pending_.empty()) return position;
     const char16_t* units = pending_.data();
-    const std::size_t size = pending_.size();
-    while (position < limit) {
+    // Whether a word begins at a position is seen with the unit after it.
+    const std::size_t last = std::min(limit, pending_.size() - 1);
+    while (position < last) {
         const char16_t unit = units[position];
-        if (utf16::is_high_surrogate(unit)) {
-            if (position + 1 >= size) break;
+        if (stops_run(unit)) {
+            if (!utf16::is_high_surrogate(unit)) break;
             position += utf16::is_low_surrogate(units[position + 1]) ? 2 : 1;
             continue;
         }
-        if (might_read_by_context(unit) || position + 1 >= size || data_.may_begin_word(unit, units[position + 1])) {
-            break;
-        }
+        if (data_.may_begin_word(unit, units[position + 1])) break;
         ++position;
     }
     return position;
