@@ -243,11 +243,27 @@ void LineConverter::convert_by_words(std::u16string_view piece)
     }
 }
 
-std::string_view LineConverter::encoded_reading(PinyinData::ReadingId reading)
+void LineConverter::put_reading(PinyinData::ReadingId reading)
 {
-    std::string& item = reading_items_[reading];
-    if (item.empty()) item = encode(marked_reading(pinyin_data_, reading) + u' ', encoding_);
-    return item;
+    EncodedItem& item = reading_items_[reading];
+    if (item.size == 0) {
+        const std::string fresh = encode(marked_reading(pinyin_data_, reading) + u' ', encoding_);
+        if (fresh.size() <= kMostInline) {
+            std::memcpy(item.bytes, fresh.data(), fresh.size());
+            item.size = static_cast<std::uint8_t>(fresh.size());
+        } else {
+            item.size = kLongItem;
+            long_reading_items_.emplace(reading, fresh);
+        }
+    }
+    if (item.size == kLongItem) {
+        put_bytes(long_reading_items_.at(reading), 0);
+        return;
+    }
+    reserve(sizeof item);
+    // Copies the whole slot; the bytes past the item are overwritten next.
+    std::memcpy(buffer_.get() + size_, &item, sizeof item);
+    size_ += item.size;
 }
 
 // Converts what the words' converter settled: the units it decided a reading
@@ -260,10 +276,12 @@ void LineConverter::feed_words(std::u16string_view units)
     for (const auto& [position, reading] : words_->decided()) {
         // Settled units never part a surrogate pair, and a CR within a line
         // is never followed by LF: nothing held waits for the next run.
-        convert_units(settled.substr(from, position - from));
-        settle_held_unit();
+        if (position > from) {
+            convert_units(settled.substr(from, position - from));
+            settle_held_unit();
+        }
         close_kept_run();
-        put_bytes(encoded_reading(reading), 0);
+        put_reading(reading);
         from = position + 1;
     }
     convert_units(settled.substr(from));

@@ -72,7 +72,7 @@ private:
         bool kept;  // the character itself, to be joined to a run of its kind
     };
     Item encoded_item(char32_t c);
-    std::string_view encoded_reading(PinyinData::ReadingId reading);
+    void put_reading(PinyinData::ReadingId reading);
     void put_character(char32_t c, std::size_t units_left);
     void put_bytes(std::string_view bytes, std::size_t units_left);
     void close_kept_run();
@@ -96,11 +96,14 @@ private:
     std::unordered_map<char32_t, OtherItem> other_items_;
     char16_t held_ = 0;  // a CR or a high surrogate ending a piece; 0 for none
 
-    // Pinyin by words: the words' converter, and each reading's item, encoded.
+    // Pinyin by words: the words' converter, and each reading's item, encoded
+    // on first use; the few too long to keep inline (only a damaged data file
+    // has them) apart.
     const PinyinData& pinyin_data_;
     std::optional<WordPinyinConverter> words_;
     bool line_end_held_ = false;  // a CR ending a piece, to see whether LF follows
-    std::vector<std::string> reading_items_;
+    std::vector<EncodedItem> reading_items_;
+    std::unordered_map<PinyinData::ReadingId, std::string> long_reading_items_;
 
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;
