@@ -132,7 +132,7 @@ private:
 void PinyinDataBuilder::add_character(char16_t character, std::vector<std::string> readings)
 {
     if (readings.size() > kMostRankedReadings) throw std::invalid_argument("a character with too many readings");
-    characters_[character] = std::move(readings);
+    characters_.try_emplace(character, std::move(readings));
 }
 
 void PinyinDataBuilder::add_word(std::u16string word, std::vector<std::string> readings)

@@ -12,7 +12,8 @@ namespace zivaro {
 // img/pinyin.bin; tests and fuzzers compile small tables in memory.
 class PinyinDataBuilder {
 public:
-    // A character's readings ("zhong1"), most used first: at most 15.
+    // A character's readings ("zhong1"), most used first: at most 15. A
+    // character added twice keeps its first readings, as a word does.
     void add_character(char16_t character, std::vector<std::string> readings);
 
     // A word of two or more characters (no surrogates) and one reading for

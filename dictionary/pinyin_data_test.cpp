@@ -20,6 +20,7 @@ std::string small_data()
     builder.add_character(u'行', {"xing2", "hang2", "heng2"});
     builder.add_character(u'银', {"yin2"});
     builder.add_character(u'长', {"chang2", "zhang3"});
+    builder.add_character(u'行', {"hang2"});  // a second entry is ignored
     builder.add_word(u"银行", {"yin2", "hang2"});
     builder.add_word(u"行长", {"hang2", "zhang3"});
     builder.add_word(u"银行行长", {"yin2", "hang2", "hang2", "zhang3"});
