@@ -84,8 +84,10 @@ std::vector<std::u16string> pinyin_lines(const std::vector<sources::CharacterLin
     }
     std::vector<std::u16string> lines;
     for (auto& [reading, characters] : readings) {
+        // A plain reference: Debian 12's clang cannot capture a structured binding.
+        const auto& syllable = reading;
         std::sort(characters.begin(), characters.end(),
-                  [&](char16_t a, char16_t b) { return ranks.comes_before(reading, a, b); });
+                  [&](char16_t a, char16_t b) { return ranks.comes_before(syllable, a, b); });
         lines.push_back(ascii(reading) + u'=' + std::u16string(characters.begin(), characters.end()));
     }
     return lines;
