@@ -21,6 +21,7 @@
 #include "installation/testing/program_run.h"
 #include "mainwindow/main_window.h"
 #include "platform/qt_desktop_services.h"
+#include "platform/testing/spare_keys.h"
 
 namespace zivaro {
 namespace {
@@ -258,6 +259,9 @@ class ZivaroProgram : public testing::Test {
 protected:
     void SetUp() override
     {
+        // Before the program starts: no change of the keyboard map reaches it.
+        const QString keys_problem = put_on_spare_keys(QStringLiteral("中"));
+        ASSERT_TRUE(keys_problem.isEmpty()) << keys_problem.toStdString();
         program_.start(QStringLiteral(ZIVARO_PROGRAM), {});
         ASSERT_TRUE(program_.waitForStarted());
         const QString found =

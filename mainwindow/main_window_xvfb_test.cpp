@@ -7,6 +7,7 @@
 
 #include "dictionary/special_answers.h"
 #include "mainwindow/testing/main_window_test_support.h"
+#include "platform/testing/spare_keys.h"
 
 namespace zivaro {
 namespace {
@@ -23,34 +24,6 @@ void xdotool(const QStringList& arguments)
     ASSERT_TRUE(QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000))
         << arguments.join(' ').toStdString();
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-}
-
-// Puts each character on a key of its own for the rest of the session, as a
-// keyboard layout would. xdotool alone maps a character onto a spare key only
-// while it types it; a window busy elsewhere may read the keyboard's map after
-// that mapping is gone and never see the character.
-void put_on_keys(const QString& characters)
-{
-    QProcess keymap;
-    keymap.start(QStringLiteral("xmodmap"), {QStringLiteral("-pke")});
-    ASSERT_TRUE(keymap.waitForFinished(10000));
-    QStringList spare;  // keycodes with no symbol: "keycode  93 ="
-    for (const QString& line : QString::fromUtf8(keymap.readAllStandardOutput()).split('\n')) {
-        const QStringList fields = line.simplified().split(' ');
-        if (fields.size() == 3 && fields[0] == QStringLiteral("keycode") && fields[2] == QStringLiteral("=")) {
-            spare.append(fields[1]);
-        }
-    }
-    ASSERT_GE(spare.size(), characters.size()) << "no spare keys";
-    QStringList expressions;
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        expressions << QStringLiteral("-e")
-                    << QStringLiteral("keycode %1 = U%2").arg(spare[i]).arg(characters[i].unicode(), 4, 16, QChar('0'));
-    }
-    QProcess remap;
-    remap.start(QStringLiteral("xmodmap"), expressions);
-    ASSERT_TRUE(remap.waitForFinished(10000));
-    ASSERT_EQ(remap.exitCode(), 0) << remap.readAllStandardError().toStdString();
 }
 
 // A real left click in the middle of a widget.
@@ -87,7 +60,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
         window().activateWindow();  // no window manager gives it the focus
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-        put_on_keys(QStringLiteral("中国"));
+        const QString keys_problem = put_on_spare_keys(QStringLiteral("中国"));
+        ASSERT_TRUE(keys_problem.isEmpty()) << keys_problem.toStdString();
     }
 
     MainWindow& window() { return started_.window; }
