@@ -21,7 +21,7 @@ ConfigEnvironment config_environment_of_process()
 std::filesystem::path settings_folder(const Installation& installation, const ConfigEnvironment& environment)
 {
     if (installation.kind == InstallationKind::Portable) return installation.data_root;
-    // The base directory specification has a relative path ignored like an unset one.
+    // XDG treats a relative XDG_CONFIG_HOME as unset: fall back to ~/.config.
     const std::filesystem::path config_home(environment.xdg_config_home);
     const std::filesystem::path base =
         config_home.is_absolute() ? config_home : std::filesystem::path(environment.home) / ".config";
