@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
@@ -70,7 +71,7 @@ TEST(Differential, WordsAndRunningTextOfTheRealData)
     ASSERT_FALSE(real_dictionary().pinyin_data().empty()) << "the compiled pinyin data is missing";
     ASSERT_GT(real_texts().words.size(), 100000u);
     for (const auto& [word, readings] : real_texts().words) {
-        ASSERT_EQ(real_dictionary().look_up(LookupKind::Pinyin, word), literal::look_up(real_texts(), u"拼音", word))
+        ASSERT_EQ(answer_text(real_dictionary(), LookupKind::Pinyin, word), literal::look_up(real_texts(), u"拼音", word))
             << utf8::encode(word);
     }
     std::ifstream sentences(ZIVARO_RUNNING_TEXT);

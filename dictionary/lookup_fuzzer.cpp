@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/pinyin_data_builder.h"
 #include "dictionary/testing/fuzz_input.h"
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PinyinData compiled;
     require(compiled.adopt(builder.build()));
     const Dictionary fast_with_words(texts[0], texts[1], texts[2], std::move(compiled));
-    require(fast_with_words.look_up(LookupKind::Pinyin, text) == literal::look_up(with_words, u"拼音", text));
+    require(answer_text(fast_with_words, LookupKind::Pinyin, text) == literal::look_up(with_words, u"拼音", text));
     for (const bool by_words : {true, false}) {
         const bool keep = texts[3].size() % 2 == 1;
         require(testing_support::convert_whole(fast_with_words, {.read = {}, .segment = {by_words}, .layout = {keep}}, texts[4]) ==

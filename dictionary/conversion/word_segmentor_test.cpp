@@ -1,5 +1,6 @@
 // Pinyin by words: the cases a reader expects of running text, the same result
 // however the text arrives, and the fast rule against its literal reading.
+#include "dictionary/answer_text.h"
 #include "dictionary/conversion/word_segmentor.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +119,7 @@ TEST(PinyinByWords, WithoutCompiledDataTheOlderRulesHold)
     EXPECT_TRUE(older.pinyin_data().empty());
     EXPECT_EQ(pinyin_by_words(older, u"银行"), "yín háng ");
     EXPECT_EQ(pinyin_by_words(older, u"行长"), "háng cháng ");
-    EXPECT_EQ(utf8::encode(older.look_up(LookupKind::Pinyin, u"说")), "shuì  shuō  yuè  ");
+    EXPECT_EQ(utf8::encode(answer_text(older, LookupKind::Pinyin, u"说")), "shuì  shuō  yuè  ");
 }
 
 // The settled units and decided readings of a text fed in pieces.
