@@ -60,6 +60,7 @@ public:
     // The compiled pinyin data, for converting texts by words; empty when the
     // data folder has none.
     const PinyinData& pinyin_data() const { return pinyin_data_; }
+    bool has_phrase_table() const { return !pinyin_data_.empty(); }
 
 private:
     std::u16string pinyin_answer(std::u16string_view text) const;

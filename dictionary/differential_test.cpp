@@ -5,10 +5,10 @@
 #include <fstream>
 #include <random>
 
-#include "dictionary/batch_conversion.h"
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/testing/convert_whole.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/look_up_by_kind_name.h"
 #include "dictionary/utf8.h"
@@ -78,8 +78,8 @@ TEST(Differential, WordsAndRunningTextOfTheRealData)
     for (std::string line; std::getline(sentences, line);) {
         if (line.empty() || line.front() == '#') continue;
         const std::u16string sentence = utf8::decode(line.substr(0, line.find('\t')));
-        ASSERT_EQ(convert_text(real_dictionary(), LookupKind::Pinyin, sentence),
-                  literal::convert_text(real_texts(), u"拼音", sentence))
+        ASSERT_EQ(testing_support::convert_whole(real_dictionary(), {}, sentence),
+                  literal::convert_lines(real_texts(), u"拼音", sentence, true, false))
             << line;
         ++compared;
     }
