@@ -12,28 +12,14 @@
 #include "dictionary/testing/convert_whole.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/look_up_by_kind_name.h"
+#include "dictionary/testing/real_data.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
 
-// The generated dictionary files' texts, with the ranked readings and the
-// words made from the plain sources: what the compiled data must hold.
-const literal::DictionaryTexts& real_texts()
-{
-    static const literal::DictionaryTexts texts = [] {
-        literal::DictionaryTexts read = literal::read_texts(std::filesystem::path(ZIVARO_PROGRAM_DIR) / kDataFolder);
-        literal::add_pinyin_sources(ZIVARO_SOURCES_DIR, read);
-        return read;
-    }();
-    return texts;
-}
-
-const Dictionary& real_dictionary()
-{
-    static const Dictionary dictionary = Dictionary::load_from_program_folder(ZIVARO_PROGRAM_DIR);
-    return dictionary;
-}
+using testing_support::real_dictionary;
+using testing_support::real_texts;
 
 class EveryCharacter : public ::testing::TestWithParam<LookupKind> {};
 

@@ -31,7 +31,7 @@ TEST(BatchText, FollowsTheLineAndItemRules)
         {LookupKind::Quwei, u"中，"_qs, u"5448 0312 \n\n"_qs},
         {LookupKind::Pinyin, u"，　"_qs, u"暂缺 暂缺 \n\n"_qs},  // full-width marks are looked up
         {LookupKind::Quwei, u"丂"_qs, u"暂缺 \n\n"_qs},
-        {LookupKind::Pinyin, QString(u"a\0b", 3), u"### ### ### \n\n"_qs},
+        {LookupKind::Pinyin, QString::fromUtf16(u"a\0b", 3), u"### ### ### \n\n"_qs},
         {LookupKind::Pinyin, u"\U0001F600中"_qs, u"### zhōng \n\n"_qs},  // one item for a surrogate pair
         {LookupKind::Pinyin, u"한€"_qs, u"### ### \n\n"_qs},
     };
