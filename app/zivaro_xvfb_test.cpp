@@ -134,6 +134,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
         ASSERT_TRUE(wait_until([] { return tray_icon_window() != nullptr && tray_icon_window()->isVisible(); }))
             << "the icon was not embedded";
+        // The window moves the focus into its input box a moment after it is
+        // made. Qt drops a tip that is about to show when the focus moves, so
+        // on a quick machine a hover before then would never show one.
+        ASSERT_TRUE(wait_until([this] { return window_.query_panel().input_box().hasFocus(); }))
+            << "the input box never got the focus";
     }
 
     QPoint icon_centre() const
