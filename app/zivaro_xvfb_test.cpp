@@ -22,6 +22,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/qt_desktop_services.h"
 #include "platform/testing/spare_keys.h"
+#include "version/testing/release_under_test.h"
 
 namespace zivaro {
 namespace {
@@ -133,6 +134,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
         ASSERT_TRUE(wait_until([] { return tray_icon_window() != nullptr && tray_icon_window()->isVisible(); }))
             << "the icon was not embedded";
+        // The window moves the focus into its input box a moment after it is
+        // made. Qt drops a tip that is about to show when the focus moves, so
+        // on a quick machine a hover before then would never show one.
+        ASSERT_TRUE(wait_until([this] { return window_.query_panel().input_box().hasFocus(); }))
+            << "the input box never got the focus";
     }
 
     QPoint icon_centre() const
@@ -163,7 +169,7 @@ TEST_F(ZivaroOnDesktop, IconSitsInTheNotificationAreaWithTheCaptionAsItsTip)
 
     xdotool({"mousemove", "--sync", QString::number(icon_centre().x()), QString::number(icon_centre().y())});
     EXPECT_TRUE(wait_until([] { return QToolTip::isVisible(); })) << "no tip on hovering the icon";
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Zivaro 5.30"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Zivaro " ZIVARO_TESTED_VERSION_TEXT));
 }
 
 TEST_F(ZivaroOnDesktop, LeftClickOnTheIconBringsBackTheMinimisedWindowRightClickOpensTheMenu)
@@ -251,7 +257,7 @@ TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
     xdotool({"key", "g"});
     ASSERT_TRUE(wait_until([&] { return !title.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(title, QStringLiteral("关于Zivaro..."));
-    EXPECT_EQ(text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
+    EXPECT_EQ(text, QStringLiteral("  Zivaro\n\n  版本号: " ZIVARO_TESTED_VERSION_TEXT "\n"));
 }
 
 // The real program in its own process.

@@ -8,6 +8,7 @@
 #include "mainwindow/testing/main_window_test_support.h"
 #include "newspopup/product_addresses.h"
 #include "platform/testing/message_box_reader.h"
+#include "version/testing/release_under_test.h"
 
 namespace zivaro {
 namespace {
@@ -167,10 +168,10 @@ TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheWarningIcon)
 
     ASSERT_TRUE(shown.found);
     EXPECT_EQ(shown.title, QStringLiteral("关于Zivaro..."));
-    EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
+    EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: " ZIVARO_TESTED_VERSION_TEXT "\n"));
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
     EXPECT_EQ(shown.ok_text, QStringLiteral("确定"));
-    EXPECT_EQ(window().shown_version(), QStringLiteral("5.30"));
+    EXPECT_EQ(window().shown_version(), QStringLiteral(ZIVARO_TESTED_VERSION_TEXT));
 }
 
 // The schedule as the window runs it: nothing is counted while the ban is on;
