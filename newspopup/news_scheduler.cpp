@@ -15,6 +15,7 @@ constexpr int kShowAfterLoad = 2;  // seconds: by then the hidden reveal has lon
 NewsScheduler::NewsScheduler(NewsSchedulerLinks links) : links_(std::move(links))
 {
     timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end a wait of minutes seconds early
     timer_.callOnTimeout([this] { take_step(); });
 }
 
