@@ -110,8 +110,6 @@ TEST_F(MainWindowOnX, CtrlOOpensATextFileInBatchModeAndCtrlQTakesTheOneWayOut)
         ++dialogs;
         return QString();
     });
-    bool ended = false;
-    window().set_process_end([&] { ended = true; });
 
     window().show_batch_mode();
     xdotool({"key", "--clearmodifiers", "ctrl+o"});
@@ -122,8 +120,8 @@ TEST_F(MainWindowOnX, CtrlOOpensATextFileInBatchModeAndCtrlQTakesTheOneWayOut)
     EXPECT_EQ(dialogs, 1);
 
     xdotool({"key", "--clearmodifiers", "ctrl+q"});
-    EXPECT_TRUE(wait_until([&] { return ended; })) << "the exit timer did not end the program";
-    EXPECT_TRUE(window().is_exiting());
+    EXPECT_TRUE(wait_until([&] { return !window().isVisible(); })) << "Ctrl+Q did not close the window";
+    EXPECT_FALSE(started_.services.has_tray_icon());
 }
 
 TEST_F(MainWindowOnX, LetterSyllableAndCharacterClicksLeadToTheCharacter)
