@@ -95,7 +95,7 @@ void MainWindow::start_up()
     setWindowTitle(QStringLiteral("Zivaro ") + shown_version());
     batch_panel_->use_typing_colour();
     dictionary_ = Dictionary::load_from_program_folder(folders_.data);
-    browser_panel_->choose_letter(0);
+    browser_panel_->start_browsing();
     show_single_character_mode();
     news_ban_.read_file();
     menus_.no_news_popup->setChecked(news_ban_.is_on());
