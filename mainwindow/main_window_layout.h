@@ -110,7 +110,6 @@ inline constexpr AnswerPlace kAnswers[] = {
 inline constexpr Captioned kBatchInputFrame{{4, 4, 625, 233}, "请输入汉字:"};
 inline constexpr QRect kBatchInputArea{8, 20, 609, 205};
 inline constexpr QColor kBatchInputColour{255, 224, 192};
-inline constexpr const char* kBatchInputText = "Zivaro\n";
 inline constexpr Captioned kBatchOutputFrame{{8, 292, 625, 261}, "转换结果:"};
 inline constexpr QRect kBatchOutputArea{8, 20, 609, 177};
 inline constexpr QColor kBatchOutputColour{255, 192, 192};
