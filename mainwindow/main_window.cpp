@@ -181,7 +181,7 @@ void MainWindow::show_news()
 
 void MainWindow::show_about_box()
 {
-    show_warning_box(*this, QStringLiteral("关于Zivaro..."),
+    show_program_box(*this, QStringLiteral("关于Zivaro..."),
                      QStringLiteral("  Zivaro\n\n  版本号: ") + shown_version() + u'\n');
 }
 

@@ -1,5 +1,6 @@
 // The Help menu, the notification icon's menu, the ban on the news pop-up and
 // its schedule, through the real window.
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -158,17 +159,23 @@ TEST_F(HelpMenuTest, StartUpSetsTheBanMarkFromTheFile)
     }
 }
 
-TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheWarningIcon)
+TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheProgramsIcon)
 {
+    QPixmap picture(32, 32);
+    picture.fill(QColor(0x12, 0x9a, 0x56));
+    QApplication::setWindowIcon(QIcon(picture));
     ShownMessageBox shown;
     read_and_close_next_message_box(shown);
 
     window().menus().about->trigger();
+    QApplication::setWindowIcon(QIcon());
 
     ASSERT_TRUE(shown.found);
     EXPECT_EQ(shown.title, QStringLiteral("关于Zivaro..."));
     EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
-    EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);  // no warning sign: nothing is wrong
+    ASSERT_FALSE(shown.picture.isNull());
+    EXPECT_EQ(shown.picture.pixelColor(shown.picture.rect().center()), QColor(0x12, 0x9a, 0x56));
     EXPECT_EQ(shown.ok_text, QStringLiteral("确定"));
     EXPECT_EQ(window().shown_version(), QStringLiteral("5.30"));
 }
