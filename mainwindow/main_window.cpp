@@ -27,7 +27,7 @@ const QString kTextFileFilter = QStringLiteral("文本文件 (*.txt);;所有文�
 }  // namespace
 
 MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
-    : folders_(std::move(folders)), services_(services), tray_icon_(services),
+    : folders_(std::move(folders)), services_(services), page_opener_(services, *this), tray_icon_(services),
       news_ban_(news_ban_file(folders_.settings)),
       news_popup_(PopupEnvironment{.desktop = services}, news_page_address(folders_.data)),
       news_scheduler_(program_scheduler_links(news_ban_, news_popup_, services, news_timer_))
@@ -159,12 +159,17 @@ void MainWindow::open_help_file()
 {
     const std::filesystem::path help_file =
         folders_.data / std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(kHelpFileName)));
-    services_.open_file(services_.has_program_for(help_file) ? help_file : folders_.data / kHelpPages);
+    const QUrl help_pages = QUrl::fromLocalFile(QString::fromStdU16String((folders_.data / kHelpPages).u16string()));
+    if (services_.has_program_for(help_file)) {
+        services_.open_file(help_file, [this, help_pages] { page_opener_.open(help_pages); });
+    } else {
+        page_opener_.open(help_pages);
+    }
 }
 
 void MainWindow::open_home_page()
 {
-    services_.open_address(home_page_address(folders_.data));
+    page_opener_.open(home_page_address(folders_.data));
 }
 
 // The check mark shows the ban as it now stands, whether or not the file

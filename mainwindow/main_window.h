@@ -19,6 +19,7 @@
 #include "platform/application_services.h"
 #include "platform/desktop_services.h"
 #include "platform/file_dialog.h"
+#include "platform/page_opener.h"
 
 namespace zivaro {
 
@@ -46,7 +47,8 @@ public:
     void open_text_file();
 
     // The help file "Zivaro帮助.chm" when the desktop has a program for it,
-    // otherwise the same help as web pages in the browser.
+    // otherwise the same help as web pages in the browser, or in a help
+    // window of our own when no browser opens them.
     void open_help_file();
     void open_home_page();
     void toggle_news_ban();
@@ -84,6 +86,7 @@ public:
     bool is_exiting() const { return exiting_; }
     TrayIcon& tray_icon() { return tray_icon_; }
     NewsPopup& news_popup() { return news_popup_; }
+    PageOpener& page_opener() { return page_opener_; }
 
 protected:
     void setVisible(bool visible) override;
@@ -98,6 +101,7 @@ private:
 
     ProgramFolders folders_;
     DesktopServices& services_;  // the tray, the help file and the news pop-up use it
+    PageOpener page_opener_;
     Dictionary dictionary_;
     QWidget* single_character_panel_;
     BrowserPanel* browser_panel_;
