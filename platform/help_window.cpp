@@ -23,8 +23,11 @@ HelpWindow::HelpWindow(std::function<void(const QUrl&)> open_elsewhere, QWidget*
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::follow_link);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        // The title bar names the program once, as the pages' own titles may.
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Zivaro 帮助") : title + QStringLiteral(" - Zivaro"));
+        setWindowTitle(title.isEmpty()                      ? QStringLiteral("Zivaro 帮助")
+                       : title.contains(QStringLiteral("Zivaro")) ? title
+                                                                  : title + QStringLiteral(" - Zivaro"));
     });
 }
 
