@@ -246,13 +246,14 @@ TEST_F(ZivaroOnDesktop, NewsClosedByTheWindowManagerFadesToo)
     EXPECT_NEAR(fade.back(), 15 / 255.0, 1e-3);
 }
 
-TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
+TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLinesBesideTheProgramsIcon)
 {
     // The box runs its own event loop from inside the key press that opens
     // it; a timer running in that loop reads it and closes it with Return,
     // however long the desktop takes to get there.
     QString title;
     QString text;
+    bool shows_program_icon = false;
     QTimer closer;
     closer.setInterval(50);
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -262,6 +263,7 @@ TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
         title = box->windowTitle();
         text = box->text();
+        shows_program_icon = box->icon() == QMessageBox::NoIcon && !box->iconPixmap().isNull();
         xdotool({"key", "Return"});
     });
     closer.start();
@@ -273,6 +275,7 @@ TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
     ASSERT_TRUE(wait_until([&] { return !title.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(title, QStringLiteral("关于Zivaro..."));
     EXPECT_EQ(text, QStringLiteral("  Zivaro\n\n  版本号: " ZIVARO_TESTED_VERSION_TEXT "\n"));
+    EXPECT_TRUE(shows_program_icon);
 }
 
 // The real program in its own process.

@@ -27,7 +27,7 @@ const QString kTextFileFilter = QStringLiteral("文本文件 (*.txt);;所有文�
 }  // namespace
 
 MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
-    : folders_(std::move(folders)), services_(services), tray_icon_(services),
+    : folders_(std::move(folders)), services_(services), page_opener_(services, *this), tray_icon_(services),
       news_ban_(news_ban_file(folders_.settings)),
       news_popup_(PopupEnvironment{.desktop = services}, news_page_address(folders_.data)),
       news_scheduler_(program_scheduler_links(news_popup_, services))
@@ -90,7 +90,7 @@ void MainWindow::start_up()
     setWindowTitle(QStringLiteral("Zivaro ") + shown_version());
     batch_panel_->use_typing_colour();
     dictionary_ = Dictionary::load_from_program_folder(folders_.data);
-    browser_panel_->choose_letter(0);
+    browser_panel_->start_browsing();
     show_single_character_mode();
     news_ban_.read_file();
     menus_.no_news_popup->setChecked(news_ban_.is_on());
@@ -156,12 +156,17 @@ void MainWindow::open_help_file()
 {
     const std::filesystem::path help_file =
         folders_.data / std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(kHelpFileName)));
-    services_.open_file(services_.has_program_for(help_file) ? help_file : folders_.data / kHelpPages);
+    const QUrl help_pages = QUrl::fromLocalFile(QString::fromStdU16String((folders_.data / kHelpPages).u16string()));
+    if (services_.has_program_for(help_file)) {
+        services_.open_file(help_file, [this, help_pages] { page_opener_.open(help_pages); });
+    } else {
+        page_opener_.open(help_pages);
+    }
 }
 
 void MainWindow::open_home_page()
 {
-    services_.open_address(home_page_address(folders_.data));
+    page_opener_.open(home_page_address(folders_.data));
 }
 
 // The check mark and the schedule follow the ban as it now stands, whether or
@@ -180,7 +185,7 @@ void MainWindow::show_news()
 
 void MainWindow::show_about_box()
 {
-    show_warning_box(*this, QStringLiteral("关于Zivaro..."),
+    show_program_box(*this, QStringLiteral("关于Zivaro..."),
                      QStringLiteral("  Zivaro\n\n  版本号: ") + shown_version() + u'\n');
 }
 

@@ -17,6 +17,7 @@
 #include "newspopup/news_scheduler.h"
 #include "platform/desktop_services.h"
 #include "platform/file_dialog.h"
+#include "platform/page_opener.h"
 
 namespace zivaro {
 
@@ -44,7 +45,8 @@ public:
     void open_text_file();
 
     // The help file "Zivaro帮助.chm" when the desktop has a program for it,
-    // otherwise the same help as web pages in the browser.
+    // otherwise the same help as web pages in the browser, or in a help
+    // window of our own when no browser opens them.
     void open_help_file();
     void open_home_page();
     void toggle_news_ban();
@@ -75,6 +77,7 @@ public:
     const NewsScheduler& news_scheduler() const { return news_scheduler_; }
     TrayIcon& tray_icon() { return tray_icon_; }
     NewsPopup& news_popup() { return news_popup_; }
+    PageOpener& page_opener() { return page_opener_; }
 
 protected:
     void setVisible(bool visible) override;
@@ -89,6 +92,7 @@ private:
 
     ProgramFolders folders_;
     DesktopServices& services_;  // the tray, the help file and the news pop-up use it
+    PageOpener page_opener_;
     Dictionary dictionary_;
     QWidget* single_character_panel_;
     BrowserPanel* browser_panel_;

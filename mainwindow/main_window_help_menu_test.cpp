@@ -1,5 +1,6 @@
 // The Help menu, the notification icon's menu, the ban on the news pop-up and
 // its schedule, through the real window.
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,6 +15,12 @@ namespace zivaro {
 namespace {
 
 using Calls = std::vector<RecordingDesktopServices::Call>;
+
+// The address of the help's first page in a program folder.
+QString help_pages(const std::filesystem::path& folder)
+{
+    return QUrl::fromLocalFile(QString::fromStdU16String((folder / "help/index.html").u16string())).toString();
+}
 
 QString file_text(const std::filesystem::path& path)
 {
@@ -49,9 +56,8 @@ TEST_P(HelpMenuEntries, RunTheirCommand)
     (window().menus().*c.item)->trigger();
 
     Calls expected;
-    if (std::string_view(c.operation) == "open_file") {
-        expected.push_back(
-            {"open_file", {QString::fromStdU16String((folder_.path() / "help/index.html").u16string())}});
+    if (std::string_view(c.operation) == "open_help") {
+        expected.push_back({"open_address", {help_pages(folder_.path())}});
     } else if (std::string_view(c.operation) == "open_address") {
         expected.push_back({"open_address", {home_page()}});
     }
@@ -67,7 +73,7 @@ TEST_P(HelpMenuEntries, RunTheirCommand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, HelpMenuEntries,
-                         testing::Values(EntryCase{"help_file", &MainWindowMenus::help_file, "open_file", false},
+                         testing::Values(EntryCase{"help_file", &MainWindowMenus::help_file, "open_help", false},
                                          EntryCase{"upgrade", &MainWindowMenus::upgrade, "open_address", false},
                                          EntryCase{"home_page", &MainWindowMenus::home_page, "open_address", false},
                                          EntryCase{"news", &MainWindowMenus::news, "", true},
@@ -77,18 +83,57 @@ INSTANTIATE_TEST_SUITE_P(Entries, HelpMenuEntries,
                                          EntryCase{"tray_do_nothing", &MainWindowMenus::tray_do_nothing, "", false}),
                          [](const testing::TestParamInfo<EntryCase>& test) { return std::string(test.param.name); });
 
+// The chm file when the desktop has a program for it, else the pages; the
+// pages too when that program fails.
 TEST(HelpFile, IsTheChmWhenTheDesktopHasAProgramForItElseTheWebPages)
 {
     FixtureProgramFolder folder;
     StartedMainWindow started(folder.path());
     const QString chm = QString::fromStdU16String((folder.path() / "Zivaro帮助.chm").u16string());
-    for (const bool has_program : {true, false}) {
+    const Calls with_viewer{{"has_program_for", {chm}}, {"open_file", {chm}}};
+    const Calls without{{"has_program_for", {chm}}, {"open_address", {help_pages(folder.path())}}};
+    Calls viewer_fails = with_viewer;
+    viewer_fails.push_back({"open_address", {help_pages(folder.path())}});
+    struct Case {
+        bool has_program;
+        bool open_fails;
+        const Calls& calls;
+    };
+    for (const Case& c : {Case{true, false, with_viewer}, Case{false, false, without}, Case{true, true, viewer_fails}}) {
         started.services.calls.clear();
-        started.services.scripted_has_program = has_program;
+        started.services.scripted_has_program = c.has_program;
+        started.services.scripted_open_fails = c.open_fails;
         started.window.open_help_file();
-        const QString opened =
-            has_program ? chm : QString::fromStdU16String((folder.path() / "help/index.html").u16string());
-        EXPECT_EQ(started.services.calls, (Calls{{"has_program_for", {chm}}, {"open_file", {opened}}})) << has_program;
+        EXPECT_EQ(started.services.calls, c.calls) << c.has_program << c.open_fails;
+    }
+}
+
+// Without a browser the pages show in a window of our own; without the
+// pages the user is told which file is missing, and nothing is handed on.
+TEST(HelpFile, OpensInOurOwnWindowWithoutABrowserAndIsNamedWhenMissing)
+{
+    FixtureProgramFolder folder;
+    StartedMainWindow started(folder.path());
+    started.services.scripted_open_fails = true;
+    started.window.menus().help_file->trigger();
+    const HelpWindow* help = started.window.page_opener().help_window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->browser().source().toString(), help_pages(folder.path()));
+    EXPECT_TRUE(help->browser().toPlainText().contains(QStringLiteral("Help")));
+
+    for (const char* folder_name : {"help", "pages"}) {
+        std::filesystem::remove_all(folder.path() / folder_name);
+    }
+    for (QAction* item : {started.window.menus().help_file, started.window.menus().home_page}) {
+        started.services.calls.clear();
+        ShownMessageBox shown;
+        read_and_close_next_message_box(shown);
+        item->trigger();
+        ASSERT_TRUE(shown.found) << item->text().toStdString();
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("找不到页面文件："))) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QString::fromStdString(folder.path().string()))) << shown.text.toStdString();
+        EXPECT_TRUE(started.services.calls_of(QStringLiteral("open_address")).empty());
     }
 }
 
@@ -160,17 +205,23 @@ TEST_F(HelpMenuTest, StartUpSetsTheBanMarkFromTheFile)
     }
 }
 
-TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheWarningIcon)
+TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheProgramsIcon)
 {
+    QPixmap picture(32, 32);
+    picture.fill(QColor(0x12, 0x9a, 0x56));
+    QApplication::setWindowIcon(QIcon(picture));
     ShownMessageBox shown;
     read_and_close_next_message_box(shown);
 
     window().menus().about->trigger();
+    QApplication::setWindowIcon(QIcon());
 
     ASSERT_TRUE(shown.found);
     EXPECT_EQ(shown.title, QStringLiteral("关于Zivaro..."));
     EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: " ZIVARO_TESTED_VERSION_TEXT "\n"));
-    EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);  // no warning sign: nothing is wrong
+    ASSERT_FALSE(shown.picture.isNull());
+    EXPECT_EQ(shown.picture.pixelColor(shown.picture.rect().center()), QColor(0x12, 0x9a, 0x56));
     EXPECT_EQ(shown.ok_text, QStringLiteral("确定"));
     EXPECT_EQ(window().shown_version(), QStringLiteral(ZIVARO_TESTED_VERSION_TEXT));
 }

@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLoo
     EXPECT_EQ(window.query_panel().input_box().text(), QStringLiteral("阿"));
     EXPECT_EQ(answers(window), (QStringList{QStringLiteral("ā  "), QStringLiteral("bs "), QStringLiteral("bs "),
                                             QStringLiteral("1602")}));
-    EXPECT_EQ(window.batch_panel().input_area().toPlainText(), QStringLiteral("Zivaro\n"));
+    EXPECT_EQ(window.batch_panel().input_area().toPlainText(), QString());
     EXPECT_EQ(window.batch_panel().output_area().toPlainText(), QString());
     // The desktop only gets the notification icon, with the caption as its tip.
     EXPECT_EQ(started.services.calls, (std::vector<RecordingDesktopServices::Call>{{"add_tray_icon", {"no picture"}},

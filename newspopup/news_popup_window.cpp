@@ -49,7 +49,7 @@ QPixmap popup_picture(const QString& name)
 
 NewsPopupWindow::NewsPopupWindow(PopupEnvironment environment, QUrl news_page)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), env_(std::move(environment)),
-      news_page_(std::move(news_page))
+      news_page_(std::move(news_page)), page_opener_(env_.desktop, *this)
 {
     setObjectName(QStringLiteral("NewsPopupWindow"));
     setWindowTitle(QStringLiteral("新闻资讯"));
@@ -174,7 +174,7 @@ bool NewsPopupWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == close_spot_) {
             close_with_fade();
         } else if (watched == picture_label_) {
-            env_.desktop.open_address(news_page_);
+            page_opener_.open(news_page_);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "newspopup/popup_environment.h"
+#include "platform/page_opener.h"
 
 namespace zivaro {
 
@@ -59,6 +60,7 @@ private:
 
     PopupEnvironment env_;
     QUrl news_page_;
+    PageOpener page_opener_;
     QLabel* skin_ = nullptr;  // the three below lie on it
     QLabel* title_bar_ = nullptr;
     QLabel* close_spot_ = nullptr;

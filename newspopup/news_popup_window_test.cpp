@@ -14,7 +14,8 @@ namespace {
 
 using Call = RecordingDesktopServices::Call;
 
-const QUrl kNewsPage(QStringLiteral("file:///opt/zivaro/pages/news.html"));
+// A web address: a shipped page that is missing would be reported in a box.
+const QUrl kNewsPage(QStringLiteral("https://zivaro.example/news.html"));
 
 QStringList regions_of(const RecordingDesktopServices& desktop)
 {

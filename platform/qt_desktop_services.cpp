@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QNetworkInformation>
@@ -33,14 +32,14 @@ TrayClick tray_click_for(QSystemTrayIcon::ActivationReason reason)
     return TrayClick::Right;
 }
 
-void QtDesktopServices::open_file(const std::filesystem::path& path)
+void QtDesktopServices::open_file(const std::filesystem::path& path, OpenFailed failed)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(path.u16string())));
+    opener_.open(QString::fromStdU16String(path.u16string()), std::move(failed));
 }
 
-void QtDesktopServices::open_address(const QUrl& address)
+void QtDesktopServices::open_address(const QUrl& address, OpenFailed failed)
 {
-    QDesktopServices::openUrl(address);
+    opener_.open(address.toString(QUrl::FullyEncoded), std::move(failed));
 }
 
 // xdg-mime answers as the desktop's own file managers do, from the user's and

@@ -3,6 +3,7 @@
 #include <QSystemTrayIcon>
 #include <memory>
 
+#include "platform/desktop_opener.h"
 #include "platform/desktop_services.h"
 
 namespace zivaro {
@@ -13,8 +14,8 @@ public:
     QtDesktopServices();
     ~QtDesktopServices() override;
 
-    void open_file(const std::filesystem::path& path) override;
-    void open_address(const QUrl& address) override;
+    void open_file(const std::filesystem::path& path, OpenFailed failed) override;
+    void open_address(const QUrl& address, OpenFailed failed) override;
     bool has_program_for(const std::filesystem::path& file) override;
     void add_tray_icon(const QIcon& icon, TrayCallback callback) override;
     void set_tray_tip(const QString& tip) override;
@@ -27,6 +28,7 @@ public:
     bool is_connected() override;
 
 private:
+    DesktopOpener opener_;
     std::unique_ptr<QSystemTrayIcon> tray_icon_;
 };
 

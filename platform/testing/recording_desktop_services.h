@@ -26,6 +26,7 @@ public:
     QRect scripted_work_area{0, 0, 1280, 984};
     bool scripted_connected = false;
     bool scripted_has_program = false;
+    bool scripted_open_fails = false;  // nothing opens files or addresses
 
     // The calls of one operation, in order.
     std::vector<Call> calls_of(const QString& operation) const;
@@ -36,8 +37,8 @@ public:
     // there is no icon.
     void click_tray_icon(TrayClick click);
 
-    void open_file(const std::filesystem::path& path) override;
-    void open_address(const QUrl& address) override;
+    void open_file(const std::filesystem::path& path, OpenFailed failed) override;
+    void open_address(const QUrl& address, OpenFailed failed) override;
     bool has_program_for(const std::filesystem::path& file) override;
     void add_tray_icon(const QIcon& icon, TrayCallback callback) override;
     void set_tray_tip(const QString& tip) override;
