@@ -1,4 +1,4 @@
-#include "dictionary/word_pinyin_converter.h"
+#include "dictionary/conversion/word_segmentor.h"
 
 #include <algorithm>
 #include <array>
@@ -80,7 +80,7 @@ constexpr bool stops_run(char16_t unit)
 
 }  // namespace
 
-WordPinyinConverter::WordPinyinConverter(const PinyinData& data)
+WordSegmentor::WordSegmentor(const PinyinData& data)
     : data_(data), cut_(data), lookahead_(std::clamp<std::size_t>(data.longest_word(), 2, kLongestWordKept)),
       context_{.guo_neutral = data.reading_id("guo5"),
                .lai_neutral = data.reading_id("lai5"),
@@ -94,14 +94,14 @@ WordPinyinConverter::WordPinyinConverter(const PinyinData& data)
     for (std::size_t k = 0; k < kSurnames.size(); ++k) surname_readings_[k] = data.reading_id(kSurnameReadings[k]);
 }
 
-void WordPinyinConverter::feed(std::u16string_view units)
+void WordSegmentor::feed(std::u16string_view units)
 {
     if (line_ended_) clear_settled();
     pending_.append(units);
     scan(false);
 }
 
-void WordPinyinConverter::end_line()
+void WordSegmentor::end_line()
 {
     if (line_ended_) clear_settled();
     scan(true);
@@ -110,7 +110,7 @@ void WordPinyinConverter::end_line()
     line_ended_ = true;
 }
 
-void WordPinyinConverter::clear_settled()
+void WordSegmentor::clear_settled()
 {
     decided_.clear();
     line_ended_ = false;
@@ -125,7 +125,7 @@ void WordPinyinConverter::clear_settled()
 
 // A surrogate pair is one character of two units. Positions are only looked
 // at with the unit after them in view, or at the end of the line.
-std::size_t WordPinyinConverter::unit_length(std::size_t position) const
+std::size_t WordSegmentor::unit_length(std::size_t position) const
 {
     return utf16::is_high_surrogate(pending_[position]) && position + 1 < pending_.size() &&
                    utf16::is_low_surrogate(pending_[position + 1])
@@ -135,7 +135,7 @@ std::size_t WordPinyinConverter::unit_length(std::size_t position) const
 
 // Finds the words that start at each position whose units are all in view,
 // and settles the text up to each place no word spans.
-void WordPinyinConverter::scan(bool line_complete)
+void WordSegmentor::scan(bool line_complete)
 {
     const std::size_t size = pending_.size();
     const std::size_t limit = line_complete ? size : (size >= lookahead_ ? size - (lookahead_ - 1) : 0);
@@ -181,7 +181,7 @@ void WordPinyinConverter::scan(bool line_complete)
 
 // The end of the run of characters from `position` on that surely begin no
 // word and read no differently by context; a surrogate pair is never parted.
-std::size_t WordPinyinConverter::plain_run_end(std::size_t position, std::size_t limit) const
+std::size_t WordSegmentor::plain_run_end(std::size_t position, std::size_t limit) const
 {
     if (pending_.empty()) return position;
     const char16_t* units = pending_.data();
@@ -204,7 +204,7 @@ std::size_t WordPinyinConverter::plain_run_end(std::size_t position, std::size_t
 
 // Remembers the last characters of a run of lone characters, as each would
 // have been remembered alone.
-void WordPinyinConverter::remember_plain_run(std::size_t from, std::size_t to)
+void WordSegmentor::remember_plain_run(std::size_t from, std::size_t to)
 {
     std::size_t last = to - 1;
     if (last > from && utf16::is_low_surrogate(pending_[last]) && utf16::is_high_surrogate(pending_[last - 1])) --last;
@@ -220,7 +220,7 @@ void WordPinyinConverter::remember_plain_run(std::size_t from, std::size_t to)
 }
 
 // Cuts [start_, end) into its most probable segments and settles them.
-void WordPinyinConverter::settle(std::size_t end)
+void WordSegmentor::settle(std::size_t end)
 {
     const std::size_t size = end - start_;
     const auto choice = cut_.cut(std::u16string_view(pending_).substr(start_, size), word_ends_.data() + start_);
@@ -237,7 +237,7 @@ void WordPinyinConverter::settle(std::size_t end)
     start_ = end;
 }
 
-void WordPinyinConverter::settle_word(std::size_t position, std::size_t length)
+void WordSegmentor::settle_word(std::size_t position, std::size_t length)
 {
     const std::u16string_view word = std::u16string_view(pending_).substr(position, length);
     const auto id = data_.word_of(word);
@@ -253,7 +253,7 @@ void WordPinyinConverter::settle_word(std::size_t position, std::size_t length)
     remember_segment(position, length, length);
 }
 
-void WordPinyinConverter::settle_character(std::size_t position, std::size_t units)
+void WordSegmentor::settle_character(std::size_t position, std::size_t units)
 {
     if (units == 1) {
         ReadingId reading = reading_by_context(position);
@@ -265,7 +265,7 @@ void WordPinyinConverter::settle_character(std::size_t position, std::size_t uni
 
 // The reading the segment before gives 过, 来, 去, 地, 长, 为 or 行 at
 // `position`, or kNoReading where the character reads as it does alone.
-WordPinyinConverter::ReadingId WordPinyinConverter::reading_by_context(std::size_t position) const
+WordSegmentor::ReadingId WordSegmentor::reading_by_context(std::size_t position) const
 {
     const char16_t character = pending_[position];
     const Neighbours& before = neighbours_;
@@ -306,7 +306,7 @@ WordPinyinConverter::ReadingId WordPinyinConverter::reading_by_context(std::size
 // Whether `word` is a direction (下去, 出来, 过来) that completes the verb
 // just before it, where its 来 or 去 is neutral: 跳下去, 走过来. After a
 // preposition or 的 it is a word of its own: 在过去, 的过去.
-bool WordPinyinConverter::completes_direction(std::u16string_view word) const
+bool WordSegmentor::completes_direction(std::u16string_view word) const
 {
     const Neighbours& before = neighbours_;
     return word.size() == 2 && (word[1] == u'来' || word[1] == u'去') && is_in(kDirectionVerbs, word[0]) &&
@@ -316,7 +316,7 @@ bool WordPinyinConverter::completes_direction(std::u16string_view word) const
 
 // Whether the character at `position` is a surname: 姓 before it, or a
 // title after it.
-bool WordPinyinConverter::starts_name(std::size_t position) const
+bool WordSegmentor::starts_name(std::size_t position) const
 {
     if (neighbours_.single == u'姓') return true;
     const std::u16string_view after = std::u16string_view(pending_).substr(position + 1);
@@ -326,7 +326,7 @@ bool WordPinyinConverter::starts_name(std::size_t position) const
 
 // Whether a 以, 把 or 将 stands earlier in the clause, as in 以水为本,
 // 把水加热为蒸汽.
-bool WordPinyinConverter::frames_wei_in_clause(std::size_t position) const
+bool WordSegmentor::frames_wei_in_clause(std::size_t position) const
 {
     const std::size_t first = position > kClauseLookBack ? position - kClauseLookBack : 0;
     for (std::size_t k = position; k-- > first;) {
@@ -343,7 +343,7 @@ bool WordPinyinConverter::frames_wei_in_clause(std::size_t position) const
     return false;
 }
 
-void WordPinyinConverter::remember_segment(std::size_t position, std::size_t units, std::size_t characters)
+void WordSegmentor::remember_segment(std::size_t position, std::size_t units, std::size_t characters)
 {
     neighbours_.any = true;
     neighbours_.characters = characters;

@@ -1,0 +1,28 @@
+#include "cli/input_decoder.h"
+
+namespace zivaro::cli {
+
+InputDecoder::InputDecoder(TextConverter& converter, TextEncoding encoding, bool strict)
+    : converter_(converter), decoder_(encoding, strict)
+{}
+
+bool InputDecoder::convert_decoded(bool decoded)
+{
+    converter_.feed(decoded_);
+    decoded_.clear();
+    return decoded;
+}
+
+bool InputDecoder::feed(std::string_view bytes)
+{
+    return convert_decoded(decoder_.decode(bytes, decoded_));
+}
+
+bool InputDecoder::finish()
+{
+    if (!convert_decoded(decoder_.finish(decoded_))) return false;
+    converter_.finish();
+    return true;
+}
+
+}  // namespace zivaro::cli
