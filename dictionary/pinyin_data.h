@@ -50,6 +50,11 @@ public:
     template <class Found>
     void for_each_word_at(std::u16string_view text, Found&& found) const;
 
+    // Calls found(length, word) for every word that `text` begins with,
+    // shortest first, with the word's number: one walk down the trie.
+    template <class Found>
+    void for_each_word_id_at(std::u16string_view text, Found&& found) const;
+
     // False when no word begins with this pair of characters; true when one
     // may. A quick first test, before the search for words.
     bool may_begin_word(char16_t first, char16_t second) const
@@ -136,6 +141,20 @@ void PinyinData::for_each_word_at(std::u16string_view text, Found&& found) const
         node = child(node, text[length - 1]);
         if (node == kNoSlot) return;
         if (length >= 2 && word_ends_at(node)) found(length);
+    }
+}
+
+template <class Found>
+void PinyinData::for_each_word_id_at(std::u16string_view text, Found&& found) const
+{
+    if (text.size() < 2 || !may_begin_word(text[0], text[1])) return;
+    std::uint32_t node = 0;
+    const std::size_t longest = std::min(text.size(), longest_word_);
+    for (std::size_t length = 1; length <= longest; ++length) {
+        node = child(node, text[length - 1]);
+        if (node == kNoSlot) return;
+        if (length < 2 || !word_ends_at(node)) continue;
+        if (const auto word = word_ending_at(node)) found(length, *word);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "dictionary/conversion/most_probable_cut.h"
 
-#include <bit>
-
 #include "dictionary/utf16.h"
 
 namespace zivaro {
@@ -22,16 +20,15 @@ std::span<const std::uint8_t> MostProbableCut::cut(std::u16string_view text, con
             k + 1 < size && utf16::is_high_surrogate(text[k]) && utf16::is_low_surrogate(text[k + 1]) ? 2 : 1;
         std::uint32_t best = cost_[k + units] + data_.character_cost(text[k]);
         std::size_t chosen = units;
-        for (std::uint32_t ends = word_ends[k]; ends != 0; ends &= ends - 1) {
-            const auto length = static_cast<std::size_t>(std::countr_zero(ends));
-            if (k + length > size) break;  // the longer ones end beyond the stretch too
-            const auto word = data_.word_of(text.substr(k, length));
-            if (!word) continue;
-            const std::uint32_t cost = cost_[k + length] + data_.word_cost(*word);
-            if (cost <= best) {
-                best = cost;
-                chosen = length;
-            }
+        if (word_ends[k] != 0) {
+            data_.for_each_word_id_at(text.substr(k), [&](std::size_t length, std::uint32_t word) {
+                if (length >= 32 || (word_ends[k] >> length & 1) == 0) return;  // too long to be kept
+                const std::uint32_t cost = cost_[k + length] + data_.word_cost(word);
+                if (cost <= best) {
+                    best = cost;
+                    chosen = length;
+                }
+            });
         }
         cost_[k] = best;
         choice_[k] = static_cast<std::uint8_t>(chosen);
