@@ -50,6 +50,11 @@ public:
     template <class Found>
     void for_each_word_at(std::u16string_view text, Found&& found) const;
 
+    // Calls found(length, word) for every word that `text` begins with,
+    // shortest first, with the word's number: one walk down the trie.
+    template <class Found>
+    void for_each_word_id_at(std::u16string_view text, Found&& found) const;
+
     // False when no word begins with this pair of characters; true when one
     // may. A quick first test, before the search for words.
     bool may_begin_word(char16_t first, char16_t second) const
@@ -65,6 +70,17 @@ public:
     std::span<const ReadingId> word_readings(std::uint32_t word) const;
 
     std::size_t longest_word() const { return longest_word_; }
+
+    // What a word of the phrase table, or a character standing alone, costs
+    // in the cut of a line into its most probable words: the less used, the
+    // more. Characters of no table cost the most.
+    std::uint16_t word_cost(std::uint32_t word) const { return word < word_count_ ? word_costs_[word] : 0xFFFF; }
+    std::uint16_t character_cost(char16_t character) const { return empty() ? 0xFFFF : character_costs_[character]; }
+
+    // The reading a character in no word takes in running text, where it is
+    // not its most used one alone (the first of ranked_readings); else
+    // kNoReading.
+    ReadingId text_reading(char16_t character) const { return empty() ? kNoReading : text_readings_[character]; }
 
 private:
     bool attach(std::unique_ptr<const MappedFile> file);
@@ -83,6 +99,9 @@ private:
     const std::uint32_t* word_reading_starts_ = nullptr;
     const ReadingId* word_reading_ids_ = nullptr;
     const std::uint64_t* pair_filter_ = nullptr;
+    const std::uint16_t* word_costs_ = nullptr;
+    const std::uint16_t* character_costs_ = nullptr;
+    const ReadingId* text_readings_ = nullptr;
     std::uint32_t reading_count_ = 0;
     std::uint32_t rank_id_count_ = 0;
     std::uint32_t node_count_ = 0;
@@ -122,6 +141,20 @@ void PinyinData::for_each_word_at(std::u16string_view text, Found&& found) const
         node = child(node, text[length - 1]);
         if (node == kNoSlot) return;
         if (length >= 2 && word_ends_at(node)) found(length);
+    }
+}
+
+template <class Found>
+void PinyinData::for_each_word_id_at(std::u16string_view text, Found&& found) const
+{
+    if (text.size() < 2 || !may_begin_word(text[0], text[1])) return;
+    std::uint32_t node = 0;
+    const std::size_t longest = std::min(text.size(), longest_word_);
+    for (std::size_t length = 1; length <= longest; ++length) {
+        node = child(node, text[length - 1]);
+        if (node == kNoSlot) return;
+        if (length < 2 || !word_ends_at(node)) continue;
+        if (const auto word = word_ending_at(node)) found(length, *word);
     }
 }
 

@@ -1,0 +1,39 @@
+#include "dictionary/conversion/most_probable_cut.h"
+
+#include "dictionary/utf16.h"
+
+namespace zivaro {
+
+std::span<const std::uint8_t> MostProbableCut::cut(std::u16string_view text, const std::uint32_t* word_ends)
+{
+    const std::size_t size = text.size();
+    if (cost_.size() < size + 1) {
+        cost_.resize(size + 1);
+        choice_.resize(size + 1);
+    }
+    cost_[size] = 0;
+    for (std::size_t k = size; k-- > 0;) {
+        if (k > 0 && utf16::is_low_surrogate(text[k]) && utf16::is_high_surrogate(text[k - 1])) {
+            continue;  // the second half of a pair, never a segment's start
+        }
+        const std::size_t units =
+            k + 1 < size && utf16::is_high_surrogate(text[k]) && utf16::is_low_surrogate(text[k + 1]) ? 2 : 1;
+        std::uint32_t best = cost_[k + units] + data_.character_cost(text[k]);
+        std::size_t chosen = units;
+        if (word_ends[k] != 0) {
+            data_.for_each_word_id_at(text.substr(k), [&](std::size_t length, std::uint32_t word) {
+                if (length >= 32 || (word_ends[k] >> length & 1) == 0) return;  // too long to be kept
+                const std::uint32_t cost = cost_[k + length] + data_.word_cost(word);
+                if (cost <= best) {
+                    best = cost;
+                    chosen = length;
+                }
+            });
+        }
+        cost_[k] = best;
+        choice_[k] = static_cast<std::uint8_t>(chosen);
+    }
+    return {choice_.data(), size};
+}
+
+}  // namespace zivaro
