@@ -24,10 +24,9 @@ std::string_view encoding_label(TextEncoding encoding)
     return {};
 }
 
-// Opens a named input, or says on `err` why it cannot be read.
-bool open_input(const std::string& name, std::ifstream& file, std::ostream& err)
+// True when a named input has no problem; else says on `err` why it cannot be read.
+bool readable(const std::string& name, const std::optional<std::string>& problem, std::ostream& err)
 {
-    const auto problem = open_input_file(name, file);
     if (problem) err << "zivaro-cli: cannot read " << name << ": " << *problem << '\n';
     return !problem;
 }
@@ -52,6 +51,9 @@ public:
 private:
     bool write_converted();
     ExitStatus read_failure(const std::string& label) const;
+    ExitStatus undetected_encoding(const std::string& label) const;
+    ExitStatus conversion_failure(const std::string& label, const DetectedEncoding& encoding,
+                                  const InputConversion& conversion) const;
     ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding, std::uint64_t offset) const;
 
     LineConverter& lines_;
@@ -71,6 +73,24 @@ ExitStatus InputConverter::read_failure(const std::string& label) const
 {
     err_ << "zivaro-cli: " << label << ": read error: " << system_reason("unknown cause") << '\n';
     return ExitStatus::InputOutputFailure;
+}
+
+ExitStatus InputConverter::conversion_failure(const std::string& label, const DetectedEncoding& encoding,
+                                              const InputConversion& conversion) const
+{
+    if (!conversion.unencodable()) return decoding_failure(label, encoding, conversion.error_offset());
+    err_ << "zivaro-cli: " << label << ": line " << conversion.unencodable_line() << ": GBK has no "
+         << describe_character(conversion.unencodable()->character)
+         << "; write UTF-8 (--to-encoding utf-8) or leave out --keep-non-chinese\n";
+    return ExitStatus::BadUsage;
+}
+
+ExitStatus InputConverter::undetected_encoding(const std::string& label) const
+{
+    err_ << "zivaro-cli: " << label
+         << ": the input is neither UTF-8 nor GBK text; if it is text, name its encoding with --from-encoding"
+            " (for example --from-encoding gbk)\n";
+    return ExitStatus::BadUsage;
 }
 
 ExitStatus InputConverter::decoding_failure(const std::string& label, const DetectedEncoding& encoding,
@@ -98,16 +118,21 @@ ExitStatus InputConverter::convert(std::istream& in, const std::string& label)
     if (options_.from_encoding && *options_.from_encoding != encoding.encoding) {
         encoding = {*options_.from_encoding, 0};  // a byte-order mark of another encoding is data
     }
-    // A guess of GBK or a byte-order mark is taken leniently; UTF-8 guessed from
-    // the start may be wrong further on, which must not pass unnoticed.
-    const bool strict = options_.from_encoding || encoding.encoding == TextEncoding::Utf8;
+    if (!options_.from_encoding && !encoding.is_text) return undetected_encoding(label);
+    // Only a guess of GBK is taken leniently, stray bytes and all; UTF-8 guessed
+    // from the start may be wrong further on, and a byte-order mark promises
+    // its encoding, so neither may pass unnoticed when the bytes say otherwise.
+    const bool strict = options_.from_encoding || encoding.encoding != TextEncoding::Gbk;
     InputConversion conversion(lines_, encoding.encoding, strict);
+    if (options_.style.keep_non_chinese && options_.to_encoding == OutputEncoding::Gbk) {
+        conversion.refuse_characters_outside_gbk();
+    }
 
     std::string_view bytes = std::string_view(chunk).substr(encoding.bom_size);
     while (true) {
         const bool decoded = conversion.feed(bytes);
         if (!write_converted()) return ExitStatus::InputOutputFailure;
-        if (!decoded) return decoding_failure(label, encoding, conversion.error_offset());
+        if (!decoded) return conversion_failure(label, encoding, conversion);
         if (got < kChunkSize) break;
         errno = 0;
         got = read_chunk(in, chunk);
@@ -116,7 +141,7 @@ ExitStatus InputConverter::convert(std::istream& in, const std::string& label)
     }
     const bool finished = conversion.finish();
     if (!write_converted()) return ExitStatus::InputOutputFailure;
-    if (!finished) return decoding_failure(label, encoding, conversion.error_offset());
+    if (!finished) return conversion_failure(label, encoding, conversion);
     return ExitStatus::Success;
 }
 
@@ -129,8 +154,9 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
         options.files.empty() ? std::vector<std::string>{std::string(kStandardInput)} : options.files;
     // A missing file found halfway would leave a partial output behind.
     for (const std::string& name : inputs) {
-        std::ifstream file;
-        if (name != kStandardInput && !open_input(name, file, err)) return ExitStatus::InputOutputFailure;
+        if (name != kStandardInput && !readable(name, input_file_problem(name), err)) {
+            return ExitStatus::InputOutputFailure;
+        }
     }
 
     LineConverter lines(dictionary, options.kind, options.to_encoding, options.style);
@@ -141,7 +167,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
             status = converter.convert(standard_input, "standard input");
         } else {
             std::ifstream file;
-            if (!open_input(name, file, err)) return ExitStatus::InputOutputFailure;
+            if (!readable(name, open_input_file(name, file), err)) return ExitStatus::InputOutputFailure;
             status = converter.convert(file, name);
         }
         if (status != ExitStatus::Success) return status;
