@@ -45,6 +45,7 @@ public:
     bool toggle();
 
     bool is_on() const { return on_; }
+    const std::filesystem::path& file() const { return file_; }
 
     // Why the last toggle could not save the ban; nothing when it did.
     const std::optional<std::string>& save_problem() const { return save_problem_; }
