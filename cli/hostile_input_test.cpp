@@ -12,6 +12,7 @@
 
 #include "cli/testing/cli_test_support.h"
 #include "dictionary/cp936.h"
+#include "dictionary/testing/random_bytes.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro::cli::testing {
@@ -28,17 +29,7 @@ std::string utf8(std::u16string_view text)
 // Sanitizers keep freed memory in quarantine, so peak memory says nothing there.
 constexpr bool kMeasuresMemory = ZIVARO_SANITIZED == 0;
 
-// Bytes with no pattern, as a damaged or binary file holds.
-std::string random_bytes(std::size_t size)
-{
-    std::string bytes;
-    std::uint32_t state = 2024;
-    for (std::size_t i = 0; i < size; ++i) {
-        state = state * 1103515245u + 12345u;
-        bytes.push_back(static_cast<char>(state >> 24));
-    }
-    return bytes;
-}
+using testing_support::random_bytes;
 
 std::string repeated(const std::string& piece, std::size_t times)
 {

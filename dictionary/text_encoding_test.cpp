@@ -3,22 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/cp936.h"
+#include "dictionary/testing/random_bytes.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
 
-// Bytes with no pattern, as a damaged or binary file holds.
-std::string random_bytes(std::size_t size)
-{
-    std::string bytes;
-    std::uint32_t state = 12345;
-    for (std::size_t i = 0; i < size; ++i) {
-        state = state * 1103515245u + 12345u;
-        bytes.push_back(static_cast<char>(state >> 24));
-    }
-    return bytes;
-}
+using testing_support::random_bytes;
 
 TEST(TextEncoding, Detection)
 {
