@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "dictionary/answer_text.h"
 #include "bench/sample_text.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
@@ -48,7 +49,7 @@ void BM_FourLookupsOfOneCharacter(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const std::u16string_view character(&text[i], 1);
-        for (LookupKind kind : kAllLookupKinds) benchmark::DoNotOptimize(d.look_up(kind, character));
+        for (LookupKind kind : kAllLookupKinds) benchmark::DoNotOptimize(answer_text(d, kind, character));
         i = (i + 1) % text.size();
     }
 }
@@ -70,7 +71,7 @@ void look_up_every_character(benchmark::State& state, Lookup&& lookup)
 void BM_IndexedLookupOfShortText(benchmark::State& state)
 {
     const Dictionary& d = dictionary();
-    look_up_every_character(state, [&d](LookupKind kind, std::u16string_view c) { return d.look_up(kind, c); });
+    look_up_every_character(state, [&d](LookupKind kind, std::u16string_view c) { return answer_text(d, kind, c); });
 }
 BENCHMARK(BM_IndexedLookupOfShortText)->Unit(benchmark::kMillisecond);
 

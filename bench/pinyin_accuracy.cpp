@@ -19,7 +19,7 @@
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/utf8.h"
-#include "dictionary/word_pinyin_converter.h"
+#include "dictionary/conversion/word_segmentor.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ Score score_alone(const PinyinData& data, const std::string& frequencies)
 // The reading the conversion gives each character of a line that has one.
 std::vector<std::string> converted_readings(const PinyinData& data, std::u16string_view line)
 {
-    WordPinyinConverter words(data);
+    WordSegmentor words(data);
     words.feed(line);
     words.end_line();
     const std::u16string_view units = words.settled_units();

@@ -187,11 +187,11 @@ std::vector<LookupKind> kinds_needed(const Arguments& arguments)
 ConvertOptions convert_options(const Arguments& arguments)
 {
     ConvertOptions options;
-    options.kind = *kind_from_argument(arguments.kind);
+    options.conversion.read.kind = *kind_from_argument(arguments.kind);
     if (!arguments.from_encoding.empty()) options.from_encoding = encoding_from_name(arguments.from_encoding);
     options.to_encoding = *output_encoding_from_name(arguments.to_encoding);
-    options.style.segmentation = arguments.by_character ? PinyinSegmentation::ByCharacter : PinyinSegmentation::ByWords;
-    options.style.keep_non_chinese = arguments.keep_non_chinese;
+    options.conversion.segment.by_words = !arguments.by_character;
+    options.conversion.layout.keep_non_chinese = arguments.keep_non_chinese;
     options.files = arguments.files;
     return options;
 }

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 
-#include "cli/input_conversion.h"
+#include "cli/input_decoder.h"
 #include "cli/input_file.h"
 #include "cli/output_stream.h"
+#include "dictionary/cp936.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::cli {
 
@@ -40,10 +42,12 @@ std::size_t read_chunk(std::istream& in, std::string& chunk)
     return chunk.size();
 }
 
-class InputConverter {
+// Reads inputs one after another into one text converter, writing what it
+// converts as it goes, in the output encoding asked for.
+class InputReader {
 public:
-    InputConverter(LineConverter& lines, const ConvertOptions& options, std::ostream& out, std::ostream& err)
-        : lines_(lines), options_(options), out_(out), err_(err)
+    InputReader(TextConverter& converter, const ConvertOptions& options, std::ostream& out, std::ostream& err)
+        : converter_(converter), options_(options), out_(out), err_(err)
     {}
 
     ExitStatus convert(std::istream& in, const std::string& label);
@@ -53,39 +57,44 @@ private:
     ExitStatus read_failure(const std::string& label) const;
     ExitStatus undetected_encoding(const std::string& label) const;
     ExitStatus conversion_failure(const std::string& label, const DetectedEncoding& encoding,
-                                  const InputConversion& conversion) const;
+                                  const InputDecoder& decoder) const;
     ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding, std::uint64_t offset) const;
 
-    LineConverter& lines_;
+    TextConverter& converter_;
     const ConvertOptions& options_;
     std::ostream& out_;
     std::ostream& err_;
 };
 
-bool InputConverter::write_converted()
+// The converter writes UTF-8; code page 936 is made from it, item by item
+// complete, so no character is ever cut.
+bool InputReader::write_converted()
 {
-    const bool written = write_output(out_, lines_.output(), err_);
-    lines_.clear_output();
+    const std::string_view converted = converter_.output();
+    const bool written = options_.to_encoding == OutputEncoding::Gbk
+                             ? write_output(out_, cp936::encode(utf8::decode(converted)), err_)
+                             : write_output(out_, converted, err_);
+    converter_.clear_output();
     return written;
 }
 
-ExitStatus InputConverter::read_failure(const std::string& label) const
+ExitStatus InputReader::read_failure(const std::string& label) const
 {
     err_ << "zivaro-cli: " << label << ": read error: " << system_reason("unknown cause") << '\n';
     return ExitStatus::InputOutputFailure;
 }
 
-ExitStatus InputConverter::conversion_failure(const std::string& label, const DetectedEncoding& encoding,
-                                              const InputConversion& conversion) const
+ExitStatus InputReader::conversion_failure(const std::string& label, const DetectedEncoding& encoding,
+                                           const InputDecoder& decoder) const
 {
-    if (!conversion.unencodable()) return decoding_failure(label, encoding, conversion.error_offset());
-    err_ << "zivaro-cli: " << label << ": line " << conversion.unencodable_line() << ": GBK has no "
-         << describe_character(conversion.unencodable()->character)
+    if (!decoder.unencodable()) return decoding_failure(label, encoding, decoder.error_offset());
+    err_ << "zivaro-cli: " << label << ": line " << decoder.unencodable_line() << ": GBK has no "
+         << describe_character(decoder.unencodable()->character)
          << "; write UTF-8 (--to-encoding utf-8) or leave out --keep-non-chinese\n";
     return ExitStatus::BadUsage;
 }
 
-ExitStatus InputConverter::undetected_encoding(const std::string& label) const
+ExitStatus InputReader::undetected_encoding(const std::string& label) const
 {
     err_ << "zivaro-cli: " << label
          << ": the input is neither UTF-8 nor GBK text; if it is text, name its encoding with --from-encoding"
@@ -93,7 +102,7 @@ ExitStatus InputConverter::undetected_encoding(const std::string& label) const
     return ExitStatus::BadUsage;
 }
 
-ExitStatus InputConverter::decoding_failure(const std::string& label, const DetectedEncoding& encoding,
+ExitStatus InputReader::decoding_failure(const std::string& label, const DetectedEncoding& encoding,
                                             std::uint64_t offset) const
 {
     err_ << "zivaro-cli: " << label << ": the bytes at offset " << offset + encoding.bom_size << " are not valid "
@@ -107,7 +116,7 @@ ExitStatus InputConverter::decoding_failure(const std::string& label, const Dete
     return ExitStatus::BadUsage;
 }
 
-ExitStatus InputConverter::convert(std::istream& in, const std::string& label)
+ExitStatus InputReader::convert(std::istream& in, const std::string& label)
 {
     std::string chunk;
     errno = 0;
@@ -123,25 +132,25 @@ ExitStatus InputConverter::convert(std::istream& in, const std::string& label)
     // from the start may be wrong further on, and a byte-order mark promises
     // its encoding, so neither may pass unnoticed when the bytes say otherwise.
     const bool strict = options_.from_encoding || encoding.encoding != TextEncoding::Gbk;
-    InputConversion conversion(lines_, encoding.encoding, strict);
-    if (options_.style.keep_non_chinese && options_.to_encoding == OutputEncoding::Gbk) {
-        conversion.refuse_characters_outside_gbk();
+    InputDecoder decoder(converter_, encoding.encoding, strict);
+    if (options_.conversion.layout.keep_non_chinese && options_.to_encoding == OutputEncoding::Gbk) {
+        decoder.refuse_characters_outside_gbk();
     }
 
     std::string_view bytes = std::string_view(chunk).substr(encoding.bom_size);
     while (true) {
-        const bool decoded = conversion.feed(bytes);
+        const bool decoded = decoder.feed(bytes);
         if (!write_converted()) return ExitStatus::InputOutputFailure;
-        if (!decoded) return conversion_failure(label, encoding, conversion);
+        if (!decoded) return conversion_failure(label, encoding, decoder);
         if (got < kChunkSize) break;
         errno = 0;
         got = read_chunk(in, chunk);
         if (in.bad()) return read_failure(label);
         bytes = chunk;
     }
-    const bool finished = conversion.finish();
+    const bool finished = decoder.finish();
     if (!write_converted()) return ExitStatus::InputOutputFailure;
-    if (!finished) return conversion_failure(label, encoding, conversion);
+    if (!finished) return conversion_failure(label, encoding, decoder);
     return ExitStatus::Success;
 }
 
@@ -159,16 +168,16 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
         }
     }
 
-    LineConverter lines(dictionary, options.kind, options.to_encoding, options.style);
-    InputConverter converter(lines, options, out, err);
+    TextConverter converter(dictionary, options.conversion);
+    InputReader reader(converter, options, out, err);
     for (const std::string& name : inputs) {
         ExitStatus status = ExitStatus::Success;
         if (name == kStandardInput) {
-            status = converter.convert(standard_input, "standard input");
+            status = reader.convert(standard_input, "standard input");
         } else {
             std::ifstream file;
             if (!readable(name, open_input_file(name, file), err)) return ExitStatus::InputOutputFailure;
-            status = converter.convert(file, name);
+            status = reader.convert(file, name);
         }
         if (status != ExitStatus::Success) return status;
     }

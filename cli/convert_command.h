@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "cli/exit_status.h"
-#include "cli/line_converter.h"
+#include "dictionary/conversion/conversion_options.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/lookup_kind.h"
 #include "dictionary/text_encoding.h"
 
 namespace zivaro::cli {
 
+enum class OutputEncoding { Utf8, Gbk };
+
 struct ConvertOptions {
-    LookupKind kind = LookupKind::Pinyin;
+    ConversionOptions conversion;
     std::optional<TextEncoding> from_encoding;  // detected per input when not given
     OutputEncoding to_encoding = OutputEncoding::Utf8;
-    ConversionStyle style;
     std::vector<std::string> files;  // none, or "-": standard input
 };
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "cli/convert_command.h"
-#include "cli/input_conversion.h"
+#include "cli/input_decoder.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ const Dictionary& small_dictionary()
 
 std::string convert(std::string_view bytes, TextEncoding encoding, std::size_t cut)
 {
-    cli::LineConverter lines(small_dictionary(), LookupKind::Pinyin, cli::OutputEncoding::Gbk);
-    cli::InputConversion conversion(lines, encoding, false);
-    if (!conversion.feed(bytes.substr(0, cut)) || !conversion.feed(bytes.substr(cut)) || !conversion.finish()) {
-        std::abort();  // a lenient conversion never fails
+    TextConverter converter(small_dictionary(), {});
+    cli::InputDecoder decoder(converter, encoding, false);
+    if (!decoder.feed(bytes.substr(0, cut)) || !decoder.feed(bytes.substr(cut)) || !decoder.finish()) {
+        std::abort();  // a lenient decoder never fails
     }
-    return std::string(lines.output());
+    return std::string(converter.output());
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     std::ostringstream err;
     cli::ConvertOptions options;
-    options.kind = static_cast<LookupKind>(data[0] % 4);
+    options.conversion.read.kind = static_cast<LookupKind>(data[0] % 4);
     const auto status = static_cast<int>(cli::run_convert(small_dictionary(), options, in, out, err));
     if (status != 0 && err.str().empty()) std::abort();  // every failure is explained
     return 0;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/character_query.h"
 #include "dictionary/utf8.h"
 
@@ -38,7 +39,7 @@ void print_answers(const Dictionary& dictionary, LookupKind kind, const std::vec
                    std::ostream& out)
 {
     for (const std::string& text : texts) {
-        out << utf8::encode(dictionary.look_up(kind, utf8::decode(text))) << '\n';
+        out << utf8::encode(answer_text(dictionary, kind, utf8::decode(text))) << '\n';
     }
 }
 

@@ -2,42 +2,42 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/character_query.h"
-#include "dictionary/special_answers.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro::cli {
 
 namespace {
 
-bool is_special(std::u16string_view answer)
-{
-    return answer.empty() || answer == kNotChinese || answer == kMissing;
-}
-
-// The readings or codes of an answer: its words between spaces.
-nlohmann::ordered_json words(std::u16string_view answer)
+nlohmann::ordered_json string_list(const std::vector<std::u16string>& strings)
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    if (is_special(answer)) return list;
-    for (std::size_t from = 0; from < answer.size();) {
-        std::size_t space = answer.find(u' ', from);
-        if (space == std::u16string_view::npos) space = answer.size();
-        if (space > from) list.push_back(utf8::encode(answer.substr(from, space - from)));
-        from = space + 1;
+    for (const std::u16string& s : strings) {
+        if (!s.empty()) list.push_back(utf8::encode(s));
     }
     return list;
 }
 
-nlohmann::ordered_json character_object(const CharacterQuery& query)
+// Every syllable of every reading, in order: a word's reading is its syllables.
+nlohmann::ordered_json syllables(const ReadingsAnswer& answer)
+{
+    std::vector<std::u16string> all;
+    for (const Reading& reading : answer.value) all.insert(all.end(), reading.begin(), reading.end());
+    return string_list(all);
+}
+
+nlohmann::ordered_json character_object(const Dictionary& dictionary, const CharacterQuery& query)
 {
     nlohmann::ordered_json object;
     object["character"] = utf8::encode(query.character);
-    for (LookupKind kind : {LookupKind::Pinyin, LookupKind::Wubi86, LookupKind::Wubi98}) {
-        object[std::string(lookup_kind_key(kind))] = words(query.answer(kind));
+    object[std::string(lookup_kind_key(LookupKind::Pinyin))] = syllables(dictionary.readings(query.character));
+    for (LookupKind layout : {LookupKind::Wubi86, LookupKind::Wubi98}) {
+        object[std::string(lookup_kind_key(layout))] = string_list(dictionary.codes(layout, query.character).value);
     }
-    const std::u16string& quwei = query.answer(LookupKind::Quwei);
-    object["quwei"] = is_special(quwei) ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(utf8::encode(quwei));
+    const QuweiAnswer quwei = dictionary.quwei(query.character);
+    object["quwei"] = quwei.found() ? nlohmann::ordered_json(utf8::encode(quwei_digits(quwei.value)))
+                                    : nlohmann::ordered_json(nullptr);
     nlohmann::ordered_json raw;
     for (LookupKind kind : kAllLookupKinds) {
         raw[std::string(lookup_kind_key(kind))] = utf8::encode(query.answer(kind));
@@ -52,7 +52,7 @@ void print_json_summaries(const Dictionary& dictionary, const std::vector<std::s
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const std::string& text : texts)
-        list.push_back(character_object(query_character(dictionary, utf8::decode(text))));
+        list.push_back(character_object(dictionary, query_character(dictionary, utf8::decode(text))));
     out << list.dump(2) << '\n';
 }
 

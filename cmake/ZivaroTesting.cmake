@@ -4,12 +4,28 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# zivaro_offscreen_test(NAME SOURCE...): a test program with widgets on Qt's
-# offscreen platform, which needs no display. Link what it tests to NAME.
+# zivaro_unit_test(NAME SOURCES source... [LIBRARIES library...] [PROPERTIES property value...]):
+# a GoogleTest program with GoogleTest's own main, each of its tests a ctest
+# test. PROPERTIES go to every discovered test (LABELS, TIMEOUT, ...).
+function(zivaro_unit_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;PROPERTIES")
+  if(NOT arg_SOURCES OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zivaro_unit_test(${name}): give SOURCES, and nothing but LIBRARIES and PROPERTIES besides")
+  endif()
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  # Programs that read a whole dictionary list their tests slowly on a busy machine.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${arg_PROPERTIES})
+endfunction()
+
+# zivaro_offscreen_test(NAME SOURCE... [PROPERTIES property value...]): a test
+# program with widgets on Qt's offscreen platform, which needs no display. Link
+# what it tests to NAME.
 function(zivaro_offscreen_test name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE zivaro_platform_testing zivaro_qt_test_main)
-  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${arg_PROPERTIES} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # zivaro_x_server_test(NAME COMMAND...): runs COMMAND on a private Xvfb server

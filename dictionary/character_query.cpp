@@ -1,6 +1,8 @@
 #include "dictionary/character_query.h"
 
-#include "dictionary/query_text.h"
+#include "dictionary/answer_text.h"
+#include "dictionary/first_character.h"
+#include "dictionary/trim_spaces.h"
 
 namespace zivaro {
 
@@ -10,7 +12,7 @@ CharacterQuery query_character(const Dictionary& dictionary, std::u16string_view
     // Only ASCII spaces are trimmed: a full-width space is a character to look up.
     query.character = first_character(trim_spaces(typed_text));
     for (LookupKind kind : kAllLookupKinds) {
-        query.answers[static_cast<std::size_t>(kind)] = dictionary.look_up(kind, query.character);
+        query.answers[static_cast<std::size_t>(kind)] = answer_text(dictionary, kind, query.character);
     }
     return query;
 }

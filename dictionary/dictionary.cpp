@@ -5,44 +5,25 @@
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/record_form.h"
-#include "dictionary/special_answers.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro {
 
 namespace {
 
-std::u16string two_digits(int n)
+// The outcome for a text before anything is looked up; Found when there is
+// a Chinese character to look up.
+AnswerOutcome outcome_of_text(std::u16string_view text)
 {
-    std::u16string s;
-    if (n < 10) s.push_back(u'0');
-    for (char c : std::to_string(n)) s.push_back(static_cast<char16_t>(c));
-    return s;
+    if (text.empty()) return AnswerOutcome::NoText;
+    return is_two_byte_gbk(utf16::code_point_at(text, 0).value) ? AnswerOutcome::Found : AnswerOutcome::NotChinese;
 }
 
-std::u16string quwei_answer(char32_t c)
+template <class Value>
+LookupAnswer<Value> answer_of(Value value)
 {
-    const cp936::Encoded e = cp936::encode(c);
-    // Only GB2312 characters have an area and a position; for the rest of GBK
-    // the formula would give nonsense such as 0-310-96.
-    if (e.bytes[0] < 0xA1 || e.bytes[1] < 0xA1) return std::u16string(kMissing);
-    return two_digits(e.bytes[0] - 0xA0) + two_digits(e.bytes[1] - 0xA0);
-}
-
-// A character's readings, each followed by two spaces.
-std::u16string character_readings_answer(const PinyinData& data, std::span<const PinyinData::ReadingId> readings)
-{
-    std::u16string answer;
-    for (PinyinData::ReadingId id : readings) answer += marked_reading(data, id) + u"  ";
-    return answer;
-}
-
-// A word's reading: its syllables apart by one space, then two spaces.
-std::u16string word_reading_answer(const PinyinData& data, std::span<const PinyinData::ReadingId> readings)
-{
-    std::u16string answer;
-    for (PinyinData::ReadingId id : readings) answer += (answer.empty() ? u"" : u" ") + marked_reading(data, id);
-    return answer.empty() ? answer : answer + u"  ";
+    const bool missing = value.empty();
+    return {missing ? AnswerOutcome::Missing : AnswerOutcome::Found, std::move(value)};
 }
 
 }  // namespace
@@ -94,32 +75,49 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
                       std::move(text_of(LookupKind::Pinyin)), std::move(pinyin_data));
 }
 
-std::u16string Dictionary::look_up(LookupKind kind, std::u16string_view text) const
+ReadingsAnswer Dictionary::readings(std::u16string_view text) const
 {
-    if (text.empty()) return {};
-    const char32_t first = utf16::code_point_at(text, 0).value;
-    if (!is_two_byte_gbk(first)) return std::u16string(kNotChinese);
-    switch (kind) {
-    case LookupKind::Pinyin: return pinyin_answer(text);
-    case LookupKind::Wubi86: return wubi86_.codes_answer(text);
-    case LookupKind::Wubi98: return wubi98_.codes_answer(text);
-    case LookupKind::Quwei: return quwei_answer(first);
+    if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, {}};
+    std::vector<Reading> readings = compiled_readings(text);
+    if (readings.empty()) {
+        for (std::u16string& reading : pinyin_.readings(text)) readings.push_back({std::move(reading)});
     }
-    return {};
+    return answer_of(std::move(readings));
 }
 
 // From the compiled data when it knows the character or the word, so that
-// readings come most used first; else from the pinyin file.
-std::u16string Dictionary::pinyin_answer(std::u16string_view text) const
+// readings come most used first; none when it does not.
+std::vector<Reading> Dictionary::compiled_readings(std::u16string_view text) const
 {
+    std::vector<Reading> readings;
     if (text.size() == 1) {
-        const auto ranked = pinyin_data_.ranked_readings(text.front());
-        if (!ranked.empty()) return character_readings_answer(pinyin_data_, ranked);
+        for (PinyinData::ReadingId id : pinyin_data_.ranked_readings(text.front())) {
+            readings.push_back({marked_reading(pinyin_data_, id)});
+        }
     } else if (const auto word = pinyin_data_.word_of(text)) {
-        std::u16string answer = word_reading_answer(pinyin_data_, pinyin_data_.word_readings(*word));
-        if (!answer.empty()) return answer;
+        Reading syllables;
+        for (PinyinData::ReadingId id : pinyin_data_.word_readings(*word)) {
+            syllables.push_back(marked_reading(pinyin_data_, id));
+        }
+        if (!syllables.empty()) readings.push_back(std::move(syllables));
     }
-    return pinyin_.readings_answer(text);
+    return readings;
+}
+
+CodesAnswer Dictionary::codes(LookupKind layout, std::u16string_view text) const
+{
+    if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, {}};
+    return answer_of(layout == LookupKind::Wubi98 ? wubi98_.codes(text) : wubi86_.codes(text));
+}
+
+QuweiAnswer Dictionary::quwei(std::u16string_view text) const
+{
+    if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, 0};
+    const cp936::Encoded e = cp936::encode(utf16::code_point_at(text, 0).value);
+    // Only GB2312 characters have an area and a position; for the rest of GBK
+    // the formula would give nonsense such as 0-310-96.
+    if (e.bytes[0] < 0xA1 || e.bytes[1] < 0xA1) return {AnswerOutcome::Missing, 0};
+    return {AnswerOutcome::Found, (e.bytes[0] - 0xA0) * 100 + (e.bytes[1] - 0xA0)};
 }
 
 std::vector<std::u16string> Dictionary::syllables_of_letter(char16_t letter, std::size_t limit) const

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/lookup_answer.h"
 #include "dictionary/lookup_kind.h"
 #include "dictionary/pinyin_data.h"
 #include "dictionary/pinyin_table.h"
@@ -47,13 +48,17 @@ public:
                                 std::span<const LookupKind> kinds = kAllLookupKinds,
                                 std::vector<DictionaryProblem>* problems = nullptr);
 
-    // The answer for the first character of `text`: the tone-marked readings,
-    // most used first, each followed by two spaces, the distinct Wubi codes each
-    // followed by one space, or the four-digit quwei code; "" for an empty
-    // `text`, 不是汉字 or 暂缺 as the special answers say. A `text` of several
-    // characters is searched as one unit; in pinyin a word of the phrase table
-    // answers its reading ("yín háng  ").
-    std::u16string look_up(LookupKind kind, std::u16string_view text) const;
+    // What the dictionary holds for `text`: its first character when it is
+    // one character, or `text` searched as one unit. The outcome is NoText for
+    // an empty `text` and NotChinese when its first character is not Chinese.
+    //
+    // The readings, most used first; a word of the phrase table answers its
+    // reading, one syllable a character.
+    ReadingsAnswer readings(std::u16string_view text) const;
+    // The distinct Wubi codes of the layout (Wubi86 or Wubi98).
+    CodesAnswer codes(LookupKind layout, std::u16string_view text) const;
+    // The quwei code of the first character; only GB2312 characters have one.
+    QuweiAnswer quwei(std::u16string_view text) const;
 
     // The browser's questions: the syllables of a first letter, and the
     // characters of a syllable with their tones.
@@ -63,9 +68,10 @@ public:
     // The compiled pinyin data, for converting texts by words; empty when the
     // data folder has none.
     const PinyinData& pinyin_data() const { return pinyin_data_; }
+    bool has_phrase_table() const { return !pinyin_data_.empty(); }
 
 private:
-    std::u16string pinyin_answer(std::u16string_view text) const;
+    std::vector<Reading> compiled_readings(std::u16string_view text) const;
 
     WubiTable wubi86_;
     WubiTable wubi98_;

@@ -6,6 +6,7 @@
 
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_text.h"
+#include "dictionary/pinyin_data_builder.h"
 #include "dictionary/testing/look_up_by_kind_name.h"
 #include "dictionary/whole_file.h"
 
@@ -178,6 +179,34 @@ TEST(Lookup, WubiRecordAfterWhichNoSeparatorFollowsIsNotFound)
     const Dictionary d(u"^中 k^国 l", u"", u"");
     EXPECT_EQ(testing_support::look_up_by_kind_name(d, u"86五笔", u"中"), u"k ");
     EXPECT_EQ(testing_support::look_up_by_kind_name(d, u"86五笔", u"国"), u"暂缺");
+}
+
+// The data behind the answers: each outcome, a word's syllables apart, the
+// quwei code as a number.
+TEST(DictionaryAnswers, GiveTheirDataAndHowTheyCameOut)
+{
+    PinyinDataBuilder builder;
+    builder.add_character(u'中', {"zhong1", "zhong4"});
+    builder.add_character(u'国', {"guo2"});
+    builder.add_word(u"中国", {"zhong1", "guo2"});
+    PinyinData data;
+    ASSERT_TRUE(data.adopt(builder.build()));
+    const Dictionary d(u"^中 k khk k^", u"", u"^guo2=国^^", std::move(data));
+
+    EXPECT_EQ(d.readings(u"").outcome, AnswerOutcome::NoText);
+    EXPECT_EQ(d.readings(u"a中").outcome, AnswerOutcome::NotChinese);
+    EXPECT_EQ(d.readings(u"中").value, (std::vector<Reading>{{u"zhōng"}, {u"zhòng"}}));
+    EXPECT_EQ(d.readings(u"中国").value, (std::vector<Reading>{{u"zhōng", u"guó"}}));
+    EXPECT_EQ(d.readings(u"好").outcome, AnswerOutcome::Missing);
+
+    EXPECT_EQ(d.codes(LookupKind::Wubi86, u"中").value, (std::vector<std::u16string>{u"k", u"khk"}));
+    EXPECT_EQ(d.codes(LookupKind::Wubi98, u"中").outcome, AnswerOutcome::Missing);
+
+    const QuweiAnswer quwei = d.quwei(u"中国");
+    EXPECT_TRUE(quwei.found());
+    EXPECT_EQ(quwei.value, 5448);
+    EXPECT_EQ(d.quwei(u"丂").outcome, AnswerOutcome::Missing);  // in GBK, not in GB2312
+    EXPECT_EQ(d.quwei(u"\U0001F600").outcome, AnswerOutcome::NotChinese);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_text.h"
 
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::sort(characters.begin(), characters.end());
     characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
     for (const char16_t& c : characters) {
-        for (LookupKind kind : kAllLookupKinds) (void)dictionary.look_up(kind, std::u16string_view(&c, 1));
+        for (LookupKind kind : kAllLookupKinds) (void)answer_text(dictionary, kind, std::u16string_view(&c, 1));
     }
     return 0;
 }

@@ -5,34 +5,21 @@
 #include <fstream>
 #include <random>
 
-#include "dictionary/batch_conversion.h"
+#include "dictionary/answer_text.h"
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/testing/convert_whole.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/look_up_by_kind_name.h"
+#include "dictionary/testing/real_data.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
 
-// The generated dictionary files' texts, with the ranked readings and the
-// words made from the plain sources: what the compiled data must hold.
-const literal::DictionaryTexts& real_texts()
-{
-    static const literal::DictionaryTexts texts = [] {
-        literal::DictionaryTexts read = literal::read_texts(std::filesystem::path(ZIVARO_PROGRAM_DIR) / kDataFolder);
-        literal::add_pinyin_sources(ZIVARO_SOURCES_DIR, read);
-        return read;
-    }();
-    return texts;
-}
-
-const Dictionary& real_dictionary()
-{
-    static const Dictionary dictionary = Dictionary::load_from_program_folder(ZIVARO_PROGRAM_DIR);
-    return dictionary;
-}
+using testing_support::real_dictionary;
+using testing_support::real_texts;
 
 class EveryCharacter : public ::testing::TestWithParam<LookupKind> {};
 
@@ -70,7 +57,7 @@ TEST(Differential, WordsAndRunningTextOfTheRealData)
     ASSERT_FALSE(real_dictionary().pinyin_data().empty()) << "the compiled pinyin data is missing";
     ASSERT_GT(real_texts().words.size(), 100000u);
     for (const auto& [word, readings] : real_texts().words) {
-        ASSERT_EQ(real_dictionary().look_up(LookupKind::Pinyin, word), literal::look_up(real_texts(), u"拼音", word))
+        ASSERT_EQ(answer_text(real_dictionary(), LookupKind::Pinyin, word), literal::look_up(real_texts(), u"拼音", word))
             << utf8::encode(word);
     }
     std::ifstream sentences(ZIVARO_RUNNING_TEXT);
@@ -78,8 +65,8 @@ TEST(Differential, WordsAndRunningTextOfTheRealData)
     for (std::string line; std::getline(sentences, line);) {
         if (line.empty() || line.front() == '#') continue;
         const std::u16string sentence = utf8::decode(line.substr(0, line.find('\t')));
-        ASSERT_EQ(convert_text(real_dictionary(), LookupKind::Pinyin, sentence),
-                  literal::convert_text(real_texts(), u"拼音", sentence))
+        ASSERT_EQ(testing_support::convert_whole(real_dictionary(), {}, sentence),
+                  literal::convert_lines(real_texts(), u"拼音", sentence, true, false))
             << line;
         ++compared;
     }

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/batch_conversion.h"
+#include "dictionary/answer_text.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/pinyin_data_builder.h"
 #include "dictionary/testing/fuzz_input.h"
+#include "dictionary/testing/convert_whole.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/look_up_by_kind_name.h"
 #include "dictionary/tone_marks.h"
@@ -68,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (LookupKind kind : kAllLookupKinds) {
         const std::u16string_view name = lookup_kind_name(kind);
         require(testing_support::look_up_by_kind_name(fast, name, text) == literal::look_up(literal_texts, name, text));
-        require(convert_text(fast, kind, texts[4]) == literal::convert_text(literal_texts, name, texts[4]));
+        const bool keep = texts[4].size() % 2 == 1;
+        require(testing_support::convert_whole(fast, {.read = {kind}, .segment = {}, .layout = {keep}}, texts[4]) ==
+                literal::convert_lines(literal_texts, name, texts[4], true, keep));
     }
     require(mark_tones(texts[2]) == literal::mark_tones(texts[2]));
 
@@ -80,8 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PinyinData compiled;
     require(compiled.adopt(builder.build()));
     const Dictionary fast_with_words(texts[0], texts[1], texts[2], std::move(compiled));
-    require(fast_with_words.look_up(LookupKind::Pinyin, text) == literal::look_up(with_words, u"拼音", text));
-    require(convert_text(fast_with_words, LookupKind::Pinyin, texts[4]) ==
-            literal::convert_text(with_words, u"拼音", texts[4]));
+    require(answer_text(fast_with_words, LookupKind::Pinyin, text) == literal::look_up(with_words, u"拼音", text));
+    for (const bool by_words : {true, false}) {
+        const bool keep = texts[3].size() % 2 == 1;
+        require(testing_support::convert_whole(fast_with_words, {.read = {}, .segment = {by_words}, .layout = {keep}}, texts[4]) ==
+                literal::convert_lines(with_words, u"拼音", texts[4], by_words, keep));
+    }
     return 0;
 }

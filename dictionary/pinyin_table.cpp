@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "dictionary/dictionary_text.h"
-#include "dictionary/query_text.h"
-#include "dictionary/special_answers.h"
+#include "dictionary/first_character.h"
+#include "dictionary/trim_spaces.h"
 #include "dictionary/tone_marks.h"
 
 namespace zivaro {
@@ -28,19 +28,18 @@ PinyinTable::PinyinTable(std::u16string text) : text_(std::move(text)) {}
 
 // A line's reading is its text before the first "=" (hao3); lines without "="
 // give nothing.
-std::u16string PinyinTable::readings_answer(std::u16string_view text) const
+std::vector<std::u16string> PinyinTable::readings(std::u16string_view text) const
 {
-    std::u16string answer;
+    std::vector<std::u16string> readings;
     const std::u16string& table = text_.text();
     for (auto at = text_.find(text); at; at = text_.find(text, *at + 1)) {
         const auto line_start = text_.last_before(kRecordSeparator, *at);
         if (!line_start) break;
         const auto equals = text_.first_from(u'=', *line_start + 1);
         if (!equals || *equals >= *at + text.size()) continue;
-        answer += mark_tones(std::u16string_view(table).substr(*line_start + 1, *equals - *line_start - 1));
-        answer += u"  ";
+        readings.push_back(mark_tones(std::u16string_view(table).substr(*line_start + 1, *equals - *line_start - 1)));
     }
-    return answer.empty() ? std::u16string(kMissing) : answer;
+    return readings;
 }
 
 // From the "^" before the first line beginning with `letter` up to the "^" that

@@ -28,9 +28,9 @@ public:
 
     bool empty() const { return text_.empty(); }
 
-    // Every line on which `text` stands gives its reading, tone-marked and
-    // followed by two spaces, in the order of the lines; 暂缺 when none does.
-    std::u16string readings_answer(std::u16string_view text) const;
+    // Every line on which `text` stands gives its reading, tone-marked, in the
+    // order of the lines; none when no line holds the text.
+    std::vector<std::u16string> readings(std::u16string_view text) const;
 
     // The distinct syllables of the lines that begin with `letter`, in the order
     // of their first line, at most `limit` of them.

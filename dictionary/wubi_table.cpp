@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "dictionary/dictionary_text.h"
-#include "dictionary/special_answers.h"
 
 namespace zivaro {
 
 WubiTable::WubiTable(std::u16string text) : text_(std::move(text)) {}
 
-std::u16string WubiTable::codes_answer(std::u16string_view text) const
+std::vector<std::u16string> WubiTable::codes(std::u16string_view text) const
 {
-    std::vector<std::u16string_view> codes;
+    std::vector<std::u16string> codes;
     const std::u16string_view records = text_.text();
     // The codes follow the searched text itself, so a text of several
     // characters never yields a rest of negative length.
@@ -25,17 +24,11 @@ std::u16string WubiTable::codes_answer(std::u16string_view text) const
             std::size_t space = rest.find(u' ', from);
             if (space == std::u16string_view::npos) space = rest.size();
             const std::u16string_view code = rest.substr(from, space - from);
-            if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+            if (!code.empty() && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.emplace_back(code);
             from = space + 1;
         }
     }
-    if (codes.empty()) return std::u16string(kMissing);
-    std::u16string answer;
-    for (const auto code : codes) {
-        answer += code;
-        answer += u' ';
-    }
-    return answer;
+    return codes;
 }
 
 }  // namespace zivaro

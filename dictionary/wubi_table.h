@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/indexed_text.h"
 
@@ -14,9 +15,9 @@ public:
     explicit WubiTable(std::u16string text);
 
     // Every record in which `text` stands gives the codes after it up to the
-    // end of the record; each distinct code is answered once, followed by one
-    // space; 暂缺 when there is none.
-    std::u16string codes_answer(std::u16string_view text) const;
+    // end of the record; each distinct code is answered once, in the order
+    // met; none when no record holds the text.
+    std::vector<std::u16string> codes(std::u16string_view text) const;
 
 private:
     IndexedText text_;

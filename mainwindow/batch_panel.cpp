@@ -1,29 +1,12 @@
 #include "mainwindow/batch_panel.h"
 
-#include "dictionary/batch_conversion.h"
+#include "mainwindow/batch_text.h"
 #include "mainwindow/panel_parts.h"
 #include "platform/busy_pointer.h"
 #include "platform/fonts.h"
 
 namespace zivaro {
 namespace {
-
-// The area holds lines, whatever break a typed, pasted or opened text had; the
-// conversion reads them as lines ended by CR LF, and its CR LF lines are shown
-// as lines again.
-std::u16string lines_with_crlf(const QString& area_text)
-{
-    QString text = area_text;
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text.toStdU16String();
-}
-
-QString lines_for_area(const std::u16string& crlf_text)
-{
-    QString text = QString::fromStdU16String(crlf_text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
 
 PlainTextArea* text_area(const QRect& place, const QColor& background, const char* text, QWidget* parent)
 {
@@ -62,9 +45,9 @@ ColourButton& BatchPanel::convert_button(LookupKind kind) const
 void BatchPanel::convert_input(LookupKind kind)
 {
     const BusyPointer busy;
-    const std::u16string output = convert_text(dictionary_, kind, lines_with_crlf(input_area_->toPlainText()));
+    const QString output = convert_batch_text(dictionary_, kind, input_area_->toPlainText());
     output_frame_->setTitle(QStringLiteral("转换结果(") + convert_button(kind).text() + QStringLiteral("):"));
-    output_area_->replace_text(lines_for_area(output));
+    output_area_->replace_text(output);
 }
 
 void BatchPanel::replace_input(const QString& text)

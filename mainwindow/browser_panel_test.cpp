@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/special_answers.h"
 #include "mainwindow/character_pages.h"
 #include "mainwindow/testing/fixture_program_folder.h"
@@ -224,7 +225,7 @@ TEST(BrowserRealDictionaries, EveryClickEndsWithACharacterLookedUp)
     MainWindow& window = started.window;
     const BrowserPanel& browser = window.browser_panel();
     const QueryPanel& query = window.query_panel();
-    ASSERT_FALSE(window.dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing)
+    ASSERT_FALSE(answer_text(window.dictionary(), LookupKind::Pinyin, u"中") == kMissing)
         << "dictionaries not generated in " << ZIVARO_PROGRAM_DIR;
 
     const QStringList a_syllables = filled_captions(browser, Grid::Syllables);

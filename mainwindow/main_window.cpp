@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -10,9 +11,9 @@
 #include "dictionary/dictionary_files.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/text_file.h"
-#include "newspopup/product_addresses.h"
 #include "platform/busy_pointer.h"
 #include "platform/message_box.h"
+#include "productpages/product_addresses.h"
 #include "version/program_version.h"
 
 namespace zivaro {
@@ -22,7 +23,6 @@ constexpr char kHelpFileName[] = "Zivaro帮助.chm";
 constexpr char kHelpPages[] = "help/index.html";
 constexpr std::chrono::milliseconds kFocusDelay{100};
 constexpr std::chrono::milliseconds kExitPause{100};
-constexpr std::chrono::seconds kNewsTick{1};
 const QString kOpenTitle = QStringLiteral("打开文本文件");
 const QString kTextFileFilter = QStringLiteral("文本文件 (*.txt);;所有文件(*.*) (*)");
 const std::string kMissingFileReason = std::make_error_code(std::errc::no_such_file_or_directory).message();
@@ -44,7 +44,7 @@ MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
     : folders_(std::move(folders)), services_(services), tray_icon_(services),
       news_ban_(news_ban_file(folders_.settings)),
       news_popup_(PopupEnvironment{.desktop = services}, news_page_address(folders_.data)),
-      news_scheduler_(program_scheduler_links(news_ban_, news_popup_, services, news_timer_))
+      news_scheduler_(program_scheduler_links(news_popup_, services))
 {
     setObjectName(QStringLiteral("MainWindow"));
     // A minimise box and no maximise box; the size is fixed below, since
@@ -66,7 +66,7 @@ MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
 
     connect(browser_panel_, &BrowserPanel::character_chosen, query_panel_, &QueryPanel::look_up_character);
     connect_menus();
-    start_timers();
+    start_focus_timer();
 }
 
 void MainWindow::connect_menus()
@@ -87,17 +87,12 @@ void MainWindow::connect_menus()
     connect(menus_.tray_exit, &QAction::triggered, this, &MainWindow::exit_program);
 }
 
-void MainWindow::start_timers()
+void MainWindow::start_focus_timer()
 {
     focus_timer_.setSingleShot(true);
     focus_timer_.setInterval(kFocusDelay);
     connect(&focus_timer_, &QTimer::timeout, query_panel_, &QueryPanel::focus_input);
     focus_timer_.start();
-    exit_timer_.setInterval(kExitPause);  // runs only once the program is on its way out
-    connect(&exit_timer_, &QTimer::timeout, this, &MainWindow::end_process_if_exiting);
-    news_timer_.setInterval(kNewsTick);
-    connect(&news_timer_, &QTimer::timeout, this, [this] { news_scheduler_.tick(); });
-    news_timer_.start();
 }
 
 void MainWindow::start_up()
@@ -115,6 +110,8 @@ void MainWindow::start_up()
     show_single_character_mode();
     news_ban_.read_file();
     menus_.no_news_popup->setChecked(news_ban_.is_on());
+    news_scheduler_.hold(news_ban_.is_on());
+    news_scheduler_.start();
     remember_window_state();
     tray_icon_.add(*this, *menus_.tray_menu);
     tray_icon_.set_tip(windowTitle());
@@ -205,12 +202,14 @@ void MainWindow::open_home_page()
     services_.open_address(home_page_address(folders_.data));
 }
 
-// The check mark shows the ban as it now stands, whether or not the file
-// could be written; the first time it could not, the user is told why, so
-// that the setting is not believed kept.
+// The check mark and the schedule follow the ban as it now stands, whether or
+// not the file could be written; the first time it could not, the user is
+// told why, so that the setting is not believed kept.
 void MainWindow::toggle_news_ban()
 {
-    menus_.no_news_popup->setChecked(news_ban_.toggle());
+    const bool on = news_ban_.toggle();
+    menus_.no_news_popup->setChecked(on);
+    news_scheduler_.hold(on);
     if (news_ban_.save_problem() && !told_ban_not_saved_) {
         told_ban_not_saved_ = true;
         show_warning_box(*this, QStringLiteral("设置无法保存"),
@@ -251,31 +250,15 @@ void MainWindow::remember_window_state()
 
 void MainWindow::exit_program()
 {
-    exiting_ = true;
-    let_events_run_for(kExitPause);
-    close();
+    QTimer::singleShot(kExitPause, this, &MainWindow::close);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
-    begin_exit();
-}
-
-void MainWindow::begin_exit()
-{
     tray_icon_.remove();
-    exiting_ = true;
-    if (!exit_timer_.isActive()) {  // a second close must not put the end off
-        exit_timer_.start();
-    }
-}
-
-void MainWindow::end_process_if_exiting()
-{
-    if (exiting_) {
-        end_process_();
-    }
+    event->accept();
+    // Queued, so that this close is over before quitting closes every window.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 }  // namespace zivaro

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <filesystem>
-#include <functional>
 
 #include "desktop/tray_icon.h"
 #include "dictionary/dictionary.h"
@@ -16,7 +15,6 @@
 #include "newspopup/ban/news_ban.h"
 #include "newspopup/news_popup.h"
 #include "newspopup/news_scheduler.h"
-#include "platform/application_services.h"
 #include "platform/desktop_services.h"
 #include "platform/file_dialog.h"
 
@@ -57,20 +55,16 @@ public:
     // The version as the caption shows it ("5.30").
     QString shown_version() const;
 
-    // The way out. The exit command lets pending events run for a moment, then
-    // asks the window to close; every close is refused, the icon removed, and
-    // the exit timer ends the process shortly after, so no half-closed window
-    // (a fading pop-up, an open dialog) can keep it alive.
+    // The way out: the exit command waits a tenth of a second, then closes
+    // the window as its close box does. Every close takes the icon away and
+    // quits the program, whatever other window is open.
     void exit_program();
-    void begin_exit();
-    void end_process_if_exiting();
 
     // Keeps the state that a click on the notification icon restores.
     void remember_window_state();
 
-    // Test seams: what answers the Open dialog, and what ends the process.
+    // Test seam: what answers the Open dialog.
     void set_open_file_dialog(OpenFileDialog dialog) { open_file_dialog_ = std::move(dialog); }
-    void set_process_end(std::function<void()> end) { end_process_ = std::move(end); }
 
     BrowserPanel& browser_panel() const { return *browser_panel_; }
     QueryPanel& query_panel() const { return *query_panel_; }
@@ -79,10 +73,7 @@ public:
     MainWindowMenus& menus() { return menus_; }
     const Dictionary& dictionary() const { return dictionary_; }
     QTimer& focus_timer() { return focus_timer_; }
-    const QTimer& exit_timer() const { return exit_timer_; }
-    const QTimer& news_timer() const { return news_timer_; }
-    NewsScheduler& news_scheduler() { return news_scheduler_; }
-    bool is_exiting() const { return exiting_; }
+    const NewsScheduler& news_scheduler() const { return news_scheduler_; }
     TrayIcon& tray_icon() { return tray_icon_; }
     NewsPopup& news_popup() { return news_popup_; }
 
@@ -93,7 +84,7 @@ protected:
 
 private:
     void connect_menus();
-    void start_timers();
+    void start_focus_timer();
     void centre_on_screen();
     void show_mode(bool single_character);
     void tell_dictionary_problems(const std::vector<DictionaryProblem>& problems);
@@ -107,16 +98,12 @@ private:
     BatchPanel* batch_panel_;
     MainWindowMenus menus_;
     QTimer focus_timer_;
-    QTimer exit_timer_;
-    QTimer news_timer_;
     TrayIcon tray_icon_;
     NewsBan news_ban_;
     NewsPopup news_popup_;
     NewsScheduler news_scheduler_;
     OpenFileDialog open_file_dialog_ = show_open_file_dialog;
     QString open_folder_ = QDir::homePath();
-    std::function<void()> end_process_ = end_process_at_once;
-    bool exiting_ = false;
     bool told_ban_not_saved_ = false;
     bool started_up_ = false;
     bool shown_before_ = false;

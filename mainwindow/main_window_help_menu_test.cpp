@@ -7,8 +7,9 @@
 
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
-#include "newspopup/product_addresses.h"
 #include "platform/testing/message_box_reader.h"
+#include "productpages/product_addresses.h"
+#include "version/testing/release_under_test.h"
 
 namespace zivaro {
 namespace {
@@ -176,6 +177,7 @@ TEST_F(HelpMenuTest, StartUpSetsTheBanMarkFromTheFile)
         file.close();
         StartedMainWindow started(folder.path());
         EXPECT_EQ(started.window.menus().no_news_popup->isChecked(), c.checked) << c.content;
+        EXPECT_EQ(started.window.news_scheduler().is_waiting(), !c.checked) << c.content;
     }
 }
 
@@ -188,42 +190,24 @@ TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheWarningIcon)
 
     ASSERT_TRUE(shown.found);
     EXPECT_EQ(shown.title, QStringLiteral("关于Zivaro..."));
-    EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
+    EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: " ZIVARO_TESTED_VERSION_TEXT "\n"));
     EXPECT_EQ(shown.icon, QMessageBox::Warning);
     EXPECT_EQ(shown.ok_text, QStringLiteral("确定"));
-    EXPECT_EQ(window().shown_version(), QStringLiteral("5.30"));
+    EXPECT_EQ(window().shown_version(), QStringLiteral(ZIVARO_TESTED_VERSION_TEXT));
 }
 
-// The schedule as the window runs it: nothing is counted while the ban is on;
-// online, the pop-up is loaded hidden ten ticks after the drawn delay and shown,
-// with the timer stopped, two ticks later.
-TEST_F(HelpMenuTest, TheNewsScheduleCountsOnlineTicksWithTheBanOff)
+// The window's ban holds the pop-up's schedule: a user who forbids the pop-up
+// stops its wait where it stands, and lifting the ban lets it go on.
+TEST_F(HelpMenuTest, TheBanHoldsTheNewsScheduleAndLiftingItGoesOn)
 {
-    EXPECT_TRUE(window().news_timer().isActive());
-    EXPECT_EQ(window().news_timer().interval(), 1000);
+    EXPECT_TRUE(window().news_scheduler().is_waiting());
     ban_item().trigger();
-    services().scripted_connected = true;
-    for (int tick = 0; tick < 400; ++tick) {
-        window().news_scheduler().tick();
-    }
-    EXPECT_TRUE(services().calls_of(QStringLiteral("is_connected")).empty());
-    EXPECT_EQ(window().news_popup().window(), nullptr);
-
+    EXPECT_FALSE(window().news_scheduler().is_waiting());
+    const auto held_at = window().news_scheduler().time_to_next_step();
+    EXPECT_GT(held_at.count(), 0);
     ban_item().trigger();
-    int ticks = 0;
-    while (window().news_popup().window() == nullptr && ticks < 400) {
-        window().news_scheduler().tick();
-        ++ticks;
-    }
-    EXPECT_GE(ticks, 190);
-    EXPECT_LE(ticks, 309);
-    ASSERT_NE(window().news_popup().window(), nullptr);
-    EXPECT_FALSE(window().news_popup().window()->isVisible());
-
-    window().news_scheduler().tick();
-    window().news_scheduler().tick();
-    EXPECT_TRUE(window().news_popup().window()->isVisible());
-    EXPECT_FALSE(window().news_timer().isActive());
+    EXPECT_TRUE(window().news_scheduler().is_waiting());
+    EXPECT_LE(window().news_scheduler().time_to_next_step(), held_at);
 }
 
 }  // namespace

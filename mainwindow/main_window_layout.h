@@ -56,8 +56,15 @@ struct ButtonGrid {
     }
 };
 
-inline constexpr ButtonGrid kLetterGrid{26, 19, {8, 20}, {32, 24}, {33, 25}, {192, 255, 255}, kLargePoints};
-inline constexpr ButtonGrid kSyllableGrid{40, 10, {12, 20}, {60, 28}, {61, 29}, {255, 255, 192}, kLargePoints};
+// The faces of the letter and syllable buttons and of the five tones' buttons,
+// which the news pictures show too: scripts/make-artwork reads them from here.
+inline constexpr QColor kLetterFace{192, 255, 255};
+inline constexpr QColor kSyllableFace{255, 255, 192};
+inline constexpr QColor kToneFaces[] = {
+    {255, 192, 192}, {128, 255, 128}, {128, 255, 255}, {128, 128, 255}, {255, 128, 255}};
+
+inline constexpr ButtonGrid kLetterGrid{26, 19, {8, 20}, {32, 24}, {33, 25}, kLetterFace, kLargePoints};
+inline constexpr ButtonGrid kSyllableGrid{40, 10, {12, 20}, {60, 28}, {61, 29}, kSyllableFace, kLargePoints};
 inline constexpr ButtonGrid kCharacterGrid{114, 19, {8, 20}, {32, 24}, {33, 25}, {255, 192, 192}, kSmallPoints};
 // Beside the character grid, shown only when a syllable has more characters
 // than the grid has buttons: the bar that turns its pages.
@@ -71,11 +78,11 @@ struct ToneLegendEntry {
     QColor colour;
 };
 inline constexpr ToneLegendEntry kToneLegend[] = {
-    {{{52, 180, 41, 17}, "一声:"}, {92, 172, 33, 25}, {255, 192, 192}},
-    {{{164, 180, 41, 17}, "二声:"}, {204, 172, 33, 25}, {128, 255, 128}},
-    {{{280, 180, 41, 17}, "三声:"}, {320, 172, 33, 25}, {128, 255, 255}},
-    {{{396, 180, 41, 17}, "四声:"}, {436, 172, 33, 25}, {128, 128, 255}},
-    {{{520, 180, 41, 17}, "轻声:"}, {560, 172, 33, 25}, {255, 128, 255}},
+    {{{52, 180, 41, 17}, "一声:"}, {92, 172, 33, 25}, kToneFaces[0]},
+    {{{164, 180, 41, 17}, "二声:"}, {204, 172, 33, 25}, kToneFaces[1]},
+    {{{280, 180, 41, 17}, "三声:"}, {320, 172, 33, 25}, kToneFaces[2]},
+    {{{396, 180, 41, 17}, "四声:"}, {436, 172, 33, 25}, kToneFaces[3]},
+    {{{520, 180, 41, 17}, "轻声:"}, {560, 172, 33, 25}, kToneFaces[4]},
 };
 
 // The query panel: the prompt (black 宋体 10.5 pt bold), the input box (green

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/special_answers.h"
 #include "mainwindow/testing/main_window_test_support.h"
 #include "platform/testing/spare_keys.h"
@@ -42,7 +43,7 @@ QStringList expected_answers(const MainWindow& window, std::u16string_view chara
 {
     QStringList list;
     for (LookupKind kind : kAllLookupKinds) {
-        list.append(QString::fromStdU16String(window.dictionary().look_up(kind, character)));
+        list.append(QString::fromStdU16String(answer_text(window.dictionary(), kind, character)));
     }
     return list;
 }
@@ -54,7 +55,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_FALSE(window().dictionary().look_up(LookupKind::Pinyin, u"中") == kMissing)
+        ASSERT_FALSE(answer_text(window().dictionary(), LookupKind::Pinyin, u"中") == kMissing)
             << "dictionaries not generated";
         window().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
@@ -109,8 +110,6 @@ TEST_F(MainWindowOnX, CtrlOOpensATextFileInBatchModeAndCtrlQTakesTheOneWayOut)
         ++dialogs;
         return QString();
     });
-    bool ended = false;
-    window().set_process_end([&] { ended = true; });
 
     window().show_batch_mode();
     xdotool({"key", "--clearmodifiers", "ctrl+o"});
@@ -121,8 +120,8 @@ TEST_F(MainWindowOnX, CtrlOOpensATextFileInBatchModeAndCtrlQTakesTheOneWayOut)
     EXPECT_EQ(dialogs, 1);
 
     xdotool({"key", "--clearmodifiers", "ctrl+q"});
-    EXPECT_TRUE(wait_until([&] { return ended; })) << "the exit timer did not end the program";
-    EXPECT_TRUE(window().is_exiting());
+    EXPECT_TRUE(wait_until([&] { return !window().isVisible(); })) << "Ctrl+Q did not close the window";
+    EXPECT_FALSE(started_.services.has_tray_icon());
 }
 
 TEST_F(MainWindowOnX, LetterSyllableAndCharacterClicksLeadToTheCharacter)

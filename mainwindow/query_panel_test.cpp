@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/cp936.h"
 #include "dictionary/special_answers.h"
 #include "mainwindow/testing/fixture_program_folder.h"
@@ -175,7 +176,7 @@ TEST(QueryPanelRealDictionaries, EachAnswerBoxIsWideEnoughForTheRealAnswersOfIts
     StartedMainWindow started(ZIVARO_PROGRAM_DIR);
     const QueryPanel& query = started.window.query_panel();
     const Dictionary& dictionary = started.window.dictionary();
-    ASSERT_NE(dictionary.look_up(LookupKind::Pinyin, u"中"), kMissing) << "dictionaries not generated";
+    ASSERT_NE(answer_text(dictionary, LookupKind::Pinyin, u"中"), kMissing) << "dictionaries not generated";
     for (LookupKind kind : kAllLookupKinds) {
         const ColouredLineEdit& box = query.answer_box(kind);
         int measured = 0;
@@ -186,7 +187,7 @@ TEST(QueryPanelRealDictionaries, EachAnswerBoxIsWideEnoughForTheRealAnswersOfIts
                 if (c == 0) {
                     continue;
                 }
-                const std::u16string answer = dictionary.look_up(kind, std::u16string(1, c));
+                const std::u16string answer = answer_text(dictionary, kind, std::u16string(1, c));
                 if (kind == LookupKind::Pinyin && readings_in(answer) > 3) {
                     continue;
                 }

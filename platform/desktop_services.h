@@ -45,9 +45,6 @@ public:
     // activates it.
     virtual void keep_on_top(QWidget& window) = 0;
 
-    // Whole-window transparency: 255 is opaque.
-    virtual void set_window_alpha(QWidget& window, int alpha) = 0;
-
     // Shows only the given rectangle (in pixels of the window) of a window.
     virtual void show_only_rectangle(QWidget& window, const QRect& rectangle) = 0;
 

@@ -95,11 +95,6 @@ void QtDesktopServices::keep_on_top(QWidget& window)
     window.activateWindow();
 }
 
-void QtDesktopServices::set_window_alpha(QWidget& window, int alpha)
-{
-    window.setWindowOpacity(alpha / 255.0);
-}
-
 void QtDesktopServices::show_only_rectangle(QWidget& window, const QRect& rectangle)
 {
     window.setMask(QRegion(rectangle));

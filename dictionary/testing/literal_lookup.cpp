@@ -150,28 +150,51 @@ std::u16string convert_text(const DictionaryTexts& texts, std::u16string_view ki
     for (;;) {
         const std::size_t end = whole.find(u"\r\n", start);
         const std::u16string line = whole.substr(start, end == std::u16string::npos ? end : end - start);
-        if (kind_name == u"拼音" && texts.has_pinyin_data) {
-            out += convert_line_by_words(texts, line) + u"\r\n";
-            if (end == std::u16string::npos) break;
-            start = end + 2;
-            continue;
-        }
-        for (std::size_t i = 0; i < line.size();) {
-            const auto [c, units] = utf16::code_point_at(line, i);
-            const std::u16string character = line.substr(i, units);
-            i += units;
-            if (c == u' ') continue;
-            const cp936::Encoded e = cp936::encode(c);
-            if (e.size == 1) {
-                out += u"### ";
-                continue;
-            }
-            const std::u16string answer = look_up(texts, kind_name, character) + u" ";
-            out += answer.substr(0, answer.find(u' ')) + u" ";
+        const bool by_words = kind_name == u"拼音" && texts.has_pinyin_data;
+        for (const LineItem& item : line_items(texts, kind_name, line, by_words)) {
+            if (item.character != u" ") out += item.item + u" ";
         }
         out += u"\r\n";
         if (end == std::u16string::npos) break;
         start = end + 2;
+    }
+    return out;
+}
+
+std::u16string convert_lines(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text,
+                             bool by_words, bool keep_non_chinese)
+{
+    by_words = by_words && kind_name == u"拼音" && texts.has_pinyin_data;
+    std::u16string out;
+    std::u16string kept;  // the run of characters kept as they are
+    const auto close_kept = [&] {
+        if (!kept.empty()) out += kept + u" ";
+        kept.clear();
+    };
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t lf = text.find(u'\n', start);
+        std::u16string line(text.substr(start, lf == std::u16string_view::npos ? lf : lf - start));
+        std::u16string line_end = lf == std::u16string_view::npos ? u"" : u"\n";
+        if (!line_end.empty() && line.ends_with(u'\r')) {
+            line.pop_back();
+            line_end = u"\r\n";
+        }
+        for (const LineItem& item : line_items(texts, kind_name, line, by_words)) {
+            const bool has_code = item.item != u"###" && item.item != u"暂缺";
+            if (item.character == u" ") {
+                close_kept();
+            } else if (keep_non_chinese && !has_code) {
+                kept += item.character;
+            } else {
+                close_kept();
+                out += item.item + u" ";
+            }
+        }
+        close_kept();
+        out += line_end;
+        if (lf == std::u16string_view::npos) break;
+        start = lf + 1;
     }
     return out;
 }
@@ -224,12 +247,12 @@ bool reading_is_known(const DictionaryTexts& texts, const std::string& reading)
 
 // The item of a character converted alone: its first reading, or ### when it
 // is not Chinese; an ASCII space has none.
-std::u16string item_alone(const DictionaryTexts& texts, const std::u16string& character)
+std::u16string item_alone(const DictionaryTexts& texts, std::u16string_view kind_name, const std::u16string& character)
 {
     if (character == u" ") return u"";
-    if (cp936::encode(utf16::code_point_at(character, 0).value).size == 1) return u"### ";
-    const std::u16string answer = look_up(texts, u"拼音", character) + u" ";
-    return answer.substr(0, answer.find(u' ')) + u" ";
+    if (cp936::encode(utf16::code_point_at(character, 0).value).size == 1) return u"###";
+    const std::u16string answer = look_up(texts, kind_name, character) + u" ";
+    return answer.substr(0, answer.find(u' '));
 }
 
 }  // namespace
@@ -260,12 +283,14 @@ void add_pinyin_sources(const std::filesystem::path& sources_folder, DictionaryT
     texts.has_pinyin_data = true;
 }
 
+namespace {
+
 // Step by step: the line's characters; for each place, every word that starts
 // there; from the end of the line back, the fewest segments from each place,
 // taking the longest first segment of those that give them; then from the
 // start, each segment's readings, with the particles' rules for a character
 // standing alone.
-std::u16string convert_line_by_words(const DictionaryTexts& texts, std::u16string_view line)
+std::vector<LineItem> line_items_by_words(const DictionaryTexts& texts, std::u16string_view line)
 {
     std::vector<std::u16string> characters;
     for (std::size_t i = 0; i < line.size();) {
@@ -290,13 +315,14 @@ std::u16string convert_line_by_words(const DictionaryTexts& texts, std::u16strin
             }
         }
     }
-    std::u16string out;
+    std::vector<LineItem> out;
     std::vector<std::u16string> segments;  // those before, for the particles
     for (std::size_t i = 0; i < n; i += take[i]) {
         std::u16string segment;
         for (std::size_t k = 0; k < take[i]; ++k) segment += characters[i + k];
         if (take[i] > 1) {
-            for (const std::string& reading : texts.words.at(segment)) out += marked(reading) + u" ";
+            const std::vector<std::string>& readings = texts.words.at(segment);
+            for (std::size_t k = 0; k < take[i]; ++k) out.push_back({characters[i + k], marked(readings[k])});
             segments.push_back(segment);
             continue;
         }
@@ -320,10 +346,26 @@ std::u16string convert_line_by_words(const DictionaryTexts& texts, std::u16strin
             }
         }
         const bool rule_known = !rule.empty() && reading_is_known(texts, rule);
-        out += rule_known ? marked(rule) + u" " : item_alone(texts, segment);
+        out.push_back({segment, rule_known ? marked(rule) : item_alone(texts, u"拼音", segment)});
         segments.push_back(segment);
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<LineItem> line_items(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view line,
+                                 bool by_words)
+{
+    if (by_words) return line_items_by_words(texts, line);
+    std::vector<LineItem> items;
+    for (std::size_t i = 0; i < line.size();) {
+        const std::size_t units = utf16::code_point_at(line, i).units;
+        const std::u16string character(line.substr(i, units));
+        items.push_back({character, item_alone(texts, kind_name, character)});
+        i += units;
+    }
+    return items;
 }
 
 }  // namespace zivaro::literal

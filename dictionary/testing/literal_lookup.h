@@ -35,16 +35,31 @@ DictionaryTexts read_texts(const std::filesystem::path& data_folder);
 // plainest way: each character's readings sorted by their counts, stably.
 void add_pinyin_sources(const std::filesystem::path& sources_folder, DictionaryTexts& texts);
 
-// The readings of one line converted by words, one item a character as the
-// batch conversion writes them (an ASCII space gives none), each followed by
-// a space.
-std::u16string convert_line_by_words(const DictionaryTexts& texts, std::u16string_view line);
+// One character of a line and what it is written as: its code, "###" or 暂缺
+// (an ASCII space is written as nothing).
+struct LineItem {
+    std::u16string character;
+    std::u16string item;
+};
+
+// The items of one line (a line holds no line break), each character alone,
+// or by words in pinyin.
+std::vector<LineItem> line_items(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view line,
+                                 bool by_words);
 
 std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text);
 
 // The batch panel's conversion rule step by step: one CR LF appended to a text
 // without any, split at every CR LF, each character looked up or "###".
 std::u16string convert_text(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text);
+
+// The conversion of text as it is streamed: lines end at LF, a CR before the
+// LF being part of the line end, which is kept; each character's item and a
+// space, none for an ASCII space; pinyin by words when asked and the data has
+// words; with `keep_non_chinese` a run of characters that have no code is
+// written as it stands, and a space after it.
+std::u16string convert_lines(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text,
+                             bool by_words, bool keep_non_chinese);
 
 // Tone marks by joining the table into two comma lists and replacing every
 // numeric form in order.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/special_answers.h"
@@ -20,7 +21,7 @@ inline std::u16string look_up_by_kind_name(const Dictionary& dictionary, std::u1
     if (text.empty()) return {};
     if (!is_two_byte_gbk(utf16::code_point_at(text, 0).value)) return std::u16string(kNotChinese);
     const auto kind = lookup_kind_from_name(kind_name);
-    return kind ? dictionary.look_up(*kind, text) : std::u16string();
+    return kind ? answer_text(dictionary, *kind, text) : std::u16string();
 }
 
 }  // namespace zivaro::testing_support

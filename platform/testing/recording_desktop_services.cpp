@@ -85,11 +85,6 @@ void RecordingDesktopServices::keep_on_top(QWidget& window)
     record(QStringLiteral("keep_on_top"), {window_name(window)});
 }
 
-void RecordingDesktopServices::set_window_alpha(QWidget& window, int alpha)
-{
-    record(QStringLiteral("set_window_alpha"), {window_name(window), QString::number(alpha)});
-}
-
 void RecordingDesktopServices::show_only_rectangle(QWidget& window, const QRect& rectangle)
 {
     record(QStringLiteral("show_only_rectangle"), {window_name(window), rect_text(rectangle)});

@@ -44,7 +44,6 @@ public:
     void remove_tray_icon() override;
     void show_menu_at_pointer(QMenu& menu) override;
     void keep_on_top(QWidget& window) override;
-    void set_window_alpha(QWidget& window, int alpha) override;
     void show_only_rectangle(QWidget& window, const QRect& rectangle) override;
     QRect work_area() override;
     void start_window_drag(QWidget& window) override;

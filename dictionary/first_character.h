@@ -4,10 +4,6 @@
 
 namespace zivaro {
 
-// `text` without the ASCII spaces at either end; other blanks (a full-width
-// space, a tab) stay.
-std::u16string_view trim_spaces(std::u16string_view text);
-
 // The first character of `text` (a surrogate pair counts as one), empty for an
 // empty text.
 std::u16string_view first_character(std::u16string_view text);

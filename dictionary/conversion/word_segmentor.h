@@ -24,7 +24,7 @@ namespace zivaro {
 // units with the readings that words and context decide for some of them;
 // every other character takes what it takes alone. A line of any length is
 // converted in bounded memory.
-class WordPinyinConverter {
+class WordSegmentor {
 public:
     using ReadingId = PinyinData::ReadingId;
 
@@ -34,7 +34,7 @@ public:
         ReadingId reading;
     };
 
-    explicit WordPinyinConverter(const PinyinData& data);
+    explicit WordSegmentor(const PinyinData& data);
 
     // The next units of the current line (no line breaks among them); a piece
     // may end anywhere, even inside a surrogate pair.

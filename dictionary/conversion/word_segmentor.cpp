@@ -1,4 +1,4 @@
-#include "dictionary/word_pinyin_converter.h"
+#include "dictionary/conversion/word_segmentor.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +47,7 @@ constexpr bool stops_run(char16_t unit)
 
 }  // namespace
 
-WordPinyinConverter::WordPinyinConverter(const PinyinData& data)
+WordSegmentor::WordSegmentor(const PinyinData& data)
     : data_(data), lookahead_(std::clamp<std::size_t>(data.longest_word(), 2, kLongestWordKept)),
       context_{.guo_neutral = data.reading_id("guo5"),
                .lai_neutral = data.reading_id("lai5"),
@@ -57,14 +57,14 @@ WordPinyinConverter::WordPinyinConverter(const PinyinData& data)
                .chang_rising = data.reading_id("chang2")}
 {}
 
-void WordPinyinConverter::feed(std::u16string_view units)
+void WordSegmentor::feed(std::u16string_view units)
 {
     if (line_ended_) clear_settled();
     pending_.append(units);
     scan(false);
 }
 
-void WordPinyinConverter::end_line()
+void WordSegmentor::end_line()
 {
     if (line_ended_) clear_settled();
     scan(true);
@@ -73,7 +73,7 @@ void WordPinyinConverter::end_line()
     line_ended_ = true;
 }
 
-void WordPinyinConverter::clear_settled()
+void WordSegmentor::clear_settled()
 {
     decided_.clear();
     line_ended_ = false;
@@ -88,7 +88,7 @@ void WordPinyinConverter::clear_settled()
 
 // A surrogate pair is one character of two units. Positions are only looked
 // at with the unit after them in view, or at the end of the line.
-std::size_t WordPinyinConverter::unit_length(std::size_t position) const
+std::size_t WordSegmentor::unit_length(std::size_t position) const
 {
     return utf16::is_high_surrogate(pending_[position]) && position + 1 < pending_.size() &&
                    utf16::is_low_surrogate(pending_[position + 1])
@@ -98,7 +98,7 @@ std::size_t WordPinyinConverter::unit_length(std::size_t position) const
 
 // Finds the words that start at each position whose units are all in view,
 // and settles the text up to each place no word spans.
-void WordPinyinConverter::scan(bool line_complete)
+void WordSegmentor::scan(bool line_complete)
 {
     const std::size_t size = pending_.size();
     const std::size_t limit = line_complete ? size : (size >= lookahead_ ? size - (lookahead_ - 1) : 0);
@@ -144,7 +144,7 @@ void WordPinyinConverter::scan(bool line_complete)
 
 // The end of the run of characters from `position` on that surely begin no
 // word and read no differently by context; a surrogate pair is never parted.
-std::size_t WordPinyinConverter::plain_run_end(std::size_t position, std::size_t limit) const
+std::size_t WordSegmentor::plain_run_end(std::size_t position, std::size_t limit) const
 {
     if (pending_.empty()) return position;
     const char16_t* units = pending_.data();
@@ -165,7 +165,7 @@ std::size_t WordPinyinConverter::plain_run_end(std::size_t position, std::size_t
 
 // Remembers the last characters of a run of lone characters, as each would
 // have been remembered alone.
-void WordPinyinConverter::remember_plain_run(std::size_t from, std::size_t to)
+void WordSegmentor::remember_plain_run(std::size_t from, std::size_t to)
 {
     std::size_t last = to - 1;
     if (last > from && utf16::is_low_surrogate(pending_[last]) && utf16::is_high_surrogate(pending_[last - 1])) --last;
@@ -182,7 +182,7 @@ void WordPinyinConverter::remember_plain_run(std::size_t from, std::size_t to)
 
 // Cuts [start_, end) into the fewest segments, the longest first segment
 // winning a tie, and settles them.
-void WordPinyinConverter::settle(std::size_t end)
+void WordSegmentor::settle(std::size_t end)
 {
     const std::size_t size = end - start_;
     if (fewest_.size() < size + 1) {
@@ -222,7 +222,7 @@ void WordPinyinConverter::settle(std::size_t end)
     start_ = end;
 }
 
-void WordPinyinConverter::settle_word(std::size_t position, std::size_t length)
+void WordSegmentor::settle_word(std::size_t position, std::size_t length)
 {
     const std::u16string_view word = std::u16string_view(pending_).substr(position, length);
     const auto id = data_.word_of(word);
@@ -236,7 +236,7 @@ void WordPinyinConverter::settle_word(std::size_t position, std::size_t length)
     remember_segment(position, length, length);
 }
 
-void WordPinyinConverter::settle_character(std::size_t position, std::size_t units)
+void WordSegmentor::settle_character(std::size_t position, std::size_t units)
 {
     if (units == 1) {
         const ReadingId reading = reading_by_context(pending_[position]);
@@ -247,7 +247,7 @@ void WordPinyinConverter::settle_character(std::size_t position, std::size_t uni
 
 // The reading the segment before gives 过, 来, 去, 地 or 长, or kNoReading for
 // the character's most used one, which every other character takes.
-WordPinyinConverter::ReadingId WordPinyinConverter::reading_by_context(char16_t character) const
+WordSegmentor::ReadingId WordSegmentor::reading_by_context(char16_t character) const
 {
     const Neighbours& before = neighbours_;
     if (!reads_by_context(character) || !before.any || data_.ranked_readings(character).empty()) {
@@ -273,7 +273,7 @@ WordPinyinConverter::ReadingId WordPinyinConverter::reading_by_context(char16_t 
     }
 }
 
-void WordPinyinConverter::remember_segment(std::size_t position, std::size_t units, std::size_t characters)
+void WordSegmentor::remember_segment(std::size_t position, std::size_t units, std::size_t characters)
 {
     neighbours_.any = true;
     neighbours_.characters = characters;

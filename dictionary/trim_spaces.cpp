@@ -1,6 +1,4 @@
-#include "dictionary/query_text.h"
-
-#include "dictionary/utf16.h"
+#include "dictionary/trim_spaces.h"
 
 namespace zivaro {
 
@@ -11,14 +9,6 @@ std::u16string_view trim_spaces(std::u16string_view text)
         return {};
     }
     return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
-std::u16string_view first_character(std::u16string_view text)
-{
-    if (text.empty()) {
-        return {};
-    }
-    return text.substr(0, utf16::code_point_at(text, 0).units);
 }
 
 }  // namespace zivaro

@@ -1,15 +1,16 @@
 // Pinyin by words: the cases a reader expects of running text, the same result
 // however the text arrives, and the fast rule against its literal reading.
-#include "dictionary/word_pinyin_converter.h"
+#include "dictionary/answer_text.h"
+#include "dictionary/conversion/word_segmentor.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "dictionary/batch_conversion.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/pinyin_data_builder.h"
+#include "dictionary/testing/convert_whole.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/utf8.h"
 
@@ -22,11 +23,10 @@ const Dictionary& real_dictionary()
     return dictionary;
 }
 
-// The pinyin of a text of one line, by the batch rule: items and spaces.
-std::string pinyin_by_words(const Dictionary& dictionary, std::u16string_view line)
+// The pinyin of a text: items and spaces, its line ends kept.
+std::string pinyin_by_words(const Dictionary& dictionary, std::u16string_view text, bool by_words = true)
 {
-    const std::u16string out = convert_text(dictionary, LookupKind::Pinyin, line);
-    return utf8::encode(out.substr(0, out.size() - 4));  // a line alone ends in two line breaks
+    return utf8::encode(testing_support::convert_whole(dictionary, {.read = {}, .segment = {by_words}, .layout = {}}, text));
 }
 
 TEST(PinyinByWords, ReadsRunningTextAsAReaderSaysIt)
@@ -100,16 +100,14 @@ TEST(PinyinByWords, TheFewestWordsWinAndATieGoesToTheLongerFirstWord)
 
 TEST(PinyinByWords, AWordNeverSpansALineBreak)
 {
-    EXPECT_EQ(utf8::encode(convert_text(real_dictionary(), LookupKind::Pinyin, u"银\r\n行\r\n")),
-              "yín \r\nxíng \r\n\r\n");
-    EXPECT_EQ(utf8::encode(convert_text(real_dictionary(), LookupKind::Pinyin, u"银行\r\n")), "yín háng \r\n\r\n");
+    EXPECT_EQ(pinyin_by_words(real_dictionary(), u"银\r\n行\r\n"), "yín \r\nxíng \r\n");
+    EXPECT_EQ(pinyin_by_words(real_dictionary(), u"银\n行"), "yín \nxíng ");
+    EXPECT_EQ(pinyin_by_words(real_dictionary(), u"银行\r\n"), "yín háng \r\n");
 }
 
 TEST(PinyinByWords, ByCharacterGivesEachItsMostUsedReading)
 {
-    EXPECT_EQ(
-        utf8::encode(convert_text(real_dictionary(), LookupKind::Pinyin, u"银行长大", PinyinSegmentation::ByCharacter)),
-        "yín xíng zhǎng dà \r\n\r\n");
+    EXPECT_EQ(pinyin_by_words(real_dictionary(), u"银行长大", false), "yín xíng zhǎng dà ");
 }
 
 // A data folder of an older build has no compiled pinyin data: readings come
@@ -119,15 +117,15 @@ TEST(PinyinByWords, WithoutCompiledDataTheOlderRulesHold)
     const literal::DictionaryTexts texts = literal::read_texts(std::filesystem::path(ZIVARO_PROGRAM_DIR) / kDataFolder);
     const Dictionary older(texts.wubi86, texts.wubi98, texts.pinyin);
     EXPECT_TRUE(older.pinyin_data().empty());
-    EXPECT_EQ(utf8::encode(convert_text(older, LookupKind::Pinyin, u"银行")), "yín háng \r\n\r\n");
-    EXPECT_EQ(utf8::encode(convert_text(older, LookupKind::Pinyin, u"行长")), "háng cháng \r\n\r\n");
-    EXPECT_EQ(utf8::encode(older.look_up(LookupKind::Pinyin, u"说")), "shuì  shuō  yuè  ");
+    EXPECT_EQ(pinyin_by_words(older, u"银行"), "yín háng ");
+    EXPECT_EQ(pinyin_by_words(older, u"行长"), "háng cháng ");
+    EXPECT_EQ(utf8::encode(answer_text(older, LookupKind::Pinyin, u"说")), "shuì  shuō  yuè  ");
 }
 
 // The settled units and decided readings of a text fed in pieces.
 std::string converted_in_pieces(const PinyinData& data, std::u16string_view line, std::size_t piece)
 {
-    WordPinyinConverter words(data);
+    WordSegmentor words(data);
     std::string out;
     const auto take = [&] {
         const std::u16string_view units = words.settled_units();
@@ -196,7 +194,7 @@ TEST(PinyinByWords, AgreesWithTheLiteralRuleOnRandomTexts)
         const Dictionary fast(u"", u"", u"", std::move(data));
         std::u16string text;
         for (std::size_t n = pick(30); n > 0; --n) text += alphabet[pick(alphabet.size())];
-        ASSERT_EQ(convert_text(fast, LookupKind::Pinyin, text), literal::convert_text(texts, u"拼音", text))
+        ASSERT_EQ(testing_support::convert_whole(fast, {}, text), literal::convert_lines(texts, u"拼音", text, true, false))
             << utf8::encode(text);
     }
 }

@@ -1,23 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "cli/line_converter.h"
 #include "cli/unencodable_character.h"
+#include "dictionary/conversion/text_converter.h"
 #include "dictionary/text_encoding.h"
 
 namespace zivaro::cli {
 
-// One input on its way from bytes to converted lines: decoded piece by piece,
+// One input on its way from bytes to converted text: decoded piece by piece,
 // each piece converted at once, so that nothing grows with the input's size.
-// The converted bytes collect in the line converter's output.
-class InputConversion {
+// The converted text collects in the text converter's output.
+class InputDecoder {
 public:
-    // A strict conversion stops at the first byte sequence the encoding cannot
+    // A strict decoder stops at the first byte sequence the encoding cannot
     // decode; a lenient one converts it as U+FFFD.
-    InputConversion(LineConverter& lines, TextEncoding encoding, bool strict);
+    InputDecoder(TextConverter& converter, TextEncoding encoding, bool strict);
 
     // Converts the next bytes, which may end inside a character. False (strict
     // only) at an undecodable sequence: what came before it is converted.
@@ -42,7 +43,7 @@ private:
     bool convert_decoded(bool decoded);
     bool holds_only_encodable();
 
-    LineConverter& lines_;
+    TextConverter& converter_;
     TextDecoder decoder_;
     std::u16string decoded_;
     bool refuses_outside_gbk_ = false;

@@ -1,24 +1,24 @@
-#include "cli/input_conversion.h"
+#include "cli/input_decoder.h"
 
 #include <algorithm>
 
 namespace zivaro::cli {
 
-InputConversion::InputConversion(LineConverter& lines, TextEncoding encoding, bool strict)
-    : lines_(lines), decoder_(encoding, strict)
+InputDecoder::InputDecoder(TextConverter& converter, TextEncoding encoding, bool strict)
+    : converter_(converter), decoder_(encoding, strict)
 {}
 
-bool InputConversion::convert_decoded(bool decoded)
+bool InputDecoder::convert_decoded(bool decoded)
 {
     const bool encodable = holds_only_encodable();
-    lines_.convert(decoded_);
+    converter_.feed(decoded_);
     decoded_.clear();
     return decoded && encodable;
 }
 
 // Cuts the text in hand before the first character the output cannot hold,
 // so that what comes before it is still converted.
-bool InputConversion::holds_only_encodable()
+bool InputDecoder::holds_only_encodable()
 {
     if (!refuses_outside_gbk_) return true;
     unencodable_ = first_unencodable_in_gbk(decoded_);
@@ -29,15 +29,15 @@ bool InputConversion::holds_only_encodable()
     return !unencodable_;
 }
 
-bool InputConversion::feed(std::string_view bytes)
+bool InputDecoder::feed(std::string_view bytes)
 {
     return convert_decoded(decoder_.decode(bytes, decoded_));
 }
 
-bool InputConversion::finish()
+bool InputDecoder::finish()
 {
     if (!convert_decoded(decoder_.finish(decoded_))) return false;
-    lines_.finish();
+    converter_.finish();
     return true;
 }
 

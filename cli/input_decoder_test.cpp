@@ -1,4 +1,4 @@
-#include "cli/input_conversion.h"
+#include "cli/input_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +26,19 @@ struct Converted {
 Converted convert(std::string_view bytes, TextEncoding encoding, bool strict, const std::vector<std::size_t>& cuts)
 {
     const Dictionary d = small_dictionary();
-    LineConverter lines(d, LookupKind::Pinyin, OutputEncoding::Utf8);
-    InputConversion conversion(lines, encoding, strict);
+    TextConverter converter(d, {});
+    InputDecoder decoder(converter, encoding, strict);
     std::size_t from = 0;
     bool decoded = true;
     for (std::size_t cut : cuts) {
-        decoded = decoded && conversion.feed(bytes.substr(from, cut - from));
+        decoded = decoded && decoder.feed(bytes.substr(from, cut - from));
         from = cut;
     }
-    decoded = decoded && conversion.feed(bytes.substr(from)) && conversion.finish();
-    return {decoded, std::string(lines.output()), conversion.error_offset()};
+    decoded = decoded && decoder.feed(bytes.substr(from)) && decoder.finish();
+    return {decoded, std::string(converter.output()), decoder.error_offset()};
 }
 
-TEST(InputConversion, GivesTheSameLinesWhereverTheBytesAreCut)
+TEST(InputDecoder, GivesTheSameLinesWhereverTheBytesAreCut)
 {
     // Cuts fall inside every kind of character and between CR and LF.
     const std::u16string text = u"中 a\r\n国\r中\U0001F600\n\n国";
@@ -66,7 +66,7 @@ TEST(InputConversion, GivesTheSameLinesWhereverTheBytesAreCut)
     }
 }
 
-TEST(InputConversion, StrictStopsAtTheFirstUndecodableBytesWhereverTheyAreCut)
+TEST(InputDecoder, StrictStopsAtTheFirstUndecodableBytesWhereverTheyAreCut)
 {
     struct Case {
         const char* what;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/lookup_kind.h"
+
+namespace zivaro {
+
+// What one character of a converted text is written as.
+struct Item {
+    std::u16string text;
+    bool has_code;  // false for "###" and 暂缺: no code to give
+};
+
+// Gives each character its item of one kind: the first reading or code the
+// dictionary answers, up to its first space; "###" for a character that is
+// not Chinese; 暂缺 for one the dictionary holds nothing for. Asks the
+// dictionary afresh every time: callers keep what they need.
+class ItemTranslator {
+public:
+    ItemTranslator(const Dictionary& dictionary, LookupKind kind);
+
+    Item character_item(char32_t character) const;
+
+    // A reading the words decided, tone-marked.
+    std::u16string reading_item(PinyinData::ReadingId reading) const;
+
+private:
+    const Dictionary& dictionary_;
+    LookupKind kind_;
+};
+
+}  // namespace zivaro

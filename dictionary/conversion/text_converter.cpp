@@ -1,0 +1,227 @@
+#include "dictionary/conversion/text_converter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "dictionary/utf16.h"
+
+namespace zivaro {
+
+namespace {
+
+// Where the first CR or LF stands; npos for none.
+std::size_t line_break_in(std::u16string_view text)
+{
+    const auto at = std::find_if(text.begin(), text.end(), [](char16_t u) { return u == u'\r' || u == u'\n'; });
+    return at == text.end() ? std::u16string_view::npos : static_cast<std::size_t>(at - text.begin());
+}
+
+}  // namespace
+
+TextConverter::TextConverter(const Dictionary& dictionary, const ConversionOptions& options)
+    : items_(dictionary, options.read.kind, options.layout.keep_non_chinese)
+{
+    if (options.normalized(dictionary).segment.by_words) words_.emplace(dictionary.pinyin_data());
+}
+
+void TextConverter::reserve(std::size_t bytes)
+{
+    if (size_ + bytes <= capacity_) return;
+    const std::size_t capacity = std::max(2 * capacity_, size_ + bytes);
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(grown.get(), buffer_.get(), size_);
+    buffer_ = std::move(grown);
+    capacity_ = capacity;
+}
+
+// A kept character joins the run of kept characters before it; anything else
+// first ends that run with its space.
+void TextConverter::put_character(char32_t character, std::size_t units_left)
+{
+    const ItemCache::Encoded item = items_.item(character);
+    if (!item.kept) close_kept_run();
+    put_bytes(item.bytes, units_left);
+    in_kept_run_ = item.kept;
+}
+
+void TextConverter::put_bytes(std::string_view bytes, std::size_t units_left)
+{
+    // Keep the room the fast path counts on for the units still to come.
+    reserve(bytes.size() + 1 + units_left * sizeof(ItemCache::Slot));
+    std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+}
+
+void TextConverter::put_line_end(std::string_view line_end)
+{
+    close_kept_run();
+    put_bytes(line_end, 0);
+}
+
+void TextConverter::close_kept_run()
+{
+    if (!in_kept_run_) return;
+    in_kept_run_ = false;
+    reserve(1);
+    buffer_[size_++] = ' ';
+}
+
+void TextConverter::feed(std::u16string_view piece)
+{
+    if (words_) {
+        feed_by_words(piece);
+        return;
+    }
+    // Settle a held unit together with the first unit of this piece; that unit
+    // may itself be held again (a run of CRs), so go on one unit at a time.
+    while (held_ != 0 && !piece.empty()) {
+        const char16_t pair[] = {held_, piece.front()};
+        held_ = 0;
+        convert_units(std::u16string_view(pair, 2));
+        piece.remove_prefix(1);
+    }
+    convert_units(piece);
+}
+
+void TextConverter::convert_units(std::u16string_view units)
+{
+    reserve((units.size() + 1) * sizeof(ItemCache::Slot));
+    const std::size_t count = units.size();
+    // A local cursor: stores through a char pointer could alias the members,
+    // which would have them reloaded for every character.
+    char* next = buffer_.get() + size_;
+    for (std::size_t i = 0; i < count;) {
+        const ItemCache::Slot* item = in_kept_run_ ? nullptr : items_.known(units[i]);
+        if (item != nullptr) {
+            // Copies the whole slot; the bytes past the item are overwritten next.
+            std::memcpy(next, item, sizeof *item);
+            next += item->size;
+            ++i;
+        } else {
+            size_ = static_cast<std::size_t>(next - buffer_.get());
+            i += convert_unit(units, i);
+            next = buffer_.get() + size_;
+        }
+    }
+    size_ = static_cast<std::size_t>(next - buffer_.get());
+}
+
+// Everything but an item already met: line ends, spaces, surrogates and first
+// meetings. Answers how many units it took.
+std::size_t TextConverter::convert_unit(std::u16string_view units, std::size_t i)
+{
+    const char16_t u = units[i];
+    const std::size_t units_left = units.size() - i - 1;
+    if (u == u' ') {
+        close_kept_run();
+        return 1;
+    }
+    if (u == u'\n') {
+        put_line_end("\n");
+        return 1;
+    }
+    if (u == u'\r' || utf16::is_high_surrogate(u)) {
+        if (units_left == 0) {
+            held_ = u;  // what follows decides
+            return 1;
+        }
+        if (u == u'\r' && units[i + 1] == u'\n') {
+            put_line_end("\r\n");
+            return 2;
+        }
+        if (u != u'\r' && utf16::is_low_surrogate(units[i + 1])) {
+            put_character(utf16::code_point_at(units, i).value, units_left - 1);
+            return 2;
+        }
+    }
+    put_character(u, units_left);
+    return 1;
+}
+
+// A lone CR or high surrogate held at the end of the units converted so far
+// is a character of its own when no unit it pairs with follows.
+void TextConverter::settle_held_unit()
+{
+    if (held_ == 0) return;
+    const char16_t unit = held_;
+    held_ = 0;
+    put_character(unit, 0);
+}
+
+// By words the line's units go to the segmentor, and line ends settle the
+// line; a CR is held when the piece ends with it, to see whether LF follows.
+void TextConverter::feed_by_words(std::u16string_view piece)
+{
+    if (line_end_held_ && !piece.empty()) {
+        line_end_held_ = false;
+        if (piece.front() == u'\n') {
+            end_line_by_words("\r\n");
+            piece.remove_prefix(1);
+        } else {
+            feed_line_to_words(u"\r");
+        }
+    }
+    while (!piece.empty()) {
+        const std::size_t end = line_break_in(piece);
+        feed_line_to_words(piece.substr(0, end));
+        if (end == std::u16string_view::npos) return;
+        if (piece[end] == u'\n') {
+            end_line_by_words("\n");
+            piece.remove_prefix(end + 1);
+        } else if (end + 1 == piece.size()) {
+            line_end_held_ = true;
+            return;
+        } else if (piece[end + 1] == u'\n') {
+            end_line_by_words("\r\n");
+            piece.remove_prefix(end + 2);
+        } else {
+            feed_line_to_words(u"\r");  // a lone CR is a character
+            piece.remove_prefix(end + 1);
+        }
+    }
+}
+
+// Converts what the segmentor settled: the units it decided a reading for
+// take that reading, every other unit its own item.
+void TextConverter::feed_line_to_words(std::u16string_view units)
+{
+    if (!units.empty()) words_->feed(units);
+    const std::u16string_view settled = words_->settled_units();
+    std::size_t from = 0;
+    for (const auto& [position, reading] : words_->decided()) {
+        // Settled units never part a surrogate pair, and a CR within a line
+        // is never followed by LF: nothing held waits for the next run.
+        if (position > from) {
+            convert_units(settled.substr(from, position - from));
+            settle_held_unit();
+        }
+        close_kept_run();
+        put_bytes(items_.reading(reading), 0);
+        from = position + 1;
+    }
+    convert_units(settled.substr(from));
+    settle_held_unit();
+    words_->clear_settled();
+}
+
+void TextConverter::end_line_by_words(std::string_view line_end)
+{
+    words_->end_line();
+    feed_line_to_words({});
+    put_line_end(line_end);
+}
+
+void TextConverter::finish()
+{
+    if (words_) {
+        if (line_end_held_) feed_line_to_words(u"\r");
+        line_end_held_ = false;
+        words_->end_line();
+        feed_line_to_words({});
+    } else {
+        settle_held_unit();
+    }
+    close_kept_run();
+}
+
+}  // namespace zivaro

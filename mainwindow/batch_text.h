@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/lookup_kind.h"
+
+namespace zivaro {
+
+// The batch panel's conversion. Its areas hold lines apart by LF (Qt makes a
+// line break of every CR it is given). Each input line gives one line of
+// items, every line of the output ends in LF, and an input without any line
+// break gives one more, empty line: the rule the panel has always shown.
+// Pinyin goes by words when the dictionary has a phrase table.
+QString convert_batch_text(const Dictionary& dictionary, LookupKind kind, const QString& input);
+
+}  // namespace zivaro

@@ -1,0 +1,52 @@
+#include "mainwindow/batch_text.h"
+
+#include <gtest/gtest.h>
+
+namespace zivaro {
+namespace {
+
+Dictionary small_dictionary()
+{
+    return Dictionary(u"^中 k khk^国 l lgyi^", u"^中 kh^", u"^zhong1=中^zhong4=中^guo2=国^^");
+}
+
+TEST(BatchText, FollowsTheLineAndItemRules)
+{
+    const Dictionary d = small_dictionary();
+    struct Case {
+        LookupKind kind;
+        QString input;
+        QString output;
+    };
+    const Case cases[] = {
+        {LookupKind::Pinyin, u""_qs, u"\n\n"_qs},
+        {LookupKind::Pinyin, u"   "_qs, u"\n\n"_qs},
+        {LookupKind::Pinyin, u"A B"_qs, u"### ### \n\n"_qs},
+        {LookupKind::Pinyin, u"A\n"_qs, u"### \n\n"_qs},
+        {LookupKind::Pinyin, u"中\n国"_qs, u"zhōng \nguó \n"_qs},  // first reading only
+        {LookupKind::Pinyin, u"中\n国\n"_qs, u"zhōng \nguó \n\n"_qs},
+        {LookupKind::Pinyin, u"\t\n"_qs, u"### \n\n"_qs},
+        {LookupKind::Wubi86, u"中国"_qs, u"k l \n\n"_qs},
+        {LookupKind::Wubi98, u"中国"_qs, u"kh 暂缺 \n\n"_qs},
+        {LookupKind::Quwei, u"中，"_qs, u"5448 0312 \n\n"_qs},
+        {LookupKind::Pinyin, u"，　"_qs, u"暂缺 暂缺 \n\n"_qs},  // full-width marks are looked up
+        {LookupKind::Quwei, u"丂"_qs, u"暂缺 \n\n"_qs},
+        {LookupKind::Pinyin, QString::fromUtf16(u"a\0b", 3), u"### ### ### \n\n"_qs},
+        {LookupKind::Pinyin, u"\U0001F600中"_qs, u"### zhōng \n\n"_qs},  // one item for a surrogate pair
+        {LookupKind::Pinyin, u"한€"_qs, u"### ### \n\n"_qs},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(convert_batch_text(d, c.kind, c.input), c.output) << c.input.toStdString();
+    }
+}
+
+TEST(BatchText, AnAnswerBeginningWithASpaceGivesAnEmptyItem)
+{
+    // Wubi answers never begin with a space, but a pinyin line may hold one
+    // before its reading; the item is then empty and still followed by a space.
+    const Dictionary d(u"^中 k^", u"", u"^ =中^^");
+    EXPECT_EQ(convert_batch_text(d, LookupKind::Pinyin, u"中a"_qs), u" ### \n\n"_qs);
+}
+
+}  // namespace
+}  // namespace zivaro
