@@ -129,7 +129,8 @@ void MainWindow::tell_dictionary_problems(const std::vector<DictionaryProblem>& 
                     .arg(QString::fromStdString(problem.file.string()), QString::fromStdString(problem.reason),
                          what_lookups_lack(problem));
     }
-    if (!text.isEmpty()) show_warning_box(*this, QStringLiteral("词典文件有问题"), text.trimmed());
+    // A box that does not wait, so that start-up and the window go on.
+    if (!text.isEmpty()) open_warning_box(*this, QStringLiteral("词典文件有问题"), text.trimmed());
 }
 
 void MainWindow::setVisible(bool visible)

@@ -1,6 +1,7 @@
 // The main window as a whole: start-up, menus, the two modes, and the layout's
 // invariants.
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTextEdit>
 #include <array>
@@ -9,7 +10,6 @@
 #include "dictionary/dictionary_files.h"
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
-#include "platform/testing/message_box_reader.h"
 #include "version/testing/release_under_test.h"
 
 namespace zivaro {
@@ -159,18 +159,19 @@ TEST_F(MainWindowTest, DictionaryProblemsAreToldOnceInABox)
     damaged.write(dictionary_file_name(LookupKind::Wubi86), {});
     damaged.write(dictionary_file_name(LookupKind::Wubi98), {u"中 k khk"});
     damaged.write(dictionary_file_name(LookupKind::Pinyin), {u"zhong1=中", u"broken"});
-    ShownMessageBox shown;
-    read_and_close_next_message_box(shown);
     StartedMainWindow started(damaged.path());
-    ASSERT_TRUE(shown.found);
-    EXPECT_EQ(shown.title, QStringLiteral("词典文件有问题"));
+    const QList<QMessageBox*> boxes = started.window.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    const QMessageBox& shown = *boxes[0];
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(shown.windowTitle(), QStringLiteral("词典文件有问题"));
     const QString img = QString::fromStdString((damaged.path() / kDataFolder).string());
     for (const QString& part : {img + QStringLiteral("/1.jpg：it is empty\n86五笔查询都将答“暂缺”。"),
                                 img + QStringLiteral("/3.jpg：record 2 (broken) is not a record of this dictionary\n"
                                                      "拼音查询从该记录起可能答“暂缺”或答错。")}) {
-        EXPECT_TRUE(shown.text.contains(part)) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text().contains(part)) << shown.text().toStdString();
     }
-    EXPECT_FALSE(shown.text.contains(QStringLiteral("2.jpg"))) << shown.text.toStdString();
+    EXPECT_FALSE(shown.text().contains(QStringLiteral("2.jpg"))) << shown.text().toStdString();
     started.window.query_panel().look_up_character(QStringLiteral("中"));
     EXPECT_EQ(answers(started.window).first(), QStringLiteral("zhōng  "));
 }

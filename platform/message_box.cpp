@@ -25,11 +25,16 @@ void widen_to_title(QMessageBox& box)
                   grid->columnCount());
 }
 
+void prepare_box(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);  // the text is never read as markup
+    widen_to_title(box);
+}
+
 void run_box(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);  // the text is never read as markup
-    widen_to_title(box);
+    prepare_box(box);
     box.exec();
 }
 
@@ -38,6 +43,15 @@ void run_box(QMessageBox::Icon icon, const QString& title, const QString& text, 
 void show_warning_box(QWidget& parent, const QString& title, const QString& text)
 {
     run_box(QMessageBox::Warning, title, text, &parent);
+}
+
+void open_warning_box(QWidget& parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, &parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    prepare_box(*box);
+    box->show();
 }
 
 void show_error_box(const QString& title, const QString& text)

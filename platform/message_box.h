@@ -10,6 +10,10 @@ namespace zivaro {
 // returns when the user closes it.
 void show_warning_box(QWidget& parent, const QString& title, const QString& text);
 
+// The same box, but shown without waiting: the window behind it goes on
+// working, and the box closes itself when the user is done with it.
+void open_warning_box(QWidget& parent, const QString& title, const QString& text);
+
 // The same with the error icon, for a program that has no window to show.
 void show_error_box(const QString& title, const QString& text);
 
