@@ -5,6 +5,7 @@
 
 #include "app/program_icon.h"
 #include "app/program_options.h"
+#include "app/display_loss.h"
 #include "app/window_system.h"
 #include "installation/program_folders.h"
 #include "installation/running_program.h"
@@ -50,7 +51,9 @@ int main(int argc, char** argv)
     }
 
     zivaro::choose_platform(window_system);
+    zivaro::end_quietly_when_qt_finds_no_display(zivaro::kExitNoWindow);
     QApplication app(argc, argv);
+    zivaro::application_made();
     zivaro::forget_platform_choice(window_system);
     if (const auto answer = zivaro::answer_leftover_arguments(arguments_after_the_program(app.arguments()))) {
         return print_and_exit(*answer);

@@ -48,18 +48,27 @@ TEST(ZivaroProgram, HelpAndVersionNeedNoDisplay)
     EXPECT_TRUE(lines[2].starts_with("License GPLv3+")) << lines[2];
 }
 
+// Qt's own connection failing after our check passed is the same one line and
+// status, not Qt's abort with a core dump: here the check is skipped by the
+// user's QT_QPA_PLATFORM, as a flaky server passes it.
 TEST(ZivaroProgram, WithoutADisplaySaysSoInOneLineAndExitsOne)
 {
     struct Case {
         std::optional<std::string> display;
+        std::optional<std::string> qt_platform;
         std::string reason;
     };
     const Case cases[] = {
-        {std::nullopt, "no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
-        {":4711", "the X display \":4711\" does not answer"},
+        {std::nullopt, std::nullopt, "no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+        {":4711", std::nullopt, "the X display \":4711\" does not answer"},
+        {std::nullopt, "xcb", "Qt could not connect to the display"},
+        {":4711", "xcb", "Qt could not connect to the display \":4711\""},
     };
     for (const Case& c : cases) {
-        const ProgramRun run = run_program(ZIVARO_PROGRAM, {}, without_display(c.display));
+        ProgramOptions options = without_display(c.display);
+        options.environment["QT_QPA_PLATFORM"] = c.qt_platform;
+        options.timeout = std::chrono::seconds(120);
+        const ProgramRun run = run_program(ZIVARO_PROGRAM, {}, options);
         EXPECT_EQ(run.status, 1) << run.err;
         EXPECT_EQ(run.err, "zivaro: cannot open a window: " + c.reason + "\n");
         EXPECT_EQ(run.out, "");

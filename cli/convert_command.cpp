@@ -26,10 +26,9 @@ std::string_view encoding_label(TextEncoding encoding)
     return {};
 }
 
-// Opens a named input, or says on `err` why it cannot be read.
-bool open_input(const std::string& name, std::ifstream& file, std::ostream& err)
+// True when a named input has no problem; else says on `err` why it cannot be read.
+bool readable(const std::string& name, const std::optional<std::string>& problem, std::ostream& err)
 {
-    const auto problem = open_input_file(name, file);
     if (problem) err << "zivaro-cli: cannot read " << name << ": " << *problem << '\n';
     return !problem;
 }
@@ -56,6 +55,9 @@ public:
 private:
     bool write_converted();
     ExitStatus read_failure(const std::string& label) const;
+    ExitStatus undetected_encoding(const std::string& label) const;
+    ExitStatus conversion_failure(const std::string& label, const DetectedEncoding& encoding,
+                                  const InputDecoder& decoder) const;
     ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding, std::uint64_t offset) const;
 
     TextConverter& converter_;
@@ -80,6 +82,24 @@ ExitStatus InputReader::read_failure(const std::string& label) const
 {
     err_ << "zivaro-cli: " << label << ": read error: " << system_reason("unknown cause") << '\n';
     return ExitStatus::InputOutputFailure;
+}
+
+ExitStatus InputReader::conversion_failure(const std::string& label, const DetectedEncoding& encoding,
+                                           const InputDecoder& decoder) const
+{
+    if (!decoder.unencodable()) return decoding_failure(label, encoding, decoder.error_offset());
+    err_ << "zivaro-cli: " << label << ": line " << decoder.unencodable_line() << ": GBK has no "
+         << describe_character(decoder.unencodable()->character)
+         << "; write UTF-8 (--to-encoding utf-8) or leave out --keep-non-chinese\n";
+    return ExitStatus::BadUsage;
+}
+
+ExitStatus InputReader::undetected_encoding(const std::string& label) const
+{
+    err_ << "zivaro-cli: " << label
+         << ": the input is neither UTF-8 nor GBK text; if it is text, name its encoding with --from-encoding"
+            " (for example --from-encoding gbk)\n";
+    return ExitStatus::BadUsage;
 }
 
 ExitStatus InputReader::decoding_failure(const std::string& label, const DetectedEncoding& encoding,
@@ -107,16 +127,21 @@ ExitStatus InputReader::convert(std::istream& in, const std::string& label)
     if (options_.from_encoding && *options_.from_encoding != encoding.encoding) {
         encoding = {*options_.from_encoding, 0};  // a byte-order mark of another encoding is data
     }
-    // A guess of GBK or a byte-order mark is taken leniently; UTF-8 guessed from
-    // the start may be wrong further on, which must not pass unnoticed.
-    const bool strict = options_.from_encoding || encoding.encoding == TextEncoding::Utf8;
+    if (!options_.from_encoding && !encoding.is_text) return undetected_encoding(label);
+    // Only a guess of GBK is taken leniently, stray bytes and all; UTF-8 guessed
+    // from the start may be wrong further on, and a byte-order mark promises
+    // its encoding, so neither may pass unnoticed when the bytes say otherwise.
+    const bool strict = options_.from_encoding || encoding.encoding != TextEncoding::Gbk;
     InputDecoder decoder(converter_, encoding.encoding, strict);
+    if (options_.conversion.layout.keep_non_chinese && options_.to_encoding == OutputEncoding::Gbk) {
+        decoder.refuse_characters_outside_gbk();
+    }
 
     std::string_view bytes = std::string_view(chunk).substr(encoding.bom_size);
     while (true) {
         const bool decoded = decoder.feed(bytes);
         if (!write_converted()) return ExitStatus::InputOutputFailure;
-        if (!decoded) return decoding_failure(label, encoding, decoder.error_offset());
+        if (!decoded) return conversion_failure(label, encoding, decoder);
         if (got < kChunkSize) break;
         errno = 0;
         got = read_chunk(in, chunk);
@@ -125,7 +150,7 @@ ExitStatus InputReader::convert(std::istream& in, const std::string& label)
     }
     const bool finished = decoder.finish();
     if (!write_converted()) return ExitStatus::InputOutputFailure;
-    if (!finished) return decoding_failure(label, encoding, decoder.error_offset());
+    if (!finished) return conversion_failure(label, encoding, decoder);
     return ExitStatus::Success;
 }
 
@@ -138,8 +163,9 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
         options.files.empty() ? std::vector<std::string>{std::string(kStandardInput)} : options.files;
     // A missing file found halfway would leave a partial output behind.
     for (const std::string& name : inputs) {
-        std::ifstream file;
-        if (name != kStandardInput && !open_input(name, file, err)) return ExitStatus::InputOutputFailure;
+        if (name != kStandardInput && !readable(name, input_file_problem(name), err)) {
+            return ExitStatus::InputOutputFailure;
+        }
     }
 
     TextConverter converter(dictionary, options.conversion);
@@ -150,7 +176,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
             status = reader.convert(standard_input, "standard input");
         } else {
             std::ifstream file;
-            if (!open_input(name, file, err)) return ExitStatus::InputOutputFailure;
+            if (!readable(name, open_input_file(name, file), err)) return ExitStatus::InputOutputFailure;
             status = reader.convert(file, name);
         }
         if (status != ExitStatus::Success) return status;

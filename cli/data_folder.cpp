@@ -35,8 +35,9 @@ Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const 
     std::vector<DictionaryProblem> problems;
     Dictionary dictionary = Dictionary::load_from(folder, kinds, &problems);
     for (const DictionaryProblem& problem : problems) {
-        err << "zivaro-cli: warning: cannot use the dictionary " << problem.file.string() << ": " << problem.reason
-            << "; " << problem.consequence << '\n';
+        err << "zivaro-cli: warning: "
+            << (problem.used_damaged ? "damaged dictionary " : "cannot use the dictionary ") << problem.file.string()
+            << ": " << problem.reason << "; " << problem.consequence << '\n';
     }
     return dictionary;
 }

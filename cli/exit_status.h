@@ -28,7 +28,7 @@ inline constexpr ExitStatusMeaning kExitStatusMeanings[] = {
     {ExitStatus::InputOutputFailure,
      "an input file is missing, a folder or unreadable, or the output cannot be written"},
     {ExitStatus::BadUsage,
-     "bad usage: an unknown command, option, kind or encoding; input that is not in its encoding; "
+     "bad usage: an unknown command, option, kind or encoding; input that is not text in its encoding or holds a character the output encoding lacks; "
      "the dictionaries cannot be found"},
 };
 

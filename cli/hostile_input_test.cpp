@@ -3,6 +3,7 @@
 // message and a non-zero status; never crash, hang or grow without bound.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "cli/testing/cli_test_support.h"
 #include "dictionary/cp936.h"
+#include "dictionary/testing/random_bytes.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro::cli::testing {
@@ -26,6 +28,8 @@ std::string utf8(std::u16string_view text)
 
 // Sanitizers keep freed memory in quarantine, so peak memory says nothing there.
 constexpr bool kMeasuresMemory = ZIVARO_SANITIZED == 0;
+
+using testing_support::random_bytes;
 
 std::string repeated(const std::string& piece, std::size_t times)
 {
@@ -67,7 +71,21 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
     const std::string image = read_file(fs::path(ZIVARO_SOURCE_DIR) / "data/artwork/news0.jpg");
     const Case cases[] = {
         {"nul bytes", std::string("中\0国\n", 8), {}, 0, "zhōng ### guó \n"},
-        {"invalid gbk, detected", "\xD6\xD0\xFF\x81\n", {}, 0, "zhōng ### ### \n"},
+        {"a stray byte in gbk, detected", "\xD6\xD0\xFF\n", {}, 0, "zhōng ### \n"},
+        {"more invalid than valid gbk, detected", "\xD6\xD0\xFF\x81\n", {}, 2, "name its encoding"},
+        {"random bytes", random_bytes(100 * 1024), {}, 2, "neither UTF-8 nor GBK"},
+        {"utf-8 cut in its last character", utf8(u"银行走") + "\xE8\xB5", {}, 2, "offset 9 are not valid UTF-8"},
+        {"a large utf-8 file cut in its last character",
+         repeated(utf8(u"中\n"), 30000) + "\xE8\xB5",
+         {},
+         2,
+         "offset 120000 are not valid UTF-8"},
+        {"a lone surrogate, forced", std::string("\x2D\x4E\x00\xDC\x0A\x00", 6), {"--from-encoding", "utf-16le"},
+         2, "offset 2 are not valid UTF-16LE"},
+        {"a lone surrogate after a byte-order mark", std::string("\xFE\xFF\x4E\x2D\xD8\x3D\x00\x0A", 8), {}, 2,
+         "offset 4 are not valid UTF-16BE"},
+        {"a character gbk lacks, kept", utf8(u"中\n好\U0001F600"), {"--keep-non-chinese", "--to-encoding", "gbk"}, 2,
+         "line 2: GBK has no U+1F600 (\U0001F600)"},
         {"invalid gbk, forced", "\xD6\xD0\xFF\n", {"--from-encoding", "gbk"}, 2, "offset 2"},
         {"invalid utf-8, forced", "\xE4\xB8\xAD\xC0\x80\n", {"--from-encoding", "utf-8"}, 2, "offset 3"},
         {"utf-8 that breaks after the first chunk",
@@ -90,11 +108,17 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
             EXPECT_NE(run.err.find(c.out_or_message), std::string::npos) << c.what << ": " << run.err;
         }
     }
-    // A picture is no text, but its bytes still convert: one output line per LF.
+    // A picture is no text: refused with a hint unless its encoding is named.
     const TempDir dir;
-    const ProgramRun run = run_cli({"convert", "--kind", "quwei", dir.file("picture.jpg", image).string()});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), std::count(image.begin(), image.end(), '\n'));
+    const std::string picture = dir.file("picture.jpg", image).string();
+    const ProgramRun run = run_cli({"convert", "--kind", "quwei", picture});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("--from-encoding"), std::string::npos) << run.err;
+    // UTF-8 holds every character, so there the text GBK cannot hold converts.
+    const ProgramRun kept = run_cli({"convert", "--kind", "pinyin", "--keep-non-chinese", "--to-encoding", "utf-8",
+                                     dir.file("emoji.txt", utf8(u"中\n好\U0001F600")).string()});
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, "zhōng \nhǎo \U0001F600 ");
 }
 
 TEST(HostileInput, FilesThatAreNoTextOrGoAwayWhileRead)
@@ -131,6 +155,52 @@ TEST(HostileInput, FilesThatAreNoTextOrGoAwayWhileRead)
     const std::string written = read_file(dir.path() / "out");
     EXPECT_TRUE(repeated(converted_line, written.size() / converted_line.size() + 1).starts_with(written))
         << "status " << vanishing.status << ", " << written.size() << " bytes written: " << vanishing.err;
+}
+
+// Writes `text` into the named pipe once a reader has opened it, as a shell's
+// `printf ... > pipe` does; gives up after a while when no reader comes.
+void write_when_read(const fs::path& pipe, const std::string& text)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int descriptor = -1;
+    while ((descriptor = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK)) < 0) {
+        if (errno != ENXIO || std::chrono::steady_clock::now() > deadline) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ::fcntl(descriptor, F_SETFL, 0);
+    [[maybe_unused]] const ssize_t written = ::write(descriptor, text.data(), text.size());
+    ::close(descriptor);
+}
+
+// A pipe gives its text once: opened a second time it would have lost the
+// first writer's text and waited for another.
+TEST(HostileInput, ANamedPipeIsReadOnce)
+{
+    const TempDir dir;
+    const fs::path pipe = dir.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path file = dir.file("file.txt", utf8(u"中\n"));
+    struct Case {
+        const char* what;
+        Arguments inputs;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"the pipe alone", {pipe}, "yín háng \n"},
+        {"between two files", {file, pipe, file}, "zhōng \nyín háng \nzhōng \n"},
+    };
+    for (const Case& c : cases) {
+        std::thread writer(write_when_read, pipe, utf8(u"银行\n"));
+        RunOptions options;
+        options.timeout = std::chrono::seconds(60);
+        Arguments arguments{"convert", "--kind", "pinyin"};
+        arguments.insert(arguments.end(), c.inputs.begin(), c.inputs.end());
+        const ProgramRun run = run_cli(arguments, options);
+        writer.join();
+        EXPECT_FALSE(run.timed_out) << c.what;
+        EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.what;
+    }
 }
 
 TEST(HostileInput, AFileWithoutReadPermission)
@@ -212,6 +282,95 @@ TEST(HostileInput, BrokenDictionaries)
         const ProgramRun run = run_cli({"lookup", "--data-dir", dir.path().string(), "--kind", "wubi86", "中"});
         EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
         EXPECT_EQ(run.out, c.expected + "\n") << c.what;
+    }
+}
+
+// Whatever lies in the data folder under a dictionary's name, a pipe or a file
+// larger than any dictionary, is left unread with a warning naming it; the
+// lookups go on without it.
+TEST(HostileInput, DataFilesThatAreNoDictionariesAreRefusedUnread)
+{
+    const std::filesystem::path real = std::filesystem::path(ZIVARO_CLI).parent_path() / "img";
+    struct Case {
+        const char* file;
+        bool pipe;  // else a sparse file just over the size limit
+        std::uintmax_t size;
+        std::string reason;
+        const char* kind;  // of the lookup of 说 that reads the file
+        std::string out;
+    };
+    const std::string without_ranks = "shuì  shuō  yuè  \n";  // the pinyin file's order
+    const Case cases[] = {
+        {"pinyin.bin", true, 0, "not a regular file", "pinyin", without_ranks},
+        {"pinyin.bin", false, (64u << 20) + 1, "File too large", "pinyin", without_ranks},
+        {"1.jpg", false, (128u << 20) + 1, "File too large", "wubi86", "暂缺\n"},
+    };
+    for (const Case& c : cases) {
+        const TempDir dir;
+        for (const char* file : {"1.jpg", "2.jpg", "3.jpg", "pinyin.bin"}) {
+            if (file != std::string_view(c.file)) std::filesystem::copy_file(real / file, dir.path() / file);
+        }
+        const fs::path strange = dir.path() / c.file;
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(strange.c_str(), 0600), 0);
+        } else {
+            dir.file(c.file, "");
+            fs::resize_file(strange, c.size);
+        }
+        RunOptions options;
+        options.timeout = std::chrono::seconds(60);
+        const ProgramRun run = run_cli({"lookup", "--data-dir", dir.path().string(), "--kind", c.kind, "说"}, options);
+        EXPECT_FALSE(run.timed_out) << c.file;
+        EXPECT_EQ(run.status, 0) << c.file << ": " << run.err;
+        EXPECT_NE(run.err.find(strange.string() + ": " + c.reason), std::string::npos) << c.file << ": " << run.err;
+        EXPECT_EQ(run.out, c.out) << c.file;
+    }
+}
+
+// A damaged dictionary is still read as it is, but never in silence: the
+// warning names the file and the first record out of form.
+TEST(HostileInput, DamagedDictionariesAreNamedWithTheirRecord)
+{
+    const std::filesystem::path real = std::filesystem::path(ZIVARO_CLI).parent_path() / "img";
+    const std::string wubi86 = read_file(real / "1.jpg");
+    const std::string cut_record = cp936::encode(u"\r\n灿 om o");
+    const std::size_t cut = wubi86.find(cut_record);
+    ASSERT_NE(cut, std::string::npos);
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        const char* kind;
+        std::u16string characters;  // looked up in turn
+        std::string out;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"cut in the middle", "1.jpg", wubi86.substr(0, cut + cut_record.size()), "wubi86", u"灿中", "om o \n暂缺\n",
+         "1.jpg: record " + std::to_string(std::count(wubi86.begin(), wubi86.begin() + static_cast<long>(cut), '\n') + 2) +
+             " (灿 om o) is cut short"},
+        {"a record out of form", "1.jpg", cp936::encode(u"中 k khk\r\n国 L9\r\n说 yu\r\n"), "wubi86", u"中说",
+         "k khk \nyu \n", "1.jpg: record 2 (国 L9) is not a record of this dictionary"},
+        {"a pinyin record out of form", "3.jpg", cp936::encode(u"zhong1=中\r\nguo=国\r\n"), "pinyin", u"中",
+         "zhōng  \n", "3.jpg: record 2 (guo=国) is not a record of this dictionary"},
+    };
+    for (const Case& c : cases) {
+        const TempDir dir;
+        for (const char* file : {"1.jpg", "2.jpg", "3.jpg"}) {
+            if (file != std::string_view(c.file)) std::filesystem::copy_file(real / file, dir.path() / file);
+        }
+        dir.file(c.file, c.bytes);
+        std::string out;
+        for (const char16_t character : c.characters) {
+            const ProgramRun run = run_cli(
+                {"lookup", "--data-dir", dir.path().string(), "--kind", c.kind, utf8(std::u16string(1, character))});
+            EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+            EXPECT_NE(run.err.find("warning: damaged dictionary " + (dir.path() / c.warning).string()),
+                      std::string::npos)
+                << c.what << ": " << run.err;
+            out += run.out;
+        }
+        EXPECT_EQ(out, c.out) << c.what;
     }
 }
 

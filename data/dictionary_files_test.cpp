@@ -15,6 +15,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/utf8.h"
+#include "installation/testing/program_run.h"
 
 namespace zivaro {
 namespace {
@@ -152,6 +153,43 @@ TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
         for (std::string reading; readings >> reading;) from_source[reading].insert(character);
     }
     EXPECT_EQ(from_file, from_source);
+}
+
+// A program running on the old files while the generator makes new ones keeps
+// reading the old ones whole: each new file takes the old one's place only
+// once it is complete, never overwriting it in place.
+TEST(DictionaryGenerator, ReplacesEachFileWithoutWritingIntoTheOldOne)
+{
+    const test_support::TempDir sources;  // one character, so the run is quick
+    sources.file("pinyin.tsv", "中\tzhong1 zhong4\n");
+    sources.file("wubi86.tsv", "中\tk\n");
+    sources.file("wubi98.tsv", "中\tk\n");
+    sources.file("reading-frequencies.tsv", "中\tzhong1:10\n");
+    sources.file("phrases.tsv", "中中\tzhong1 zhong1\n");
+    const test_support::TempDir output;
+    const std::string old_bytes = "the data a running program still reads";
+    for (const auto& file : kDictionaryFiles) output.file(std::string(file.name), old_bytes);
+    output.file(std::string(kPinyinDataFile), old_bytes);
+    std::vector<std::ifstream> held;
+    for (const auto& entry : fs::directory_iterator(output.path())) held.emplace_back(entry.path(), std::ios::binary);
+
+    test_support::ProgramOptions options;
+    options.timeout = std::chrono::seconds(120);
+    const test_support::ProgramRun run = test_support::run_program(
+        ZIVARO_DICTIONARY_GENERATOR, {sources.path().string(), output.path().string()}, options);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    for (std::ifstream& old_file : held) {
+        std::ostringstream still_read;
+        still_read << old_file.rdbuf();
+        EXPECT_EQ(still_read.str(), old_bytes);
+    }
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(output.path())) {
+        ++files;
+        EXPECT_NE(read_bytes(entry.path()), old_bytes) << entry.path();
+    }
+    EXPECT_EQ(files, std::size(kDictionaryFiles) + 1) << "no temporary file is left behind";
 }
 
 }  // namespace

@@ -31,11 +31,17 @@ using namespace zivaro;
 
 namespace {
 
+// Writes a temporary file beside `file` and renames it into place: a program
+// running on the old data keeps the old file whole, never one half rewritten.
 void write_bytes(const fs::path& file, const std::string& bytes)
 {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+    const fs::path temporary = file.string() + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        if (!out.flush()) throw std::runtime_error("cannot write " + temporary.string());
+    }
+    fs::rename(temporary, file);
 }
 
 void write_cp936_lines(const fs::path& file, const std::vector<std::u16string>& lines)

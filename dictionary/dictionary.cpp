@@ -4,6 +4,7 @@
 
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/record_form.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro {
@@ -46,8 +47,16 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
     for (const DictionaryFile& file : kDictionaryFiles) {
         if (std::find(kinds.begin(), kinds.end(), file.kind) == kinds.end()) continue;
         const std::filesystem::path path = data_folder / file.name;
-        if (auto problem = read_dictionary_text(path, file.closing, text_of(file.kind)); problem && problems) {
-            problems->push_back({path, std::move(*problem), "its lookups answer 暂缺"});
+        std::string bytes;
+        if (auto problem = read_dictionary_file(path, bytes)) {
+            if (problems) problems->push_back({path, std::move(*problem), "its lookups answer 暂缺", file.kind});
+            continue;
+        }
+        text_of(file.kind) = dictionary_text_from_bytes(bytes, file.closing);
+        if (auto damage = first_damaged_record(bytes, file.kind); damage && problems) {
+            problems->push_back({path, std::move(*damage),
+                                 "lookups of the characters it holds from there on may answer 暂缺 or wrongly",
+                                 file.kind, true});
         }
     }
     PinyinData pinyin_data;
@@ -58,7 +67,8 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
         if (auto problem = pinyin_data.open(compiled); problem && problems) {
             problems->push_back({compiled, std::move(*problem),
                                  "readings come in the pinyin file's order and texts are converted character by "
-                                 "character"});
+                                 "character",
+                                 LookupKind::Pinyin});
         }
     }
     return Dictionary(std::move(text_of(LookupKind::Wubi86)), std::move(text_of(LookupKind::Wubi98)),

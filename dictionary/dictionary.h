@@ -15,12 +15,14 @@
 
 namespace zivaro {
 
-// A dictionary file that could not be used, why, and what the lookups do
-// without it.
+// A dictionary file that could not be used or is damaged, why, and what the
+// lookups do without it; `kind` is the kind whose lookups it serves.
 struct DictionaryProblem {
     std::filesystem::path file;
     std::string reason;
     std::string_view consequence;
+    LookupKind kind = LookupKind::Pinyin;
+    bool used_damaged = false;  // read as it is, damage and all, rather than left aside
 };
 
 // The character code dictionary: the pinyin readings, the Wubi codes of both
@@ -40,7 +42,8 @@ public:
     // Loads from `data_folder` the files that lookups of `kinds` read, and only
     // those. Each that is missing, unreadable or empty leaves its text empty and
     // is added to `problems`; so is compiled pinyin data that is there but
-    // damaged, while a folder without any answers by the older rules.
+    // damaged, while a folder without any answers by the older rules. A file
+    // with a record out of form is used as it is, and added too.
     static Dictionary load_from(const std::filesystem::path& data_folder,
                                 std::span<const LookupKind> kinds = kAllLookupKinds,
                                 std::vector<DictionaryProblem>* problems = nullptr);

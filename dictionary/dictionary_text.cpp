@@ -27,15 +27,21 @@ std::u16string dictionary_text_from_bytes(std::string_view bytes, RecordClosing 
     return text;
 }
 
+std::optional<std::string> read_dictionary_file(const std::filesystem::path& path, std::string& bytes)
+{
+    auto problem = read_whole_file(path, bytes, kLargestDictionaryFile);
+    if (!problem && bytes.empty()) problem = "it is empty";
+    if (problem) bytes.clear();
+    return problem;
+}
+
 std::optional<std::string> read_dictionary_text(const std::filesystem::path& path, RecordClosing closing,
                                                 std::u16string& text)
 {
     std::string bytes;
-    const auto problem = read_whole_file(path, bytes);
-    text = problem ? std::u16string() : dictionary_text_from_bytes(bytes, closing);
-    if (problem) return problem;
-    if (text.empty()) return "it is empty";
-    return std::nullopt;
+    const auto problem = read_dictionary_file(path, bytes);
+    text = dictionary_text_from_bytes(bytes, closing);
+    return problem;
 }
 
 }  // namespace zivaro

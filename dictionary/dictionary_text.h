@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,8 +21,16 @@ enum class RecordClosing { Plain, ExtraSeparator };
 // text. An empty file gives an empty text.
 std::u16string dictionary_text_from_bytes(std::string_view bytes, RecordClosing closing);
 
-// Reads a dictionary file into `text`. On failure, or when the file is empty,
-// answers why and leaves `text` empty.
+// Far more than a table of every GBK character could take; a larger file is
+// not a dictionary and is refused unread, before it can fill the memory.
+inline constexpr std::uintmax_t kLargestDictionaryFile = std::uintmax_t{128} << 20;
+
+// Reads a dictionary file's bytes. On failure, or when the file is empty or
+// larger than kLargestDictionaryFile, answers why and leaves `bytes` empty.
+std::optional<std::string> read_dictionary_file(const std::filesystem::path& path, std::string& bytes);
+
+// Reads a dictionary file into `text`. On failure, or when the file is empty
+// or larger than kLargestDictionaryFile, answers why and leaves `text` empty.
 std::optional<std::string> read_dictionary_text(const std::filesystem::path& path, RecordClosing closing,
                                                 std::u16string& text);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dictionary/tone_marks.h"
+#include "dictionary/whole_file.h"
 
 namespace zivaro {
 
@@ -15,9 +16,9 @@ static_assert(kNoTextReading == PinyinData::kNoReading);
 std::optional<std::string> PinyinData::open(const std::filesystem::path& path)
 {
     *this = PinyinData();
-    auto file = std::make_unique<MappedFile>();
-    if (auto problem = MappedFile::map(path, *file)) return problem;
-    if (!attach(std::move(file))) {
+    auto bytes = std::make_unique<std::string>();
+    if (auto problem = read_whole_file(path, *bytes, kLargestPinyinData)) return problem;
+    if (!attach(std::move(bytes))) {
         *this = PinyinData();
         return "it is not compiled pinyin data of version " + std::to_string(kVersion);
     }
@@ -27,7 +28,7 @@ std::optional<std::string> PinyinData::open(const std::filesystem::path& path)
 bool PinyinData::adopt(std::string bytes)
 {
     *this = PinyinData();
-    if (attach(std::make_unique<const MappedFile>(std::move(bytes)))) return true;
+    if (attach(std::make_unique<const std::string>(std::move(bytes)))) return true;
     *this = PinyinData();
     return false;
 }
@@ -53,10 +54,10 @@ const T* array_at(std::string_view bytes, std::uint32_t offset)
 // Checks everything a lookup relies on that is cheap to check at once: the
 // header, that every array lies in the file, and the small tables in full.
 // The trie and the words are checked as they are used.
-bool PinyinData::attach(std::unique_ptr<const MappedFile> file)
+bool PinyinData::attach(std::unique_ptr<const std::string> owned)
 {
-    file_ = std::move(file);
-    const std::string_view bytes = file_->bytes();
+    bytes_ = std::move(owned);
+    const std::string_view bytes = *bytes_;
     if (bytes.size() < sizeof(Header) || reinterpret_cast<std::uintptr_t>(bytes.data()) % 8 != 0) {
         return false;
     }

@@ -10,25 +10,30 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary/mapped_file.h"
 #include "dictionary/pinyin_data_format.h"
 
 namespace zivaro {
 
 // The compiled pinyin data: every reading of a character ranked by use, and
-// the words of the phrase table with their readings. Mapped, not read, so that
-// a program that never converts by words pays nothing for the table. A file
+// the words of the phrase table with their readings. Read whole into memory
+// rather than mapped: a mapped file that another program rewrites or cuts
+// short (an update, the generator) would bring the running program down. A file
 // that is damaged in any way is refused as a whole; an empty PinyinData knows
 // no character and no word.
 class PinyinData {
 public:
+    // Far more than the data of every GBK character and of any phrase table
+    // could take; a larger file is not ours and is not read.
+    static constexpr std::uintmax_t kLargestPinyinData = std::uintmax_t{64} << 20;
+
     using ReadingId = std::uint16_t;
     static constexpr ReadingId kNoReading = 0xFFFF;
 
     PinyinData() = default;
 
-    // Maps the file; on failure, or when it is not whole compiled data of a
-    // version we read, answers why and stays empty.
+    // Reads the file; on failure, or when it is not whole compiled data of a
+    // version we read, answers why and stays empty. Anything but a regular
+    // file, or one larger than kLargestPinyinData, is refused unread.
     std::optional<std::string> open(const std::filesystem::path& path);
 
     // Takes compiled data made in memory; false when it is not whole.
@@ -83,12 +88,12 @@ public:
     ReadingId text_reading(char16_t character) const { return empty() ? kNoReading : text_readings_[character]; }
 
 private:
-    bool attach(std::unique_ptr<const MappedFile> file);
+    bool attach(std::unique_ptr<const std::string> bytes);
     std::uint32_t child(std::uint32_t node, char16_t unit) const;
     bool word_ends_at(std::uint32_t node) const;
     std::optional<std::uint32_t> word_ending_at(std::uint32_t node) const;
 
-    std::unique_ptr<const MappedFile> file_;  // held apart, so that its bytes stay put when this moves
+    std::unique_ptr<const std::string> bytes_;  // held apart, so that its bytes stay put when this moves
     const pinyin_data_format::Header* header_ = nullptr;
     const std::uint32_t* reading_offsets_ = nullptr;
     const char* reading_text_ = nullptr;

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 #include "dictionary/pinyin_data_builder.h"
@@ -114,7 +119,7 @@ TEST(PinyinData, DamagedDataIsRefused)
     }
 }
 
-TEST(PinyinData, AFileIsMappedOrRefusedWithTheReason)
+TEST(PinyinData, AFileIsReadOrRefusedWithTheReason)
 {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zivaro-pinyin-data";
     std::filesystem::create_directories(folder);
@@ -126,7 +131,7 @@ TEST(PinyinData, AFileIsMappedOrRefusedWithTheReason)
     PinyinData data;
     EXPECT_EQ(data.open(folder / "good.bin"), std::nullopt);
     EXPECT_TRUE(data.word_of(u"行长").has_value());
-    PinyinData moved = std::move(data);  // the mapping moves with it
+    PinyinData moved = std::move(data);  // the bytes move with it
     EXPECT_TRUE(moved.word_of(u"行长").has_value());
 
     EXPECT_EQ(data.open(folder / "missing.bin"), "No such file or directory");
@@ -135,6 +140,65 @@ TEST(PinyinData, AFileIsMappedOrRefusedWithTheReason)
               "it is not compiled pinyin data of version " + std::to_string(pinyin_data_format::kVersion));
     EXPECT_TRUE(data.empty());
     std::filesystem::remove_all(folder);
+}
+
+// Runs `use` in a child process that must end normally within a while: a
+// crash or a hang fails the test instead of taking the whole suite down.
+void expect_ends_normally(const std::function<void()>& use)
+{
+    EXPECT_EXIT(
+        {
+            ::alarm(60);
+            use();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// What else may lie where the data should: refused unread, naming why, and
+// never stopping the program (a pipe would wait for a writer for ever).
+TEST(PinyinData, WhatIsNoDataFileIsRefusedBeforeItIsRead)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zivaro-pinyin-strange";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "pipe.bin").c_str(), 0600), 0);
+    {
+        std::ofstream(folder / "huge.bin", std::ios::binary) << small_data();
+    }
+    std::filesystem::resize_file(folder / "huge.bin", PinyinData::kLargestPinyinData + 1);  // sparse: quick
+    struct Case {
+        const char* name;
+        const char* problem;
+    };
+    for (const Case& c : {Case{"pipe.bin", "not a regular file"}, Case{"huge.bin", "File too large"}}) {
+        expect_ends_normally([&] {
+            PinyinData data;
+            if (data.open(folder / c.name) != c.problem || !data.empty()) std::exit(1);
+        });
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Rewritten in place while a program uses it (cp over it, an update): the
+// program goes on with what it read.
+TEST(PinyinData, AFileRewrittenWhileInUseLeavesTheDataWhole)
+{
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "zivaro-pinyin-rewritten.bin";
+    const std::string bytes = small_data();
+    for (const std::size_t kept : {std::size_t{0}, bytes.size() / 2}) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        expect_ends_normally([&] {
+            PinyinData data;
+            if (data.open(file)) std::exit(1);
+            std::filesystem::resize_file(file, kept);
+            std::ofstream(file, std::ios::binary | std::ios::app) << "a new version being written";
+            if (readings_of(data, data.ranked_readings(u'行')) != std::vector<std::string>{"xing2", "hang2", "heng2"}) {
+                std::exit(1);
+            }
+            if (!data.word_of(u"银行行长").has_value()) std::exit(1);
+        });
+    }
+    std::filesystem::remove(file);
 }
 
 }  // namespace

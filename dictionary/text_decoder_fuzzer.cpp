@@ -1,6 +1,8 @@
 // Encoding detection and decoding on arbitrary bytes: decoding in pieces must
 // give what decoding the whole gives, and a strict decoder must fail exactly
-// where the lenient one had to replace something.
+// where the lenient one had to replace something. Detection may call UTF-8
+// only what decodes strictly but for a last character cut short, and only a
+// last guess of GBK may be no text.
 
 #include <string_view>
 
@@ -39,5 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const DetectedEncoding detected = detect_encoding(bytes, true);
     require(detected.bom_size <= bytes.size());
+    require(detected.is_text || (detected.encoding == TextEncoding::Gbk && detected.bom_size == 0));
+    if (detected.encoding == TextEncoding::Utf8 && detected.bom_size == 0) {
+        std::u16string text;
+        TextDecoder strict(TextEncoding::Utf8, true);
+        require(strict.decode(bytes, text));
+        require(strict.finish(text) || strict.error_offset() + 4 > bytes.size());
+    }
     return 0;
 }

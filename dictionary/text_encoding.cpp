@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dictionary/cp936.h"
+#include "dictionary/utf16.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
@@ -41,15 +42,52 @@ bool starts_with_bytes(std::string_view s, std::string_view prefix)
     return s.substr(0, prefix.size()) == prefix;
 }
 
+// Well-formed UTF-8, but for a last character cut short: when the head is not
+// the whole text, the rest follows; when it is, a text with characters of
+// several bytes is still UTF-8 with its end lost (the strict decoding reports
+// the cut), while ASCII followed by two odd bytes may as well be code page 936.
 bool is_utf8(std::string_view bytes, bool is_whole)
 {
+    bool has_multibyte = false;
     for (std::size_t i = 0; i < bytes.size();) {
         const utf8::Sequence seq = utf8::sequence_at(bytes, i);
-        if (seq.status == utf8::Status::Truncated) return !is_whole;
+        if (seq.status == utf8::Status::Truncated) return !is_whole || has_multibyte;
         if (seq.status == utf8::Status::Invalid) return false;
+        has_multibyte = has_multibyte || seq.length > 1;
         i += seq.length;
     }
     return true;
+}
+
+// Control characters that text files do hold; the others mark binary data.
+bool is_text_control(std::uint8_t byte)
+{
+    return byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r' || byte == 0x1A ||
+           byte == 0x1B;
+}
+
+// Code page 936 text that a person could have written: undecodable bytes and
+// the control characters of binary data are rare. One fault is forgiven in a
+// short text (a stray byte), one in a hundred characters in a longer one;
+// random bytes have more than one in ten.
+bool is_plausible_gbk(std::string_view bytes, bool is_whole)
+{
+    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    std::size_t characters = 0;
+    std::size_t faults = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++characters) {
+        if (cp936::is_lead_byte(b[i])) {
+            if (i + 1 == bytes.size() && !is_whole) break;
+            if (i + 1 < bytes.size() && cp936::decode_pair(b[i], b[i + 1]) != 0) {
+                i += 2;
+                continue;
+            }
+        }
+        const bool undecodable = cp936::decode_single(b[i]) == 0 && b[i] != 0;
+        if (undecodable || (b[i] < 0x20 && !is_text_control(b[i]))) ++faults;
+        ++i;
+    }
+    return faults <= std::max<std::size_t>(1, characters / 100);
 }
 
 // How far decode_utf8 came: the bytes it read, the code units it wrote, and
@@ -128,7 +166,8 @@ DetectedEncoding detect_encoding(std::string_view head, bool is_whole)
     if (starts_with_bytes(head, "\xEF\xBB\xBF")) return {TextEncoding::Utf8, 3};
     if (starts_with_bytes(head, "\xFF\xFE")) return {TextEncoding::Utf16LE, 2};
     if (starts_with_bytes(head, "\xFE\xFF")) return {TextEncoding::Utf16BE, 2};
-    return {is_utf8(head, is_whole) ? TextEncoding::Utf8 : TextEncoding::Gbk, 0};
+    if (is_utf8(head, is_whole)) return {TextEncoding::Utf8, 0};
+    return {TextEncoding::Gbk, 0, is_plausible_gbk(head, is_whole)};
 }
 
 TextDecoder::TextDecoder(TextEncoding encoding, bool strict) : encoding_(encoding), strict_(strict) {}
@@ -168,10 +207,23 @@ bool TextDecoder::decode(std::string_view bytes, std::u16string& out)
     case TextEncoding::Utf16BE: {
         out.reserve(out.size() + bytes.size() / 2);
         const bool little = encoding_ == TextEncoding::Utf16LE;
+        const auto unit_at = [&](std::size_t at) {
+            const auto b0 = static_cast<unsigned char>(bytes[at]);
+            const auto b1 = static_cast<unsigned char>(bytes[at + 1]);
+            return static_cast<char16_t>(little ? (b1 << 8 | b0) : (b0 << 8 | b1));
+        };
         for (; i + 1 < bytes.size(); i += 2) {
-            const auto b0 = static_cast<unsigned char>(bytes[i]);
-            const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
-            out.push_back(static_cast<char16_t>(little ? (b1 << 8 | b0) : (b0 << 8 | b1)));
+            const char16_t unit = unit_at(i);
+            if (strict_ && utf16::is_high_surrogate(unit)) {
+                if (i + 3 >= bytes.size()) return keep_rest();  // its partner may come next
+                if (!utf16::is_low_surrogate(unit_at(i + 2))) return fail(base + i);
+                out.push_back(unit);
+                out.push_back(unit_at(i + 2));
+                i += 2;
+                continue;
+            }
+            if (strict_ && utf16::is_low_surrogate(unit)) return fail(base + i);
+            out.push_back(unit);
         }
         break;
     }

@@ -18,17 +18,22 @@ std::string_view encoding_names();  // for help and error texts
 struct DetectedEncoding {
     TextEncoding encoding;
     std::size_t bom_size;  // bytes of byte-order mark to skip
+    // False when the bytes look like no text: neither UTF-8 nor plausible
+    // code page 936, which is then only the last guess.
+    bool is_text = true;
 };
 
 // A byte-order mark names the encoding; otherwise the text is UTF-8 when the
-// bytes are well-formed UTF-8, else code page 936. `head` is the start of the
-// text; when `is_whole` is false a sequence cut off at its end is not held
-// against UTF-8.
+// bytes are well-formed UTF-8, or when their only fault is a last character
+// cut short after others of several bytes; else code page 936. `head` is the
+// start of the text; when `is_whole` is false a sequence cut off at its end is
+// not held against either encoding.
 DetectedEncoding detect_encoding(std::string_view head, bool is_whole);
 
 // Decodes a text piece by piece; a sequence split between two pieces is kept
-// until the next one. Lenient decoders turn what cannot be decoded into U+FFFD;
-// strict ones stop and report where.
+// until the next one. Lenient decoders turn what cannot be decoded into U+FFFD
+// (and pass UTF-16's lone surrogates on); strict ones stop and report where,
+// a lone surrogate included.
 class TextDecoder {
 public:
     TextDecoder(TextEncoding encoding, bool strict);

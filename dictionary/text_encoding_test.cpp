@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/cp936.h"
+#include "dictionary/testing/random_bytes.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
+
+using testing_support::random_bytes;
 
 TEST(TextEncoding, Detection)
 {
@@ -15,7 +18,9 @@ TEST(TextEncoding, Detection)
         bool is_whole;
         TextEncoding encoding;
         std::size_t bom;
+        bool is_text = true;
     };
+    const std::string long_gbk = cp936::encode(std::u16string(300, u'中'));
     const Case cases[] = {
         {"\xEF\xBB\xBF\xE4\xB8\xAD", true, TextEncoding::Utf8, 3},
         {"\xFF\xFE\x2D\x4E", true, TextEncoding::Utf16LE, 2},
@@ -25,13 +30,25 @@ TEST(TextEncoding, Detection)
         {"", true, TextEncoding::Utf8, 0},
         {"\xD6\xD0\xB9\xFA", true, TextEncoding::Gbk, 0},
         {"\xE4\xB8\xAD\xE5", false, TextEncoding::Utf8, 0},  // cut off by the end of the head
-        {"\xE4\xB8\xAD\xE5", true, TextEncoding::Gbk, 0},
+        // UTF-8 whose last character is cut short is still UTF-8, the cut its fault...
+        {"\xE4\xB8\xAD\xE5", true, TextEncoding::Utf8, 0},
+        // ...but ASCII and then two bytes are as likely one GBK character.
+        {"abc\xE8\xB5", true, TextEncoding::Gbk, 0},
         {"\xC0\x80", true, TextEncoding::Gbk, 0},  // overlong: not UTF-8
+        // A stray byte in a short GBK text, and one in a hundred in a long one.
+        {"\xD6\xD0\xFF", true, TextEncoding::Gbk, 0},
+        {long_gbk + "\xFF" + long_gbk + "\xFF" + long_gbk, true, TextEncoding::Gbk, 0},
+        {"\xD6\xD0\xFF\x81\n", true, TextEncoding::Gbk, 0, false},
+        {random_bytes(100 * 1024), true, TextEncoding::Gbk, 0, false},
+        {random_bytes(64 * 1024), false, TextEncoding::Gbk, 0, false},
+        {long_gbk + std::string(20, '\x01'), true, TextEncoding::Gbk, 0, false},  // control bytes: binary
     };
     for (const auto& c : cases) {
         const DetectedEncoding detected = detect_encoding(c.head, c.is_whole);
-        EXPECT_EQ(detected.encoding, c.encoding) << c.head;
-        EXPECT_EQ(detected.bom_size, c.bom) << c.head;
+        const std::string shown = c.head.substr(0, 16);
+        EXPECT_EQ(detected.encoding, c.encoding) << shown;
+        EXPECT_EQ(detected.bom_size, c.bom) << shown;
+        EXPECT_EQ(detected.is_text, c.is_text) << shown;
     }
 }
 
@@ -49,7 +66,7 @@ TEST(TextDecoder, SequencesSplitBetweenPiecesAreKept)
     const std::u16string text = u"中文 text €\U0001F600";
     const std::pair<TextEncoding, std::string> inputs[] = {
         {TextEncoding::Utf8, utf8::encode(text)},
-        {TextEncoding::Utf16LE, std::string("\x2D\x4E\x87\x65 \0", 6)},
+        {TextEncoding::Utf16LE, std::string("\x2D\x4E\x87\x65 \0\x3D\xD8\x00\xDE", 10)},
         {TextEncoding::Gbk, cp936::encode(u"中文 text €")},
     };
     for (const auto& [encoding, bytes] : inputs) {
@@ -80,6 +97,10 @@ TEST(TextDecoder, StrictDecodersReportTheOffsetOfBadBytes)
         {TextEncoding::Gbk, "\xD6\xD0", "\xFF", 2},
         {TextEncoding::Gbk, "a\xD6", "", 1},             // a lead byte at the end
         {TextEncoding::Utf16LE, "\x2D\x4E\x2D", "", 2},  // an odd byte at the end
+        // Lone surrogates, as UTF-8 refuses their three-byte forms.
+        {TextEncoding::Utf16LE, std::string("\x2D\x4E\x3D\xD8", 4), std::string("A\0", 2), 2},
+        {TextEncoding::Utf16LE, std::string("\x2D\x4E", 2), std::string("\x00\xDE", 2), 2},
+        {TextEncoding::Utf16BE, std::string("\x4E\x2D\xD8\x3D", 4), "", 2},  // at the very end
     };
     for (const auto& c : cases) {
         TextDecoder decoder(c.encoding, true);

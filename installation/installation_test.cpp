@@ -92,6 +92,12 @@ TEST(DataNotFoundMessage, SaysItInBothLanguagesAndListsTheFoldersTried)
               "  /opt/z/share/zivaro");
 }
 
+TEST(SettingsFolder, TheAccountsHomeIsKnownWithoutTheVariable)
+{
+    const std::string home = config_environment_of_process().account_home;
+    EXPECT_TRUE(fs::path(home).is_absolute()) << home;
+}
+
 TEST(RunningProgramFolder, HoldsTheRunningProgram)
 {
     EXPECT_TRUE(fs::is_regular_file(running_program_folder() / "installation_test")) << running_program_folder();
@@ -106,13 +112,21 @@ TEST(SettingsFolder, BesideThePortableProgramElseInTheUsersConfigurationFolder)
         fs::path folder;
     };
     const Case cases[] = {
-        {"portable", InstallationKind::Portable, {"/cfg", "/home/李"}, "/opt/zivaro"},
-        {"installed", InstallationKind::Installed, {"/cfg", "/home/李"}, "/cfg/zivaro"},
-        {"no XDG_CONFIG_HOME", InstallationKind::Installed, {"", "/home/李"}, "/home/李/.config/zivaro"},
+        {"portable", InstallationKind::Portable, {"/cfg", "/home/李", ""}, "/opt/zivaro"},
+        {"installed", InstallationKind::Installed, {"/cfg", "/home/李", ""}, "/cfg/zivaro"},
+        {"no XDG_CONFIG_HOME", InstallationKind::Installed, {"", "/home/李", ""}, "/home/李/.config/zivaro"},
         {"a relative XDG_CONFIG_HOME is ignored",
          InstallationKind::Installed,
-         {"cfg", "/home/李"},
+         {"cfg", "/home/李", ""},
          "/home/李/.config/zivaro"},
+        // Never the folder the program was started in.
+        {"no HOME", InstallationKind::Installed, {"", "", "/home/王"}, "/home/王/.config/zivaro"},
+        {"a relative HOME", InstallationKind::Installed, {"", ".", "/home/王"}, "/home/王/.config/zivaro"},
+        {"HOME before the account's home", InstallationKind::Installed, {"", "/tmp/h", "/home/王"},
+         "/tmp/h/.config/zivaro"},
+        {"no home anywhere", InstallationKind::Installed, {"", "", ""}, ""},
+        {"only a relative home", InstallationKind::Installed, {"", "h", "h"}, ""},
+        {"no home but XDG_CONFIG_HOME", InstallationKind::Installed, {"/cfg", "", ""}, "/cfg/zivaro"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(settings_folder({c.kind, "/opt/zivaro"}, c.environment), c.folder) << c.what;

@@ -1,6 +1,8 @@
 #include "installation/settings_folder.h"
 
 #include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace zivaro {
 namespace {
@@ -11,11 +13,26 @@ std::string variable(const char* name)
     return value != nullptr ? value : "";
 }
 
+std::string account_home()
+{
+    const passwd* account = ::getpwuid(::geteuid());
+    return account != nullptr && account->pw_dir != nullptr ? account->pw_dir : "";
+}
+
+// $HOME when it names a folder, else the account's home; empty for neither.
+std::filesystem::path home_folder(const ConfigEnvironment& environment)
+{
+    for (const std::filesystem::path home : {environment.home, environment.account_home}) {
+        if (home.is_absolute()) return home;
+    }
+    return {};
+}
+
 }  // namespace
 
 ConfigEnvironment config_environment_of_process()
 {
-    return {variable("XDG_CONFIG_HOME"), variable("HOME")};
+    return {variable("XDG_CONFIG_HOME"), variable("HOME"), account_home()};
 }
 
 std::filesystem::path settings_folder(const Installation& installation, const ConfigEnvironment& environment)
@@ -23,9 +40,9 @@ std::filesystem::path settings_folder(const Installation& installation, const Co
     if (installation.kind == InstallationKind::Portable) return installation.data_root;
     // XDG treats a relative XDG_CONFIG_HOME as unset: fall back to ~/.config.
     const std::filesystem::path config_home(environment.xdg_config_home);
-    const std::filesystem::path base =
-        config_home.is_absolute() ? config_home : std::filesystem::path(environment.home) / ".config";
-    return base / "zivaro";
+    if (config_home.is_absolute()) return config_home / "zivaro";
+    const std::filesystem::path home = home_folder(environment);
+    return home.empty() ? home : home / ".config" / "zivaro";
 }
 
 }  // namespace zivaro

@@ -5,11 +5,13 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
 #include "mainwindow/text_file.h"
+#include "platform/testing/message_box_reader.h"
 
 namespace zivaro {
 namespace {
@@ -163,20 +165,43 @@ TEST_F(OpenTextFile, ReadsEveryCommonEncodingIntoTheInputBoxAndEmptiesTheOldOutp
     EXPECT_EQ(asked_.first(), QStringLiteral("打开文本文件|文本文件 (*.txt);;所有文件(*.*) (*)"));
 }
 
-TEST_F(OpenTextFile, CancelMissingFileOrDirectoryLeaveBothBoxesAsTheyWere)
+TEST_F(OpenTextFile, CancelLeavesBothBoxesAsTheyWere)
 {
-    // A file over the size the window opens (sparse, so quick to make), and a
-    // device that would never end: both refused, nothing read.
+    open(QString());
+    EXPECT_EQ(input().toPlainText(), QStringLiteral("before"));
+    EXPECT_EQ(output().toPlainText(), QStringLiteral("output"));
+    EXPECT_EQ(asked_.size(), 1);
+}
+
+// A file over the size the window opens (sparse, so quick to make), a device
+// that would never end, a pipe: all refused unread, and the user is told why.
+TEST_F(OpenTextFile, WhatCannotBeReadLeavesBothBoxesAndSaysWhy)
+{
     const QString huge = write("huge.txt", "text");
     std::filesystem::resize_file(huge.toStdString(), kLargestTextFile + 1);
-    const QString answers[] = {QString(), files_.filePath(QStringLiteral("missing.txt")), files_.path(), huge,
-                               QStringLiteral("/dev/zero")};
-    for (const QString& answer : answers) {
-        open(answer);
-        EXPECT_EQ(input().toPlainText(), QStringLiteral("before")) << answer.toStdString();
+    const QString pipe = files_.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    struct Case {
+        QString answer;
+        QString reason;
+    };
+    const Case cases[] = {
+        {files_.filePath(QStringLiteral("missing.txt")), QStringLiteral("No such file or directory")},
+        {files_.path(), QStringLiteral("Is a directory")},
+        {huge, QStringLiteral("文件大于 32 MB")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("不是普通文件")},
+        {pipe, QStringLiteral("不是普通文件")},
+    };
+    for (const Case& c : cases) {
+        ShownMessageBox shown;
+        read_and_close_next_message_box(shown);
+        open(c.answer);
+        EXPECT_EQ(input().toPlainText(), QStringLiteral("before")) << c.answer.toStdString();
         EXPECT_EQ(output().toPlainText(), QStringLiteral("output"));
+        ASSERT_TRUE(shown.found) << c.answer.toStdString();
+        EXPECT_TRUE(shown.text.contains(c.answer)) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(c.reason)) << shown.text.toStdString();
     }
-    EXPECT_EQ(asked_.size(), 5);
 }
 
 TEST_F(OpenTextFile, StartsInTheHomeFolderThenWhereTheLastFileWasChosen)
@@ -184,6 +209,8 @@ TEST_F(OpenTextFile, StartsInTheHomeFolderThenWhereTheLastFileWasChosen)
     const QTemporaryDir other;
     open(QString());  // cancelled: no folder was used
     open(write("first.txt", "a"));
+    ShownMessageBox shown;
+    read_and_close_next_message_box(shown);
     open(other.filePath(QStringLiteral("missing.txt")));  // chosen there, though it cannot be read
     open(QString());
     EXPECT_EQ(started_in_, (QStringList{QDir::homePath(), QDir::homePath(), files_.path(), other.path()}));
@@ -196,8 +223,11 @@ TEST_F(OpenTextFile, AnUnreadableFileLeavesTheInputBoxAsItWas)
     if (::access(path.toLocal8Bit().constData(), R_OK) == 0) {
         GTEST_SKIP() << "this user reads every file";
     }
+    ShownMessageBox shown;
+    read_and_close_next_message_box(shown);
     open(path);
     EXPECT_EQ(input().toPlainText(), QStringLiteral("before"));
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("Permission denied"))) << shown.text.toStdString();
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
+#include <system_error>
 
 #include "desktop/window_state.h"
+#include "dictionary/dictionary_files.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/text_file.h"
 #include "platform/busy_pointer.h"
@@ -23,6 +25,18 @@ constexpr std::chrono::milliseconds kFocusDelay{100};
 constexpr std::chrono::milliseconds kExitPause{100};
 const QString kOpenTitle = QStringLiteral("打开文本文件");
 const QString kTextFileFilter = QStringLiteral("文本文件 (*.txt);;所有文件(*.*) (*)");
+const std::string kMissingFileReason = std::make_error_code(std::errc::no_such_file_or_directory).message();
+
+// What the lookups of a problem's kind will lack, in the user's words.
+QString what_lookups_lack(const DictionaryProblem& problem)
+{
+    const QString kind = QString::fromStdU16String(std::u16string(lookup_kind_name(problem.kind)));
+    if (problem.file.filename() == kPinyinDataFile) {
+        return QStringLiteral("拼音读音将不按常用程度排列，文本按字转换。");
+    }
+    if (problem.used_damaged) return kind + QStringLiteral("查询从该记录起可能答“暂缺”或答错。");
+    return kind + QStringLiteral("查询都将答“暂缺”。");
+}
 
 }  // namespace
 
@@ -89,7 +103,9 @@ void MainWindow::start_up()
     started_up_ = true;
     setWindowTitle(QStringLiteral("Zivaro ") + shown_version());
     batch_panel_->use_typing_colour();
-    dictionary_ = Dictionary::load_from_program_folder(folders_.data);
+    std::vector<DictionaryProblem> problems;
+    dictionary_ = Dictionary::load_from(folders_.data / kDataFolder, kAllLookupKinds, &problems);
+    tell_dictionary_problems(problems);
     browser_panel_->start_browsing();
     show_single_character_mode();
     news_ban_.read_file();
@@ -99,6 +115,22 @@ void MainWindow::start_up()
     remember_window_state();
     tray_icon_.add(*this, *menus_.tray_menu);
     tray_icon_.set_tip(windowTitle());
+}
+
+// Said once, at start-up: lookups that answer 暂缺 or wrongly for no visible
+// reason would be taken for the dictionary's word. A file that is missing
+// altogether cannot get here, since the program starts only with all of them.
+void MainWindow::tell_dictionary_problems(const std::vector<DictionaryProblem>& problems)
+{
+    QString text;
+    for (const DictionaryProblem& problem : problems) {
+        if (problem.reason == kMissingFileReason) continue;
+        text += QStringLiteral("%1：%2\n%3\n\n")
+                    .arg(QString::fromStdString(problem.file.string()), QString::fromStdString(problem.reason),
+                         what_lookups_lack(problem));
+    }
+    // A box that does not wait, so that start-up and the window go on.
+    if (!text.isEmpty()) open_warning_box(*this, QStringLiteral("词典文件有问题"), text.trimmed());
 }
 
 void MainWindow::setVisible(bool visible)
@@ -146,9 +178,16 @@ void MainWindow::open_text_file()
         return;
     }
     open_folder_ = QFileInfo(path).absolutePath();
-    const BusyPointer busy;
-    if (const std::optional<QString> text = read_text_file(path)) {
+    QString problem;
+    std::optional<QString> text;
+    {
+        const BusyPointer busy;
+        text = read_text_file(path, problem);
+    }
+    if (text) {
         batch_panel_->replace_input(*text);
+    } else {
+        show_warning_box(*this, kOpenTitle, QStringLiteral("无法打开 %1：\n%2").arg(path, problem));
     }
 }
 
@@ -170,12 +209,20 @@ void MainWindow::open_home_page()
 }
 
 // The check mark and the schedule follow the ban as it now stands, whether or
-// not the file could be written.
+// not the file could be written; the first time it could not, the user is
+// told why, so that the setting is not believed kept.
 void MainWindow::toggle_news_ban()
 {
     const bool on = news_ban_.toggle();
     menus_.no_news_popup->setChecked(on);
     news_scheduler_.hold(on);
+    if (news_ban_.save_problem() && !told_ban_not_saved_) {
+        told_ban_not_saved_ = true;
+        show_warning_box(*this, QStringLiteral("设置无法保存"),
+                         QStringLiteral("“禁止弹出新闻资讯”只在本次运行中有效，无法保存到 %1：\n%2")
+                             .arg(QString::fromStdString(news_ban_.file().string()),
+                                  QString::fromStdString(*news_ban_.save_problem())));
+    }
 }
 
 void MainWindow::show_news()

@@ -31,7 +31,8 @@ public:
     // the help) and where the settings go; `services` is the desktop.
     MainWindow(ProgramFolders folders, DesktopServices& services);
 
-    // Loads the dictionaries, shows the first letter's first character looked
+    // Loads the dictionaries (a box names each one that is damaged or cannot
+    // be used), shows the first letter's first character looked
     // up in single-character mode, reads the ban on the news pop-up and adds the
     // notification icon. Runs once, before the window is first shown.
     void start_up();
@@ -40,7 +41,7 @@ public:
     void show_batch_mode();
 
     // Opens a text file into the batch input; a cancelled dialog or a file that
-    // cannot be read leaves it as it was. The dialog starts in the folder of
+    // cannot be read leaves it as it was, the latter with a box saying why. The dialog starts in the folder of
     // the last file chosen, at first in the home folder.
     void open_text_file();
 
@@ -89,6 +90,7 @@ private:
     void start_focus_timer();
     void centre_on_screen();
     void show_mode(bool single_character);
+    void tell_dictionary_problems(const std::vector<DictionaryProblem>& problems);
 
     ProgramFolders folders_;
     DesktopServices& services_;  // the tray, the help file and the news pop-up use it
@@ -106,6 +108,7 @@ private:
     NewsScheduler news_scheduler_;
     OpenFileDialog open_file_dialog_ = show_open_file_dialog;
     QString open_folder_ = QDir::homePath();
+    bool told_ban_not_saved_ = false;
     bool started_up_ = false;
     bool shown_before_ = false;
 };

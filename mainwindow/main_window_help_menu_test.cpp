@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "mainwindow/testing/fixture_program_folder.h"
@@ -170,6 +171,26 @@ TEST_F(HelpMenuTest, TheBanItemFlipsItsMarkAndRewritesTheFileEachTime)
     window().toggle_news_ban();
     EXPECT_FALSE(ban_item().isChecked());
     EXPECT_EQ(file_text(file), QStringLiteral("False\r\n"));
+}
+
+// The mark still flips, but the user learns once that it will not last.
+TEST(NewsBanThatCannotBeSaved, IsToldOnceInABox)
+{
+    FixtureProgramFolder data;
+    const std::filesystem::path settings = data.path() / "v.sz" / "zivaro";  // below a file: never writable
+    std::filesystem::create_directories(data.path());
+    std::ofstream(data.path() / "v.sz") << "x";
+    StartedMainWindow started(ProgramFolders{data.path(), settings});
+    ShownMessageBox shown;
+    read_and_close_next_message_box(shown);
+    started.window.toggle_news_ban();
+    ASSERT_TRUE(shown.found);
+    EXPECT_EQ(shown.title, QStringLiteral("设置无法保存"));
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("v.sz"))) << shown.text.toStdString();
+    EXPECT_TRUE(started.window.menus().no_news_popup->isChecked());
+
+    started.window.toggle_news_ban();  // no second box, so nothing waits for one here
+    EXPECT_FALSE(started.window.menus().no_news_popup->isChecked());
 }
 
 TEST(NewsBanOfAnInstalledCopy, LivesInTheSettingsFolderNotBesideTheData)

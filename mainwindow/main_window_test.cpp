@@ -1,6 +1,7 @@
 // The main window as a whole: start-up, menus, the two modes, and the layout's
 // invariants.
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTextEdit>
 #include <array>
@@ -148,6 +149,31 @@ TEST_F(MainWindowTest, MissingPinyinFileStillOpensTheWindowWithABlankBrowser)
     }
     EXPECT_EQ(window.query_panel().input_box().text(), QString());
     EXPECT_EQ(mode_settings(window), kSingleCharacterMode);
+}
+
+// A damaged or empty dictionary is named in one box at start-up, with what its
+// lookups will lack; the window then goes on with what it could read.
+TEST_F(MainWindowTest, DictionaryProblemsAreToldOnceInABox)
+{
+    FixtureProgramFolder damaged;
+    damaged.write(dictionary_file_name(LookupKind::Wubi86), {});
+    damaged.write(dictionary_file_name(LookupKind::Wubi98), {u"中 k khk"});
+    damaged.write(dictionary_file_name(LookupKind::Pinyin), {u"zhong1=中", u"broken"});
+    StartedMainWindow started(damaged.path());
+    const QList<QMessageBox*> boxes = started.window.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    const QMessageBox& shown = *boxes[0];
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_EQ(shown.windowTitle(), QStringLiteral("词典文件有问题"));
+    const QString img = QString::fromStdString((damaged.path() / kDataFolder).string());
+    for (const QString& part : {img + QStringLiteral("/1.jpg：it is empty\n86五笔查询都将答“暂缺”。"),
+                                img + QStringLiteral("/3.jpg：record 2 (broken) is not a record of this dictionary\n"
+                                                     "拼音查询从该记录起可能答“暂缺”或答错。")}) {
+        EXPECT_TRUE(shown.text().contains(part)) << shown.text().toStdString();
+    }
+    EXPECT_FALSE(shown.text().contains(QStringLiteral("2.jpg"))) << shown.text().toStdString();
+    started.window.query_panel().look_up_character(QStringLiteral("中"));
+    EXPECT_EQ(answers(started.window).first(), QStringLiteral("zhōng  "));
 }
 
 TEST_F(MainWindowTest, StartUpRunsOnceBeforeTheFirstShow)

@@ -28,10 +28,15 @@ void widen_to_title(QMessageBox& box)
 
 constexpr int kProgramIconSize = 64;
 
-void run_box(QMessageBox& box)
+void prepare_box(QMessageBox& box)
 {
     box.setTextFormat(Qt::PlainText);  // the text is never read as markup
     widen_to_title(box);
+}
+
+void run_box(QMessageBox& box)
+{
+    prepare_box(box);
     box.exec();
 }
 
@@ -53,6 +58,15 @@ void show_program_box(QWidget& parent, const QString& title, const QString& text
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &parent);
     box.setIconPixmap(QApplication::windowIcon().pixmap(kProgramIconSize));
     run_box(box);
+}
+
+void open_warning_box(QWidget& parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, &parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    prepare_box(*box);
+    box->show();
 }
 
 void show_error_box(const QString& title, const QString& text)

@@ -14,6 +14,10 @@ void show_warning_box(QWidget& parent, const QString& title, const QString& text
 // what the program says about itself rather than a warning.
 void show_program_box(QWidget& parent, const QString& title, const QString& text);
 
+// The same box, but shown without waiting: the window behind it goes on
+// working, and the box closes itself when the user is done with it.
+void open_warning_box(QWidget& parent, const QString& title, const QString& text);
+
 // The same with the error icon, for a program that has no window to show.
 void show_error_box(const QString& title, const QString& text);
 

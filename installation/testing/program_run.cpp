@@ -5,11 +5,13 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -38,6 +40,22 @@ std::vector<char*> pointers_to(std::vector<std::string>& words)
     for (std::string& word : words) pointers.push_back(word.data());
     pointers.push_back(nullptr);
     return pointers;
+}
+
+// Waits for the child to end, killing it once `timeout` has passed. True when
+// it had to be killed.
+bool wait_at_most(pid_t pid, std::chrono::seconds timeout, int& wait_status, rusage& usage)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (wait4(pid, &wait_status, WNOHANG, &usage) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            wait4(pid, &wait_status, 0, &usage);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 }  // namespace
@@ -71,8 +89,8 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
 
     int wait_status = 0;
     rusage usage{};
-    wait4(pid, &wait_status, 0, &usage);
     ProgramRun run;
+    run.timed_out = wait_at_most(pid, options.timeout, wait_status, usage);
     run.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
     run.max_resident_kib = usage.ru_maxrss;
     if (options.stdout_path.empty()) run.out = read_file(out_path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,6 +16,7 @@ struct ProgramRun {
     std::string out;
     std::string err;
     long max_resident_kib = 0;  // the peak memory of the process
+    bool timed_out = false;     // killed for outliving its time limit
 };
 
 struct ProgramOptions {
@@ -25,6 +27,9 @@ struct ProgramOptions {
     bool as_nobody = false;
     // Variables to set (a value) or to remove (no value) in the inherited environment.
     std::map<std::string, std::optional<std::string>> environment;
+    // A program still running after this long is killed, so that a program
+    // that hangs fails its test instead of stalling the suite.
+    std::chrono::seconds timeout{300};
 };
 
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& arguments,

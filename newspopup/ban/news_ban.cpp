@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "newspopup/ban/replace_file.h"
+#include "newspopup/ban/settings_file_check.h"
 
 namespace zivaro {
 namespace {
@@ -54,7 +55,7 @@ void make_private_folders(const std::filesystem::path& folder)
 
 std::filesystem::path news_ban_file(const std::filesystem::path& settings_folder)
 {
-    return settings_folder / kNewsBanFileName;
+    return settings_folder.empty() ? settings_folder : settings_folder / kNewsBanFileName;
 }
 
 bool ban_file_says_on(const std::filesystem::path& file)
@@ -99,8 +100,15 @@ void NewsBan::read_file()
 bool NewsBan::toggle()
 {
     on_ = !on_;
+    if (file_.empty()) {
+        save_problem_ = "there is no settings folder: neither HOME nor the user database names a home folder";
+        return on_;
+    }
     make_private_folders(file_.parent_path());
-    replace_file_contents(file_, on_ ? "True\r\n" : "False\r\n");
+    save_problem_ = settings_file_refusal(file_);
+    if (!save_problem_) {
+        save_problem_ = replace_file_contents(file_, on_ ? "True\r\n" : "False\r\n");
+    }
     return on_;
 }
 

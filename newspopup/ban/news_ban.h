@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace zivaro {
@@ -11,6 +13,7 @@ namespace zivaro {
 // between runs.
 inline constexpr char kNewsBanFileName[] = "v.sz";
 
+// Empty when there is no settings folder: the ban then lasts one run.
 std::filesystem::path news_ban_file(const std::filesystem::path& settings_folder);
 
 // What a ban file says: on when its first non-blank line is exactly "True",
@@ -36,15 +39,21 @@ public:
 
     // Flips the ban and rewrites the file as one line, "True" or "False",
     // making its folder first when it is missing. The ban flips even when the
-    // file cannot be written; the file then keeps what it held. Returns the
-    // new state.
+    // file cannot or must not be written (see settings_file_refusal); the file
+    // then keeps what it held and `save_problem` says why. Returns the new
+    // state.
     bool toggle();
 
     bool is_on() const { return on_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    // Why the last toggle could not save the ban; nothing when it did.
+    const std::optional<std::string>& save_problem() const { return save_problem_; }
 
 private:
     std::filesystem::path file_;
     bool on_ = false;
+    std::optional<std::string> save_problem_;
 };
 
 }  // namespace zivaro

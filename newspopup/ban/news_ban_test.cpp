@@ -194,6 +194,67 @@ TEST_F(NewsBanFile, ToggleCreatesAMissingFileAndWritesThroughALink)
     EXPECT_EQ(read(folder_ / "saved"), "False\r\n");
 }
 
+// A link or a file that someone else may have planted in the settings folder
+// is never written through: the file outside keeps what it held.
+TEST_F(NewsBanFile, ToggleWritesOnlyInsideTheSettingsFolder)
+{
+    const fs::path outside_folder = folder_.parent_path() / (folder_.filename().string() + "-outside");
+    fs::create_directory(outside_folder);
+    const fs::path outside = outside_folder / "victim";
+    struct Case {
+        const char* what;
+        fs::path link_target;  // where v.sz points
+        bool written;
+    };
+    const Case cases[] = {
+        {"a link to a file beside it", folder_ / "saved", true},
+        {"a relative link beside it", "saved", true},
+        {"a link out of the folder", outside, false},
+        {"a relative link out of the folder", fs::path("..") / outside_folder.filename() / "victim", false},
+        {"a link to a link out of the folder", folder_ / "hop", false},
+        {"a dangling link out of the folder", outside_folder / "absent", false},
+    };
+    for (const Case& c : cases) {
+        write(outside, "precious");
+        write(folder_ / "saved", "False\r\n");
+        fs::remove(folder_ / "hop");
+        fs::create_symlink(outside, folder_ / "hop");
+        fs::remove(file());
+        fs::create_symlink(c.link_target, file());
+
+        NewsBan ban(file());
+        EXPECT_TRUE(ban.toggle()) << c.what;
+        EXPECT_EQ(ban.save_problem().has_value(), !c.written) << c.what;
+        EXPECT_EQ(read(outside), "precious") << c.what;
+        EXPECT_FALSE(fs::exists(outside_folder / "absent")) << c.what;
+        EXPECT_EQ(read(folder_ / "saved"), c.written ? "True\r\n" : "False\r\n") << c.what;
+        if (!c.written) {
+            EXPECT_NE(ban.save_problem()->find("outside the settings folder"), std::string::npos) << c.what;
+        }
+    }
+    fs::remove_all(outside_folder);
+}
+
+// Permission bits stop no one as the superuser, so the owner has to be checked.
+TEST_F(NewsBanFile, ToggleLeavesAFileOrFolderOfAnotherUserAlone)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+    const fs::path others_folder = folder_ / "others";
+    fs::create_directory(others_folder);
+    write(others_folder / "v.sz", "False\r\n");
+    write(file(), "False\r\n");
+    for (const fs::path& path : {file(), others_folder}) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
+    for (const fs::path& path : {file(), news_ban_file(others_folder)}) {
+        NewsBan ban(path);
+        EXPECT_TRUE(ban.toggle()) << path;
+        ASSERT_TRUE(ban.save_problem().has_value()) << path;
+        EXPECT_NE(ban.save_problem()->find("belongs to another user"), std::string::npos) << *ban.save_problem();
+        EXPECT_EQ(read(path), "False\r\n") << path;
+    }
+}
+
 TEST_F(NewsBanFile, ToggleMakesTheMissingSettingsFoldersPrivate)
 {
     const fs::path settings = folder_ / "config" / "zivaro";
@@ -215,6 +276,7 @@ TEST_F(NewsBanFile, WhenTheFileCannotBeWrittenTheBanStillFlipsAndTheOldStays)
         NewsBan ban(path);
         EXPECT_TRUE(ban.toggle()) << path;
         EXPECT_TRUE(ban.is_on()) << path;
+        EXPECT_TRUE(ban.save_problem().has_value()) << path;
         EXPECT_FALSE(ban.toggle()) << path;
     }
     EXPECT_EQ(read(folder_ / "plain"), "x");
@@ -249,6 +311,22 @@ TEST(NewsBanFileName, SitsInTheSettingsFolderWithOneSeparator)
 {
     EXPECT_EQ(news_ban_file("/opt/zivaro"), fs::path("/opt/zivaro/v.sz"));
     EXPECT_EQ(news_ban_file("/opt/zivaro/"), fs::path("/opt/zivaro/v.sz"));
+}
+
+// Without a settings folder nothing may land in the current folder.
+TEST(NewsBanWithoutSettingsFolder, FlipsForThisRunAndSaysWhy)
+{
+    const fs::path start = fs::current_path();
+    std::string scratch = testing::TempDir() + "news_ban_cwd_XXXXXX";
+    ASSERT_NE(::mkdtemp(scratch.data()), nullptr);
+    fs::current_path(scratch);
+    NewsBan ban(news_ban_file({}));
+    ban.read_file();
+    EXPECT_TRUE(ban.toggle());
+    EXPECT_TRUE(ban.save_problem().has_value());
+    EXPECT_TRUE(fs::is_empty(scratch));
+    fs::current_path(start);
+    fs::remove_all(scratch);
 }
 
 }  // namespace

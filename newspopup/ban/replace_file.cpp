@@ -1,6 +1,7 @@
 #include "newspopup/ban/replace_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -59,7 +60,7 @@ void sync_folder(const fs::path& folder)
 
 }  // namespace
 
-bool replace_file_contents(const fs::path& file, std::string_view contents)
+std::optional<std::string> replace_file_contents(const fs::path& file, std::string_view contents)
 {
     const fs::path target = link_target(file);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
@@ -67,17 +68,19 @@ bool replace_file_contents(const fs::path& file, std::string_view contents)
 
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
-        return false;
+        return std::strerror(errno);
     }
+    errno = 0;
     const bool written =
         ::fchmod(descriptor, mode_for(target)) == 0 && write_all(descriptor, contents) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        const std::string reason = errno != 0 ? std::strerror(errno) : "the write failed";
         ::unlink(temporary.c_str());
-        return false;
+        return reason;
     }
     sync_folder(folder);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace zivaro

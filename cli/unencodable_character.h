@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zivaro::cli {
+
+// A character that code page 936 cannot hold, found in a decoded text.
+struct UnencodableCharacter {
+    char32_t character;  // a lone surrogate stands for itself
+    std::size_t index;   // of its first code unit
+};
+
+// The first character of `text` that code page 936 cannot encode; nothing when
+// it can encode them all.
+std::optional<UnencodableCharacter> first_unencodable_in_gbk(std::u16string_view text);
+
+// "U+1F600 (😀)", for messages in UTF-8.
+std::string describe_character(char32_t character);
+
+}  // namespace zivaro::cli
