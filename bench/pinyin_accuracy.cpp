@@ -5,10 +5,13 @@
 //   (b) running text: sentences of several genres, readings checked by hand
 //       (bench/accuracy/running-text.tsv), each converted whole by words;
 //   (c) any further sets in the same format (the word set of a dictionary
-//       Zivaro does not ship: bench/accuracy/make-word-set).
+//       Zivaro does not ship: bench/accuracy/make-word-set);
+//   (d) with --cpp DIR, the CPP polyphone benchmark's part in DIR (dev.sent,
+//       dev.lb): one marked character a sentence, each sentence converted
+//       whole by words.
 // Prints a table; with --errors, also every character read otherwise.
 //
-//   pinyin_accuracy DATA-DIR SOURCES-DIR [--errors] SET...
+//   pinyin_accuracy DATA-DIR SOURCES-DIR [--errors] [--cpp DIR] SET...
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -86,6 +89,42 @@ std::vector<std::string> converted_readings(const PinyinData& data, std::u16stri
     return readings;
 }
 
+// (d): the marked character of each sentence, between two U+2581 marks; the
+// labels write ü as u: (lu:4).
+Score score_cpp(const PinyinData& data, const std::string& folder, bool show_errors)
+{
+    Score score;
+    std::ifstream sentences(folder + "/dev.sent");
+    std::ifstream labels(folder + "/dev.lb");
+    if (!sentences || !labels) {
+        std::cerr << "pinyin_accuracy: cannot read dev.sent and dev.lb in " << folder << '\n';
+        std::exit(1);
+    }
+    const std::u16string mark = u"\u2581";
+    std::string sentence;
+    std::string label;
+    while (std::getline(sentences, sentence) && std::getline(labels, label)) {
+        std::u16string text = utf8::decode(sentence);
+        const std::size_t marked = text.find(mark);
+        if (marked == std::u16string::npos) continue;
+        std::erase(text, mark[0]);
+        if (const std::size_t colon = label.find("u:"); colon != std::string::npos) {
+            label = label.substr(0, colon) + 'v' + label.substr(colon + 2);
+        }
+        // The reading of the marked character: count the characters with one before it.
+        std::size_t before = 0;
+        for (std::size_t i = 0; i < marked; ++i) before += data.ranked_readings(text[i]).empty() ? 0 : 1;
+        const std::vector<std::string> got = converted_readings(data, text);
+        const bool right = before < got.size() && got[before] == label;
+        score.count(right);
+        if (show_errors && !right) {
+            std::cout << "  " << sentence << ": " << (before < got.size() ? got[before] : "?") << " for " << label
+                      << '\n';
+        }
+    }
+    return score;
+}
+
 // (b), (c): every sentence or word converted whole.
 Score score_set(const PinyinData& data, const std::string& file, bool show_errors)
 {
@@ -143,6 +182,10 @@ int main(int argc, char** argv)
     for (int i = 3; i < argc; ++i) {
         if (std::string(argv[i]) == "--errors") {
             show_errors = true;
+            continue;
+        }
+        if (std::string(argv[i]) == "--cpp" && i + 1 < argc) {
+            print_row("(d) CPP development part, marked characters", score_cpp(data, argv[++i], show_errors));
             continue;
         }
         const std::string name = std::string(argv[i]).substr(std::string(argv[i]).rfind('/') + 1);

@@ -1,8 +1,9 @@
 // Builds the program's dictionaries from the sorted plain-text sources:
 //   wubi86.tsv -> 1.jpg, wubi98.tsv -> 2.jpg, pinyin.tsv -> 3.jpg (code page
 //   936 text, CR LF after every line), and pinyin.tsv with
-//   reading-frequencies.tsv and phrases.tsv -> pinyin.bin (the readings ranked
-//   by use and the phrase table, compiled).
+//   reading-frequencies.tsv, phrases.tsv, word-frequencies.tsv and
+//   text-readings.tsv -> pinyin.bin (the readings ranked by use, the phrase
+//   table with what each word costs, the readings in running text, compiled).
 // The sources are checked as they are read; any line out of form or out of
 // order stops the build.
 //
@@ -23,6 +24,7 @@
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/pinyin_data_builder.h"
+#include "dictionary/utf8.h"
 
 namespace fs = std::filesystem;
 using namespace zivaro;
@@ -93,11 +95,26 @@ std::vector<std::u16string> pinyin_lines(const std::vector<sources::CharacterLin
     return lines;
 }
 
+// The readings a character takes in running text, each one the pinyin table
+// lists for it.
+void add_text_readings(PinyinDataBuilder& builder, const sources::ReadingRanks& ranks, const fs::path& file)
+{
+    for (auto& [character, reading] : sources::read_text_readings(file)) {
+        const auto& listed = ranks.ranked(character);
+        if (std::find(listed.begin(), listed.end(), reading) == listed.end()) {
+            throw std::runtime_error(file.string() + ": " + reading + " is no reading the pinyin table lists for " +
+                                     utf8::encode(std::u16string(1, character)));
+        }
+        builder.set_text_reading(character, std::move(reading));
+    }
+}
+
 // The readings ranked by use, and the words whose every character and
 // syllable the pinyin table knows.
-std::string compiled_pinyin_data(const std::vector<sources::CharacterLine>& pinyin,
-                                 const sources::ReadingRanks& ranks, const fs::path& phrase_file)
+std::string compiled_pinyin_data(const std::vector<sources::CharacterLine>& pinyin, const sources::ReadingRanks& ranks,
+                                 const fs::path& sources)
 {
+    const fs::path phrase_file = sources / "phrases.tsv";
     PinyinDataBuilder builder;
     std::set<std::string> syllables;
     for (const auto& entry : pinyin) {
@@ -121,6 +138,10 @@ std::string compiled_pinyin_data(const std::vector<sources::CharacterLine>& piny
         }
         builder.add_word(std::move(phrase.word), std::move(phrase.readings));
     }
+    for (const auto& [entry, uses] : sources::read_word_frequencies(sources / "word-frequencies.tsv")) {
+        builder.set_uses(entry, uses);
+    }
+    add_text_readings(builder, ranks, sources / "text-readings.tsv");
     return builder.build();
 }
 
@@ -143,15 +164,16 @@ int main(int argc, char** argv)
         const fs::path output = argv[2];
         fs::create_directories(output);
         for (LookupKind kind : {LookupKind::Wubi86, LookupKind::Wubi98}) {
-            write_cp936_lines(output / dictionary_file_name(kind),
-                              wubi_lines(sources::read_character_table(source_of(sources, kind), sources::is_wubi_code)));
+            write_cp936_lines(
+                output / dictionary_file_name(kind),
+                wubi_lines(sources::read_character_table(source_of(sources, kind), sources::is_wubi_code)));
         }
         const auto pinyin =
             sources::read_character_table(source_of(sources, LookupKind::Pinyin), sources::is_numeric_reading);
         const sources::ReadingRanks ranks(pinyin,
                                           sources::read_reading_frequencies(sources / "reading-frequencies.tsv"));
         write_cp936_lines(output / dictionary_file_name(LookupKind::Pinyin), pinyin_lines(pinyin, ranks));
-        write_bytes(output / kPinyinDataFile, compiled_pinyin_data(pinyin, ranks, sources / "phrases.tsv"));
+        write_bytes(output / kPinyinDataFile, compiled_pinyin_data(pinyin, ranks, sources));
     } catch (const std::exception& e) {
         std::cerr << "dictionary_generator: " << e.what() << "\n";
         return 1;

@@ -32,6 +32,7 @@ void read_tab_lines(const fs::path& file, Line&& line)
     if (!in) throw std::runtime_error("cannot read " + file.string());
     std::string text;
     for (std::size_t number = 1; std::getline(in, text); ++number) {
+        if (text.starts_with('#')) continue;
         const std::size_t tab = text.find('\t');
         if (tab == std::string::npos) fail(file, number, "no tab");
         std::vector<std::string> values;
@@ -47,6 +48,25 @@ char16_t one_two_byte_character(const fs::path& file, std::size_t number, const 
     if (key.size() != 1 || !is_two_byte_gbk(key[0])) fail(file, number, "not one two-byte code page 936 character");
     return key[0];
 }
+
+bool is_two_byte_text(const std::u16string& text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char16_t c) { return is_two_byte_gbk(c); });
+}
+
+// Each key after the one before in code page 936 order.
+class Cp936Order {
+public:
+    void check(const fs::path& file, std::size_t number, const std::u16string& key)
+    {
+        std::string code = cp936::encode(key);
+        if (code <= previous_) fail(file, number, "out of code page 936 order, or twice");
+        previous_ = std::move(code);
+    }
+
+private:
+    std::string previous_;
+};
 
 }  // namespace
 
@@ -76,12 +96,10 @@ std::vector<CharacterLine> read_character_table(const fs::path& file, bool (*val
 std::map<char16_t, ReadingCounts> read_reading_frequencies(const fs::path& file)
 {
     std::map<char16_t, ReadingCounts> counts;
-    std::string previous;
+    Cp936Order order;
     read_tab_lines(file, [&](std::size_t number, const std::u16string& key, std::vector<std::string> values) {
         const char16_t character = one_two_byte_character(file, number, key);
-        const std::string code = cp936::encode(key);
-        if (code <= previous) fail(file, number, "out of code page 936 order, or twice");
-        previous = code;
+        order.check(file, number, key);
         ReadingCounts& readings = counts[character];
         for (const std::string& value : values) {
             const std::size_t colon = value.find(':');
@@ -100,21 +118,50 @@ std::map<char16_t, ReadingCounts> read_reading_frequencies(const fs::path& file)
 std::vector<PhraseLine> read_phrases(const fs::path& file)
 {
     std::vector<PhraseLine> phrases;
-    std::string previous;
+    Cp936Order order;
     read_tab_lines(file, [&](std::size_t number, const std::u16string& word, std::vector<std::string> readings) {
-        if (word.size() < 2 || !std::all_of(word.begin(), word.end(), [](char16_t c) { return is_two_byte_gbk(c); })) {
+        if (word.size() < 2 || !is_two_byte_text(word)) {
             fail(file, number, "not a word of two or more two-byte code page 936 characters");
         }
         if (readings.size() != word.size()) fail(file, number, "not one reading per character");
         for (const std::string& reading : readings) {
             if (!is_numeric_reading(reading)) fail(file, number, "bad reading '" + reading + "'");
         }
-        const std::string code = cp936::encode(word);
-        if (code <= previous) fail(file, number, "out of code page 936 order, or twice");
-        previous = code;
+        order.check(file, number, word);
         phrases.push_back({word, std::move(readings)});
     });
     return phrases;
+}
+
+std::map<std::u16string, std::uint32_t> read_word_frequencies(const fs::path& file)
+{
+    std::map<std::u16string, std::uint32_t> uses;
+    Cp936Order order;
+    read_tab_lines(file, [&](std::size_t number, const std::u16string& entry, std::vector<std::string> values) {
+        if (!is_two_byte_text(entry)) fail(file, number, "not two-byte code page 936 characters");
+        std::uint32_t count = 0;
+        const std::string& value = values.front();
+        const char* end = value.data() + value.size();
+        if (values.size() != 1 || std::from_chars(value.data(), end, count).ptr != end) {
+            fail(file, number, "not one count");
+        }
+        order.check(file, number, entry);
+        uses.emplace(entry, count);
+    });
+    return uses;
+}
+
+std::map<char16_t, std::string> read_text_readings(const fs::path& file)
+{
+    std::map<char16_t, std::string> readings;
+    Cp936Order order;
+    read_tab_lines(file, [&](std::size_t number, const std::u16string& key, std::vector<std::string> values) {
+        const char16_t character = one_two_byte_character(file, number, key);
+        if (values.size() != 1 || !is_numeric_reading(values.front())) fail(file, number, "not one reading");
+        order.check(file, number, key);
+        readings.emplace(character, values.front());
+    });
+    return readings;
 }
 
 }  // namespace zivaro::sources

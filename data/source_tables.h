@@ -33,6 +33,15 @@ struct PhraseLine {
 };
 std::vector<PhraseLine> read_phrases(const std::filesystem::path& file);
 
+// word-frequencies.tsv: "<word or character> TAB <count>", how often each is
+// used, in code page 936 order of the entry, each once.
+std::map<std::u16string, std::uint32_t> read_word_frequencies(const std::filesystem::path& file);
+
+// text-readings.tsv: "<character> TAB <reading>", the reading a character in
+// no word takes in running text, in code page 936 order. Lines starting with
+// # are comments, as in every table.
+std::map<char16_t, std::string> read_text_readings(const std::filesystem::path& file);
+
 bool is_wubi_code(const std::string& code);
 bool is_numeric_reading(const std::string& reading);  // "zhong1": letters, then a tone digit 1-5
 

@@ -10,6 +10,7 @@ namespace zivaro {
 using namespace pinyin_data_format;
 
 static_assert(std::endian::native == std::endian::little, "the compiled data is little-endian");
+static_assert(kNoTextReading == PinyinData::kNoReading);
 
 std::optional<std::string> PinyinData::open(const std::filesystem::path& path)
 {
@@ -70,7 +71,10 @@ bool PinyinData::attach(std::unique_ptr<const MappedFile> file)
         !fits<std::uint16_t>(bytes, h->alphabet, kUnitCount) || !fits<TrieSlot>(bytes, h->trie, h->node_count) ||
         !fits<std::uint32_t>(bytes, h->word_reading_starts, h->word_count + 1ull) ||
         !fits<std::uint16_t>(bytes, h->word_reading_ids, h->word_reading_total) ||
-        !fits<std::uint64_t>(bytes, h->pair_filter, kPairFilterWords) || h->node_count >= 0x7FFFFFFF) {
+        !fits<std::uint64_t>(bytes, h->pair_filter, kPairFilterWords) ||
+        !fits<std::uint16_t>(bytes, h->word_costs, h->word_count) ||
+        !fits<std::uint16_t>(bytes, h->character_costs, kUnitCount) ||
+        !fits<std::uint16_t>(bytes, h->text_readings, kUnitCount) || h->node_count >= 0x7FFFFFFF) {
         return false;
     }
     reading_offsets_ = array_at<std::uint32_t>(bytes, h->reading_offsets);
@@ -86,6 +90,11 @@ bool PinyinData::attach(std::unique_ptr<const MappedFile> file)
     for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
         if ((rank_index_[unit] >> 4) + (rank_index_[unit] & 0xF) > h->rank_id_count) return false;
     }
+    const auto* text_readings = array_at<ReadingId>(bytes, h->text_readings);
+    for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
+        if (text_readings[unit] != kNoReading && text_readings[unit] >= h->reading_count) return false;
+    }
+    text_readings_ = text_readings;
     header_ = h;
     reading_text_ = array_at<char>(bytes, h->reading_text);
     alphabet_ = array_at<std::uint16_t>(bytes, h->alphabet);
@@ -93,6 +102,8 @@ bool PinyinData::attach(std::unique_ptr<const MappedFile> file)
     word_reading_starts_ = array_at<std::uint32_t>(bytes, h->word_reading_starts);
     word_reading_ids_ = array_at<ReadingId>(bytes, h->word_reading_ids);
     pair_filter_ = array_at<std::uint64_t>(bytes, h->pair_filter);
+    word_costs_ = array_at<std::uint16_t>(bytes, h->word_costs);
+    character_costs_ = array_at<std::uint16_t>(bytes, h->character_costs);
     reading_count_ = h->reading_count;
     rank_id_count_ = h->rank_id_count;
     node_count_ = h->node_count;

@@ -66,6 +66,17 @@ public:
 
     std::size_t longest_word() const { return longest_word_; }
 
+    // What a word of the phrase table, or a character standing alone, costs
+    // in the cut of a line into its most probable words: the less used, the
+    // more. Characters of no table cost the most.
+    std::uint16_t word_cost(std::uint32_t word) const { return word < word_count_ ? word_costs_[word] : 0xFFFF; }
+    std::uint16_t character_cost(char16_t character) const { return empty() ? 0xFFFF : character_costs_[character]; }
+
+    // The reading a character in no word takes in running text, where it is
+    // not its most used one alone (the first of ranked_readings); else
+    // kNoReading.
+    ReadingId text_reading(char16_t character) const { return empty() ? kNoReading : text_readings_[character]; }
+
 private:
     bool attach(std::unique_ptr<const MappedFile> file);
     std::uint32_t child(std::uint32_t node, char16_t unit) const;
@@ -83,6 +94,9 @@ private:
     const std::uint32_t* word_reading_starts_ = nullptr;
     const ReadingId* word_reading_ids_ = nullptr;
     const std::uint64_t* pair_filter_ = nullptr;
+    const std::uint16_t* word_costs_ = nullptr;
+    const std::uint16_t* character_costs_ = nullptr;
+    const ReadingId* text_readings_ = nullptr;
     std::uint32_t reading_count_ = 0;
     std::uint32_t rank_id_count_ = 0;
     std::uint32_t node_count_ = 0;

@@ -1,6 +1,7 @@
 #include "dictionary/pinyin_data_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -16,6 +17,16 @@ using namespace pinyin_data_format;
 namespace {
 
 constexpr std::size_t kMostRankedReadings = 15;
+// A word no count knows is taken as used this often: rare, but likelier than
+// its characters apart, which keeps words winning where nothing is counted.
+constexpr std::uint32_t kUncountedWordUses = 5;
+
+// kCostScale * ln(total / uses), held in 16 bits.
+std::uint16_t cost_of(double total, double uses)
+{
+    const double cost = std::round(kCostScale * std::log(total / uses));
+    return static_cast<std::uint16_t>(std::clamp(cost, 0.0, 65535.0));
+}
 
 // The double-array trie of the words, built depth first. Each word's
 // characters are first given dense codes, so that the arrays stay small.
@@ -145,12 +156,23 @@ void PinyinDataBuilder::add_word(std::u16string word, std::vector<std::string> r
     words_.try_emplace(std::move(word), std::move(readings));
 }
 
+void PinyinDataBuilder::set_uses(const std::u16string& entry, std::uint32_t uses)
+{
+    uses_[entry] = uses;
+}
+
+void PinyinDataBuilder::set_text_reading(char16_t character, std::string reading)
+{
+    text_readings_[character] = std::move(reading);
+}
+
 std::string PinyinDataBuilder::build() const
 {
     // Every reading once, sorted, so that a reading's id is its place.
     std::set<std::string> distinct;
     for (const auto& [character, readings] : characters_) distinct.insert(readings.begin(), readings.end());
     for (const auto& [word, readings] : words_) distinct.insert(readings.begin(), readings.end());
+    for (const auto& [character, reading] : text_readings_) distinct.insert(reading);
     if (distinct.size() >= 0xFFFF) throw std::invalid_argument("too many distinct readings");
     const std::vector<std::string> readings(distinct.begin(), distinct.end());
     const auto id_of = [&readings](const std::string& reading) {
@@ -199,6 +221,30 @@ std::string PinyinDataBuilder::build() const
     }
     const TrieBuilder trie(std::move(coded));
 
+    const auto uses_of = [this](const std::u16string& entry, std::uint32_t otherwise) {
+        const auto found = uses_.find(entry);
+        return found == uses_.end() || found->second == 0 ? otherwise : found->second;
+    };
+    double total = 0;
+    for (const auto& [word, word_readings] : words_) total += uses_of(word, kUncountedWordUses);
+    for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
+        total += uses_of(std::u16string(1, static_cast<char16_t>(unit)), 0) + 1.0;
+    }
+    std::vector<std::uint16_t> word_costs;
+    for (const auto& [word, word_readings] : words_)
+        word_costs.push_back(cost_of(total, uses_of(word, kUncountedWordUses)));
+    std::vector<std::uint16_t> character_costs(kUnitCount);
+    for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
+        character_costs[unit] = cost_of(total, uses_of(std::u16string(1, static_cast<char16_t>(unit)), 0) + 1.0);
+    }
+    std::vector<std::uint16_t> text_readings(kUnitCount, kNoTextReading);
+    for (const auto& [character, reading] : text_readings_) {
+        const auto ranked = characters_.find(character);
+        if (ranked != characters_.end() && !ranked->second.empty() && ranked->second.front() != reading) {
+            text_readings[character] = id_of(reading);
+        }
+    }
+
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = kVersion;
@@ -219,6 +265,9 @@ std::string PinyinDataBuilder::build() const
     header.word_reading_total = static_cast<std::uint32_t>(word_reading_ids.size());
     header.longest_word = static_cast<std::uint32_t>(longest);
     header.pair_filter = layout.append(pair_filter);
+    header.word_costs = layout.append(word_costs);
+    header.character_costs = layout.append(character_costs);
+    header.text_readings = layout.append(text_readings);
     return layout.finish(header);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,12 +21,23 @@ public:
     // each; a word added twice keeps its first readings.
     void add_word(std::u16string word, std::vector<std::string> readings);
 
+    // How often a word or character is used in running text; the cut into
+    // words prefers the most probable. Entries never counted are taken as
+    // rare: a word as a few uses, a character as one.
+    void set_uses(const std::u16string& entry, std::uint32_t uses);
+
+    // The reading a character in no word takes in running text, where it is
+    // not the first of add_character's.
+    void set_text_reading(char16_t character, std::string reading);
+
     // The compiled bytes. Throws std::invalid_argument for data it cannot hold.
     std::string build() const;
 
 private:
     std::map<char16_t, std::vector<std::string>> characters_;
     std::map<std::u16string, std::vector<std::string>> words_;
+    std::map<std::u16string, std::uint32_t> uses_;
+    std::map<char16_t, std::string> text_readings_;
 };
 
 }  // namespace zivaro

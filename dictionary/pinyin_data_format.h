@@ -10,7 +10,7 @@
 namespace zivaro::pinyin_data_format {
 
 inline constexpr char kMagic[8] = {'Z', 'V', 'P', 'I', 'N', 'Y', 'I', 'N'};
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 inline constexpr std::uint32_t kUnitCount = 0x10000;  // every BMP code unit
 inline constexpr std::uint32_t kFreeSlot = 0xFFFFFFFF;
 
@@ -51,6 +51,13 @@ struct Header {
     // with four bits a pair, about one in three hundred pairs that begin no
     // word passes it.
     std::uint32_t pair_filter;  // u64[kPairFilterWords]
+    // What a segment costs when a line is cut into its most probable words:
+    // kCostScale * ln(total uses / uses of the word or character).
+    std::uint32_t word_costs;       // u16[word_count]
+    std::uint32_t character_costs;  // u16[kUnitCount]
+    // The reading a character in no word takes in running text where it is
+    // not its most used one; kNoTextReading elsewhere.
+    std::uint32_t text_readings;  // u16[kUnitCount]
 };
 
 struct TrieSlot {
@@ -59,6 +66,9 @@ struct TrieSlot {
 };
 
 inline constexpr std::uint32_t kWordEnds = 0x80000000;
+
+inline constexpr double kCostScale = 256;
+inline constexpr std::uint16_t kNoTextReading = 0xFFFF;
 
 inline constexpr std::uint32_t kPairFilterWords = 1u << 15;
 

@@ -22,10 +22,31 @@ constexpr std::u16string_view kDirectionVerbs = u"上下进出回过起开";
 // 非常长, 这么长 (by their last character).
 constexpr std::u16string_view kDegreeAdverbs = u"很太多最更真好挺别常么越";
 
+// The verbs a 为 after them makes 'become' or 'as' (wéi): 转化为, 改编为.
+constexpr std::u16string_view kBecomingVerbs = u"成化变作视称分改选评列定译编";
+
+// Single characters before 过去, 下来 and the like that are no verb.
+constexpr std::u16string_view kNotVerbs = u"在从到向往的";
+
+// The numerals a 行 after them counts lines of (háng): 三行, 几行.
+constexpr std::u16string_view kNumerals = u"二三四五六七八九十两几";
+
+// How far back the 以 of 以…为… is looked for, and what ends the look: a
+// clause's end. 以 in 可以, 所以, 以后 and the like is no such 以.
+constexpr std::size_t kClauseLookBack = 16;
+constexpr std::u16string_view kClauseEnds = u"，。；！？：、,;!?:";
+constexpr std::u16string_view kNotYiWeiBefore = u"可所难足加予得";
+constexpr std::u16string_view kNotYiWeiAfter = u"后前来上下外内及便免致为";
+
 // The characters whose reading the segment before them decides.
 constexpr bool reads_by_context(char16_t c)
 {
-    return c == u'过' || c == u'来' || c == u'去' || c == u'地' || c == u'长';
+    return c == u'过' || c == u'来' || c == u'去' || c == u'地' || c == u'长' || c == u'为' || c == u'行';
+}
+
+constexpr bool is_in(std::u16string_view set, char16_t c)
+{
+    return set.find(c) != std::u16string_view::npos;
 }
 
 // One bit per code unit, set for the units that end a run of plain
@@ -48,13 +69,15 @@ constexpr bool stops_run(char16_t unit)
 }  // namespace
 
 WordSegmentor::WordSegmentor(const PinyinData& data)
-    : data_(data), lookahead_(std::clamp<std::size_t>(data.longest_word(), 2, kLongestWordKept)),
+    : data_(data), cut_(data), lookahead_(std::clamp<std::size_t>(data.longest_word(), 2, kLongestWordKept)),
       context_{.guo_neutral = data.reading_id("guo5"),
                .lai_neutral = data.reading_id("lai5"),
                .qu_neutral = data.reading_id("qu5"),
                .de_neutral = data.reading_id("de5"),
                .di_falling = data.reading_id("di4"),
-               .chang_rising = data.reading_id("chang2")}
+               .chang_rising = data.reading_id("chang2"),
+               .wei_rising = data.reading_id("wei2"),
+               .hang_rising = data.reading_id("hang2")}
 {}
 
 void WordSegmentor::feed(std::u16string_view units)
@@ -157,7 +180,9 @@ std::size_t WordSegmentor::plain_run_end(std::size_t position, std::size_t limit
             position += utf16::is_low_surrogate(units[position + 1]) ? 2 : 1;
             continue;
         }
-        if (data_.may_begin_word(unit, units[position + 1])) break;
+        if (data_.may_begin_word(unit, units[position + 1]) || data_.text_reading(unit) != PinyinData::kNoReading) {
+            break;
+        }
         ++position;
     }
     return position;
@@ -180,38 +205,14 @@ void WordSegmentor::remember_plain_run(std::size_t from, std::size_t to)
     remember_segment(last, to - last, 1);
 }
 
-// Cuts [start_, end) into the fewest segments, the longest first segment
-// winning a tie, and settles them.
+// Cuts [start_, end) into its most probable segments and settles them.
 void WordSegmentor::settle(std::size_t end)
 {
     const std::size_t size = end - start_;
-    if (fewest_.size() < size + 1) {
-        fewest_.resize(size + 1);
-        choice_.resize(size + 1);
-    }
-    fewest_[size] = 0;
-    for (std::size_t k = size; k-- > 0;) {
-        const std::size_t position = start_ + k;
-        if (k > 0 && utf16::is_low_surrogate(pending_[position]) && utf16::is_high_surrogate(pending_[position - 1])) {
-            continue;  // the second half of a pair, never a segment's start
-        }
-        const std::size_t units = std::min(unit_length(position), size - k);
-        std::uint32_t best = fewest_[k + units] + 1;
-        std::size_t chosen = units;
-        for (std::uint32_t ends = word_ends_[position]; ends != 0; ends &= ends - 1) {
-            const auto length = static_cast<std::size_t>(std::countr_zero(ends));
-            if (k + length > size) break;  // the longer ones end beyond the stretch too
-            if (fewest_[k + length] + 1 <= best) {
-                best = fewest_[k + length] + 1;
-                chosen = length;
-            }
-        }
-        fewest_[k] = best;
-        choice_[k] = static_cast<std::uint8_t>(chosen);
-    }
+    const auto choice = cut_.cut(std::u16string_view(pending_).substr(start_, size), word_ends_.data() + start_);
     for (std::size_t k = 0; k < size;) {
         const std::size_t position = start_ + k;
-        const std::size_t length = choice_[k];
+        const std::size_t length = choice[k];
         if ((word_ends_[position] >> length & 1) != 0) {
             settle_word(position, length);
         } else {
@@ -233,22 +234,26 @@ void WordSegmentor::settle_word(std::size_t position, std::size_t length)
         return;
     }
     for (std::size_t k = 0; k < length; ++k) decided_.push_back({position + k, readings[k]});
+    if (completes_direction(word))
+        decided_.back().reading = word[1] == u'来' ? context_.lai_neutral : context_.qu_neutral;
     remember_segment(position, length, length);
 }
 
 void WordSegmentor::settle_character(std::size_t position, std::size_t units)
 {
     if (units == 1) {
-        const ReadingId reading = reading_by_context(pending_[position]);
+        ReadingId reading = reading_by_context(position);
+        if (reading == PinyinData::kNoReading) reading = data_.text_reading(pending_[position]);
         if (reading != PinyinData::kNoReading) decided_.push_back({position, reading});
     }
     remember_segment(position, units, 1);
 }
 
-// The reading the segment before gives 过, 来, 去, 地 or 长, or kNoReading for
-// the character's most used one, which every other character takes.
-WordSegmentor::ReadingId WordSegmentor::reading_by_context(char16_t character) const
+// The reading the segment before gives 过, 来, 去, 地, 长, 为 or 行 at
+// `position`, or kNoReading where the character reads as it does alone.
+WordSegmentor::ReadingId WordSegmentor::reading_by_context(std::size_t position) const
 {
+    const char16_t character = pending_[position];
     const Neighbours& before = neighbours_;
     if (!reads_by_context(character) || !before.any || data_.ranked_readings(character).empty()) {
         return PinyinData::kNoReading;
@@ -260,7 +265,10 @@ WordSegmentor::ReadingId WordSegmentor::reading_by_context(char16_t character) c
                    : PinyinData::kNoReading;
     case u'来':
     case u'去':
-        if (kDirectionVerbs.find(before.last) == std::u16string_view::npos) return PinyinData::kNoReading;
+        // 一起 'together' ends in 起 but is no verb: 一起去, 一起来.
+        if (!is_in(kDirectionVerbs, before.last) || (before.characters == 2 && before.first == u'一')) {
+            return PinyinData::kNoReading;
+        }
         return character == u'来' ? context_.lai_neutral : context_.qu_neutral;
     case u'长':  // after an adverb of degree it is the adjective 'long': 很长, 多长
         return kDegreeAdverbs.find(before.last) != std::u16string_view::npos ? context_.chang_rising
@@ -269,14 +277,47 @@ WordSegmentor::ReadingId WordSegmentor::reading_by_context(char16_t character) c
         return before.characters >= 2 || (before.single != 0 && before.single == before.single_before)
                    ? context_.de_neutral
                    : context_.di_falling;
+    case u'为':
+        return is_in(kBecomingVerbs, before.last) || follows_yi_in_clause(position) ? context_.wei_rising
+                                                                                    : PinyinData::kNoReading;
+    case u'行':  // a measure word after a numeral: 三行字
+        return before.characters == 1 && is_in(kNumerals, before.single) ? context_.hang_rising
+                                                                         : PinyinData::kNoReading;
     default: return PinyinData::kNoReading;
     }
+}
+
+// Whether `word` is a direction (下去, 出来, 过来) that completes the verb
+// just before it, where its 来 or 去 is neutral: 跳下去, 走过来. After a
+// preposition or 的 it is a word of its own: 在过去, 的过去.
+bool WordSegmentor::completes_direction(std::u16string_view word) const
+{
+    const Neighbours& before = neighbours_;
+    return word.size() == 2 && (word[1] == u'来' || word[1] == u'去') && is_in(kDirectionVerbs, word[0]) &&
+           before.characters == 1 && before.single != 0 && !is_in(kNotVerbs, before.single) &&
+           !data_.ranked_readings(before.single).empty();
+}
+
+// Whether a 以 stands earlier in the clause, as in 以水为本.
+bool WordSegmentor::follows_yi_in_clause(std::size_t position) const
+{
+    const std::size_t first = position > kClauseLookBack ? position - kClauseLookBack : 0;
+    for (std::size_t k = position; k-- > first;) {
+        const char16_t c = pending_[k];
+        if (is_in(kClauseEnds, c)) return false;
+        if (c == u'以' && (k == 0 || !is_in(kNotYiWeiBefore, pending_[k - 1])) &&
+            !is_in(kNotYiWeiAfter, pending_[k + 1])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void WordSegmentor::remember_segment(std::size_t position, std::size_t units, std::size_t characters)
 {
     neighbours_.any = true;
     neighbours_.characters = characters;
+    neighbours_.first = pending_[position];
     neighbours_.last = pending_[position + units - 1];
     neighbours_.single_before = neighbours_.single;
     neighbours_.single = characters == 1 && units == 1 ? pending_[position] : 0;

@@ -7,18 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/most_probable_cut.h"
 #include "dictionary/pinyin_data.h"
 
 namespace zivaro {
 
 // Gives the characters of a text their readings, deciding polyphones by words:
-// each line is cut into the fewest segments, a segment being a word of the
-// phrase table or one character; where several cuts are as few, the longest
-// first segment wins, from the start of the line on. A word's characters take
-// the word's readings; a character in no word takes its most used reading,
+// each line is cut into its most probable segments (MostProbableCut), a
+// segment being a word of the phrase table or one character. A word's
+// characters take the word's readings; a character in no word takes its
+// reading in running text (PinyinData::text_reading), else its most used one,
 // except a few of running text that take the reading the segment before them
 // calls for (过 after a verb, 来 and 去 completing a direction, 地 after an
-// adverb, 长 'long' after an adverb of degree). Words never span a line break.
+// adverb, 长 'long' after an adverb of degree, 为 'become' after 化, 成 and
+// the like or in 以…为…, 行 counting lines after a numeral). Words never span a line break.
 //
 // The text arrives in pieces of any size. What is settled is handed back as
 // units with the readings that words and context decide for some of them;
@@ -54,6 +56,7 @@ private:
     struct Neighbours {
         bool any = false;            // something stands before, in this line
         std::size_t characters = 0;  // of the segment just before
+        char16_t first = 0;          // its first unit
         char16_t last = 0;           // its last unit
         char16_t single = 0;         // the character it is, when it is one character
         char16_t single_before = 0;  // likewise for the segment before that
@@ -66,10 +69,13 @@ private:
     void settle(std::size_t end);
     void settle_word(std::size_t position, std::size_t length);
     void settle_character(std::size_t position, std::size_t units);
-    ReadingId reading_by_context(char16_t character) const;
+    ReadingId reading_by_context(std::size_t position) const;
+    bool follows_yi_in_clause(std::size_t position) const;
+    bool completes_direction(std::u16string_view word) const;
     void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
 
     const PinyinData& data_;
+    MostProbableCut cut_;
     std::size_t lookahead_;
     std::u16string pending_;                // the settled units, then the line's units not settled yet
     std::vector<std::uint32_t> word_ends_;  // per scanned position: bit k set when a word of k units starts there
@@ -79,8 +85,6 @@ private:
     bool line_ended_ = false;               // the settled units end a line: the next feed starts another
     Neighbours neighbours_;
     std::vector<Decided> decided_;
-    std::vector<std::uint32_t> fewest_;  // scratch of settle(): fewest segments from each position
-    std::vector<std::uint8_t> choice_;   // and the length chosen there
     // The readings the context gives; kNoReading where the data lacks one.
     struct ContextReadings {
         ReadingId guo_neutral;
@@ -89,6 +93,8 @@ private:
         ReadingId de_neutral;
         ReadingId di_falling;
         ReadingId chang_rising;
+        ReadingId wei_rising;
+        ReadingId hang_rising;
     };
     ContextReadings context_;
 };

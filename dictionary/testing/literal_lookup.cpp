@@ -1,6 +1,7 @@
 #include "dictionary/testing/literal_lookup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -280,16 +281,76 @@ void add_pinyin_sources(const std::filesystem::path& sources_folder, DictionaryT
     for (std::string line; std::getline(phrases, line);) {
         texts.words[utf8::decode(line.substr(0, line.find('\t')))] = split_words(line.substr(line.find('\t') + 1));
     }
+    std::ifstream uses(sources_folder / "word-frequencies.tsv");
+    for (std::string line; std::getline(uses, line);) {
+        texts.uses[utf8::decode(line.substr(0, line.find('\t')))] =
+            static_cast<std::uint32_t>(std::stoul(line.substr(line.find('\t') + 1)));
+    }
+    std::ifstream text_readings(sources_folder / "text-readings.tsv");
+    for (std::string line; std::getline(text_readings, line);) {
+        if (!line.starts_with('#'))
+            texts.text_readings[utf8::decode(line.substr(0, line.find('\t')))[0]] = line.substr(line.find('\t') + 1);
+    }
     texts.has_pinyin_data = true;
 }
 
 namespace {
 
+// What a word or character costs in the cut: 256 ln(total uses / its uses),
+// rounded; a word never counted is used 5 times, a character once more than
+// counted.
+std::uint32_t cost_in_cut(const DictionaryTexts& texts, const std::u16string& entry)
+{
+    const auto uses_of = [&](const std::u16string& e) -> double {
+        const auto found = texts.uses.find(e);
+        const double counted = found == texts.uses.end() ? 0 : found->second;
+        return e.size() == 1 ? counted + 1 : (counted == 0 ? 5 : counted);
+    };
+    static std::map<const DictionaryTexts*, double> totals;
+    double& total = totals[&texts];
+    if (total == 0) {
+        for (const auto& [word, readings] : texts.words) total += uses_of(word);
+        for (std::uint32_t unit = 0; unit < 0x10000; ++unit)
+            total += uses_of(std::u16string(1, static_cast<char16_t>(unit)));
+    }
+    const double cost = std::round(
+        256 * std::log(total /
+                       uses_of(entry.size() == 2 && utf16::is_high_surrogate(entry[0]) ? entry.substr(0, 1) : entry)));
+    return static_cast<std::uint32_t>(std::clamp(cost, 0.0, 65535.0));
+}
+
+bool is_in(std::u16string_view set, const std::u16string& character)
+{
+    return character.size() == 1 && set.find(character[0]) != std::u16string_view::npos;
+}
+
+// 以 earlier in the clause of `line` before `end`, as in 以水为本.
+bool yi_before_in_clause(std::u16string_view line, std::size_t end)
+{
+    for (std::size_t k = end; k-- > (end > 16 ? end - 16 : 0);) {
+        if (std::u16string_view(u"，。；！？：、,;!?:").find(line[k]) != std::u16string_view::npos) return false;
+        if (line[k] == u'以' &&
+            (k == 0 || std::u16string_view(u"可所难足加予得").find(line[k - 1]) == std::u16string_view::npos) &&
+            std::u16string_view(u"后前来上下外内及便免致为").find(line[k + 1]) == std::u16string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t units_before(const std::vector<std::u16string>& characters, std::size_t i)
+{
+    std::size_t units = 0;
+    for (std::size_t k = 0; k < i; ++k) units += characters[k].size();
+    return units;
+}
+
 // Step by step: the line's characters; for each place, every word that starts
-// there; from the end of the line back, the fewest segments from each place,
-// taking the longest first segment of those that give them; then from the
-// start, each segment's readings, with the particles' rules for a character
-// standing alone.
+// there; from the end of the line back, the least costly cut from each place,
+// taking the longest first segment of those that cost as little; then from
+// the start, each segment's readings, with the rules of context for a
+// character standing alone or a direction word after a verb, and the
+// reading in running text for the other characters alone.
 std::vector<LineItem> line_items_by_words(const DictionaryTexts& texts, std::u16string_view line)
 {
     std::vector<std::u16string> characters;
@@ -299,18 +360,18 @@ std::vector<LineItem> line_items_by_words(const DictionaryTexts& texts, std::u16
         i += units;
     }
     const std::size_t n = characters.size();
-    std::vector<std::size_t> fewest(n + 1, 0);
+    std::vector<std::uint32_t> fewest(n + 1, 0);
     std::vector<std::size_t> take(n + 1, 1);
     for (std::size_t i = n; i-- > 0;) {
-        fewest[i] = fewest[i + 1] + 1;
+        fewest[i] = fewest[i + 1] + cost_in_cut(texts, characters[i]);
         take[i] = 1;
         std::u16string candidate = characters[i];
         for (std::size_t length = 2; i + length <= n; ++length) {
             candidate += characters[i + length - 1];
             const auto word = texts.words.find(candidate);
             if (word == texts.words.end() || word->second.size() != length || candidate.size() != length) continue;
-            if (fewest[i + length] + 1 <= fewest[i]) {
-                fewest[i] = fewest[i + length] + 1;
+            if (fewest[i + length] + cost_in_cut(texts, candidate) <= fewest[i]) {
+                fewest[i] = fewest[i + length] + cost_in_cut(texts, candidate);
                 take[i] = length;
             }
         }
@@ -321,7 +382,14 @@ std::vector<LineItem> line_items_by_words(const DictionaryTexts& texts, std::u16
         std::u16string segment;
         for (std::size_t k = 0; k < take[i]; ++k) segment += characters[i + k];
         if (take[i] > 1) {
-            const std::vector<std::string>& readings = texts.words.at(segment);
+            std::vector<std::string> readings = texts.words.at(segment);
+            const bool after_verb = !segments.empty() && segments.back().size() == 1 &&
+                                    texts.ranked.contains(segments.back()[0]) &&
+                                    !is_in(u"在从到向往的", segments.back());
+            if (segment.size() == 2 && (segment[1] == u'来' || segment[1] == u'去') &&
+                is_in(u"上下进出回过起开", segment.substr(0, 1)) && after_verb) {
+                readings[1] = segment[1] == u'来' ? "lai5" : "qu5";
+            }
             for (std::size_t k = 0; k < take[i]; ++k) out.push_back({characters[i + k], marked(readings[k])});
             segments.push_back(segment);
             continue;
@@ -334,7 +402,8 @@ std::vector<LineItem> line_items_by_words(const DictionaryTexts& texts, std::u16
             if (segment == u"过" && before_characters == 1 && before.size() == 1 && texts.ranked.contains(before[0])) {
                 rule = "guo5";
             } else if ((segment == u"来" || segment == u"去") &&
-                       std::u16string_view(u"上下进出回过起开").find(before.back()) != std::u16string_view::npos) {
+                       std::u16string_view(u"上下进出回过起开").find(before.back()) != std::u16string_view::npos &&
+                       !(before_characters == 2 && before[0] == u'一')) {
                 rule = segment == u"来" ? "lai5" : "qu5";
             } else if (segment == u"长" && std::u16string_view(u"很太多最更真好挺别常么越").find(before.back()) !=
                                                std::u16string_view::npos) {
@@ -343,8 +412,15 @@ std::vector<LineItem> line_items_by_words(const DictionaryTexts& texts, std::u16
                 const bool doubled =
                     before.size() == 1 && segments.size() >= 2 && segments[segments.size() - 2] == before;
                 rule = before_characters >= 2 || doubled ? "de5" : "di4";
+            } else if (segment == u"为" && (is_in(u"成化变作视称分改选评列定译编", before.substr(before.size() - 1)) ||
+                                            yi_before_in_clause(line, units_before(characters, i)))) {
+                rule = "wei2";
+            } else if (segment == u"行" && before_characters == 1 && is_in(u"二三四五六七八九十两几", before)) {
+                rule = "hang2";
             }
         }
+        if (rule.empty() && known && texts.text_readings.contains(segment[0]))
+            rule = texts.text_readings.at(segment[0]);
         const bool rule_known = !rule.empty() && reading_is_known(texts, rule);
         out.push_back({segment, rule_known ? marked(rule) : item_alone(texts, u"拼音", segment)});
         segments.push_back(segment);

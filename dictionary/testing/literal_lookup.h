@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 // The lookup rules read word for word, with plain searches over the whole
 // dictionary texts and no index: slow, but easy to check by eye. The fast
@@ -21,6 +22,10 @@ struct DictionaryTexts {
     bool has_pinyin_data = false;
     std::map<char16_t, std::vector<std::string>> ranked;
     std::map<std::u16string, std::vector<std::string>> words;
+    // How often words and characters are used, and the readings characters
+    // in no word take in running text.
+    std::map<std::u16string, std::uint32_t> uses;
+    std::map<char16_t, std::string> text_readings;
 };
 
 // The three texts without compiled pinyin data.
