@@ -3,6 +3,7 @@
 //
 //   node accuracy.js [--no-tone-sandhi] SET...
 //   node accuracy.js [--no-tone-sandhi] --pinlu [SET]...
+//   node accuracy.js [--no-tone-sandhi] --cpp DIR [SET]...
 //
 // A SET is a file in the format of bench/accuracy/running-text.tsv: lines
 // <text> TAB <reading> [SPACE <reading>]..., one numeric reading (tone 1-5, 5 neutral,
@@ -12,6 +13,10 @@
 //
 // --pinlu measures each GB2312 character alone against kHanyuPinlu, every reading
 // weighted by how often the corpus saw it (data/sources/reading-frequencies.tsv).
+//
+// --cpp measures the CPP polyphone benchmark's part in DIR (dev.sent, dev.lb):
+// the character marked between two U+2581 in each sentence, the sentence
+// converted whole.
 //
 // pinyin-pro changes the tone of 一 and 不 by the tone that follows (一个 yí gè);
 // the sets write citation tones. Its default is measured; --no-tone-sandhi turns that off.
@@ -42,15 +47,17 @@ for (const line of readLines(path.join(sources, 'pinyin.tsv'))) {
 
 let toneSandhi = true;
 let pinlu = null;
+let cpp = null;
 const sets = [];
 const args = process.argv.slice(2);
 for (let i = 0; i < args.length; i++) {
   if (args[i] === '--no-tone-sandhi') toneSandhi = false;
   else if (args[i] === '--pinlu') pinlu = path.join(sources, 'reading-frequencies.tsv');
+  else if (args[i] === '--cpp' && i + 1 < args.length) cpp = args[++i];
   else if (args[i].startsWith('--')) fail(`unknown option ${args[i]}`);
   else sets.push(args[i]);
 }
-if (!pinlu && sets.length === 0) {
+if (!pinlu && !cpp && sets.length === 0) {
   fail('usage: node accuracy.js [--no-tone-sandhi] [--pinlu] [SET]...');
 }
 
@@ -118,11 +125,32 @@ function measurePinlu(file) {
   return { right, total };
 }
 
+// The labels write ü as u: (lu:4).
+function measureCpp(folder) {
+  const sentences = readLines(path.join(folder, 'dev.sent'));
+  const labels = readLines(path.join(folder, 'dev.lb'));
+  let right = 0;
+  let total = 0;
+  sentences.forEach((sentence, index) => {
+    const marked = sentence.indexOf('\u2581');
+    if (marked < 0) return;
+    const text = sentence.replaceAll('\u2581', '');
+    const before = [...text.slice(0, marked)].filter((c) => hasReading.has(c)).length;
+    total++;
+    if (convert(text)[before] === labels[index].trim().replace('u:', 'v')) right++;
+  });
+  return { right, total };
+}
+
 const mode = toneSandhi ? 'default (tone sandhi of 一 不)' : 'no tone sandhi';
 console.log(`pinyin-pro ${installed('pinyin-pro/package.json').version}, ${mode}`);
 if (pinlu) {
   const { right, total } = measurePinlu(pinlu);
   console.log(`kHanyuPinlu, GB2312 characters alone, weighted: ${percent(right, total)} % of ${total}`);
+}
+if (cpp) {
+  const { right, total } = measureCpp(cpp);
+  console.log(`CPP development part, marked characters: ${percent(right, total)} % of ${total}`);
 }
 for (const file of sets) {
   const { right, total } = measureSet(file);

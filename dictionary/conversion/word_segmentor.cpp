@@ -30,22 +30,34 @@ constexpr std::u16string_view kNotVerbs = u"在从到向往的";
 // The numerals a 行 after them counts lines of (háng): 三行, 几行.
 constexpr std::u16string_view kNumerals = u"二三四五六七八九十两几";
 
-// How far back the 以 of 以…为… is looked for, and what ends the look: a
-// clause's end. 以 in 可以, 所以, 以后 and the like is no such 以.
+// How far back the 以 of 以…为… (or 把, 将) is looked for, and what ends the
+// look: a clause's end. 以 in 可以, 所以, 以后 and the like is no such 以.
 constexpr std::size_t kClauseLookBack = 16;
 constexpr std::u16string_view kClauseEnds = u"，。；！？：、,;!?:";
 constexpr std::u16string_view kNotYiWeiBefore = u"可所难足加予得";
 constexpr std::u16string_view kNotYiWeiAfter = u"后前来上下外内及便免致为";
 
-// The characters whose reading the segment before them decides.
-constexpr bool reads_by_context(char16_t c)
-{
-    return c == u'过' || c == u'来' || c == u'去' || c == u'地' || c == u'长' || c == u'为' || c == u'行';
-}
+// Surnames that read otherwise than their character alone, with their
+// reading; a name shows by 姓 before it or a title after it: 姓单, 覃女士.
+constexpr std::u16string_view kSurnames = u"覃单曾解仇区朴查盖乐翟缪召种";
+constexpr std::array<std::string_view, kSurnames.size()> kSurnameReadings = {"qin2",  "shan4", "zeng1", "xie4",  "qiu2",
+                                                                             "ou1",   "piao2", "zha1",  "ge3",   "yue4",
+                                                                             "zhai2", "miao4", "shao4", "chong2"};
+constexpr std::array<std::u16string_view, 16> kTitles = {u"先生", u"女士", u"老师", u"教授", u"同学", u"师傅",
+                                                         u"医生", u"经理", u"主任", u"书记", u"局长", u"校长",
+                                                         u"太太", u"小姐", u"某",   u"氏"};
 
 constexpr bool is_in(std::u16string_view set, char16_t c)
 {
     return set.find(c) != std::u16string_view::npos;
+}
+
+// The characters whose reading the segments around them decide.
+constexpr std::u16string_view kReadByContext = u"过来去地长为行";
+
+constexpr bool reads_by_context(char16_t c)
+{
+    return is_in(kReadByContext, c) || is_in(kSurnames, c);
 }
 
 // One bit per code unit, set for the units that end a run of plain
@@ -53,10 +65,10 @@ constexpr bool is_in(std::u16string_view set, char16_t c)
 // surrogate pairs. Small enough to stay in the fastest cache.
 constexpr std::array<std::uint64_t, 0x10000 / 64> kRunStops = [] {
     std::array<std::uint64_t, 0x10000 / 64> stops{};
-    for (std::uint32_t unit = 0; unit < 0x10000; ++unit) {
-        const auto u = static_cast<char16_t>(unit);
-        if (reads_by_context(u) || utf16::is_high_surrogate(u)) stops[unit / 64] |= std::uint64_t{1} << (unit % 64);
-    }
+    const auto stop = [&stops](char16_t unit) { stops[unit / 64] |= std::uint64_t{1} << (unit % 64); };
+    for (std::uint32_t unit = 0xD800; unit < 0xDC00; ++unit) stop(static_cast<char16_t>(unit));
+    for (char16_t c : kReadByContext) stop(c);
+    for (char16_t c : kSurnames) stop(c);
     return stops;
 }();
 
@@ -77,7 +89,9 @@ WordSegmentor::WordSegmentor(const PinyinData& data)
                .chang_rising = data.reading_id("chang2"),
                .wei_rising = data.reading_id("wei2"),
                .hang_rising = data.reading_id("hang2")}
-{}
+{
+    for (std::size_t k = 0; k < kSurnames.size(); ++k) surname_readings_[k] = data.reading_id(kSurnameReadings[k]);
+}
 
 void WordSegmentor::feed(std::u16string_view units)
 {
@@ -264,9 +278,11 @@ WordSegmentor::ReadingId WordSegmentor::reading_by_context(std::size_t position)
 {
     const char16_t character = pending_[position];
     const Neighbours& before = neighbours_;
-    if (!reads_by_context(character) || !before.any || data_.ranked_readings(character).empty()) {
-        return PinyinData::kNoReading;
+    if (!reads_by_context(character) || data_.ranked_readings(character).empty()) return PinyinData::kNoReading;
+    if (const std::size_t surname = kSurnames.find(character); surname != std::u16string_view::npos) {
+        return starts_name(position) ? surname_readings_[surname] : PinyinData::kNoReading;
     }
+    if (!before.any) return PinyinData::kNoReading;
     switch (character) {
     case u'过':  // after a verb it marks an experience: 去过, 见过
         return before.characters == 1 && before.single != 0 && !data_.ranked_readings(before.single).empty()
@@ -287,7 +303,7 @@ WordSegmentor::ReadingId WordSegmentor::reading_by_context(std::size_t position)
                    ? context_.de_neutral
                    : context_.di_falling;
     case u'为':
-        return is_in(kBecomingVerbs, before.last) || follows_yi_in_clause(position) ? context_.wei_rising
+        return is_in(kBecomingVerbs, before.last) || frames_wei_in_clause(position) ? context_.wei_rising
                                                                                     : PinyinData::kNoReading;
     case u'行':  // a measure word after a numeral: 三行字
         return before.characters == 1 && is_in(kNumerals, before.single) ? context_.hang_rising
@@ -307,15 +323,29 @@ bool WordSegmentor::completes_direction(std::u16string_view word) const
            !data_.ranked_readings(before.single).empty();
 }
 
-// Whether a 以 stands earlier in the clause, as in 以水为本.
-bool WordSegmentor::follows_yi_in_clause(std::size_t position) const
+// Whether the character at `position` is a surname: 姓 before it, or a
+// title after it.
+bool WordSegmentor::starts_name(std::size_t position) const
+{
+    if (neighbours_.single == u'姓') return true;
+    const std::u16string_view after = std::u16string_view(pending_).substr(position + 1);
+    return std::any_of(kTitles.begin(), kTitles.end(),
+                       [&](std::u16string_view title) { return after.starts_with(title); });
+}
+
+// Whether a 以, 把 or 将 stands earlier in the clause, as in 以水为本,
+// 把水加热为蒸汽.
+bool WordSegmentor::frames_wei_in_clause(std::size_t position) const
 {
     const std::size_t first = position > kClauseLookBack ? position - kClauseLookBack : 0;
     for (std::size_t k = position; k-- > first;) {
         const char16_t c = pending_[k];
         if (is_in(kClauseEnds, c)) return false;
-        if (c == u'以' && (k == 0 || !is_in(kNotYiWeiBefore, pending_[k - 1])) &&
-            !is_in(kNotYiWeiAfter, pending_[k + 1])) {
+        const char16_t previous = k > 0 ? pending_[k - 1] : 0;
+        const char16_t next = pending_[k + 1];
+        if ((c == u'以' && !is_in(kNotYiWeiBefore, previous) && !is_in(kNotYiWeiAfter, next)) ||
+            (c == u'把' && !is_in(kNumerals, previous) && previous != u'一') ||
+            (c == u'将' && !is_in(u"即必终", previous) && !is_in(u"来军领近要", next))) {
             return true;
         }
     }

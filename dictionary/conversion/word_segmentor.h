@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -7,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/most_probable_cut.h"
+#include "dictionary/conversion/most_probable_cut.h"
 #include "dictionary/pinyin_data.h"
 
 namespace zivaro {
@@ -70,7 +71,8 @@ private:
     void settle_word(std::size_t position, std::size_t length, std::uint32_t word);
     void settle_character(std::size_t position, std::size_t units);
     ReadingId reading_by_context(std::size_t position) const;
-    bool follows_yi_in_clause(std::size_t position) const;
+    bool frames_wei_in_clause(std::size_t position) const;
+    bool starts_name(std::size_t position) const;
     bool completes_direction(std::u16string_view word) const;
     void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
 
@@ -99,6 +101,7 @@ private:
         ReadingId hang_rising;
     };
     ContextReadings context_;
+    std::array<ReadingId, 14> surname_readings_{};  // of the surnames the rules know, in their order
 };
 
 }  // namespace zivaro

@@ -61,8 +61,31 @@ TEST(PinyinByWords, ReadsRunningTextAsAReaderSaysIt)
         {u"草地", "cǎo dì "},
         {u"这条河很长", "zhè tiáo hé hěn cháng "},
         {u"他长得很高", "tā zhǎng de hěn gāo "},
-        // Fewest words, not the longest first: 银行|长期, not 银|行长|期.
+        // The most probable words, not the longest first: 银行|长期, not 银|行长|期;
+        // a rare word loses to common ones around it (中的 'hit the target').
         {u"银行长期", "yín háng cháng qī "},
+        {u"他在报告中的发言", "tā zài bào gào zhōng de fā yán "},
+        {u"他坐在前面的位子上", "tā zuò zài qián miàn de wèi zi shàng "},
+        // Rules that look at words: 一起 is no direction verb; a direction word
+        // after a verb; 为 'become' and 行 counting lines.
+        {u"我们一起去看了", "wǒ men yī qǐ qù kàn le "},
+        {u"他一起来就去上班", "tā yī qǐ lái jiù qù shàng bān "},
+        {u"他跳下去", "tā tiào xià qu "},
+        {u"在过去", "zài guò qù "},
+        {u"把水加热为蒸汽", "bǎ shuǐ jiā rè wéi zhēng qì "},
+        {u"冰融化为水", "bīng róng huà wéi shuǐ "},
+        {u"以人民为中心", "yǐ rén mín wéi zhōng xīn "},
+        {u"他为人民服务", "tā wèi rén mín fú wù "},
+        {u"一共有三行", "yī gòng yǒu sān háng "},
+        {u"他行不行", "tā xíng bù xíng "},
+        // Names and terms: surnames before a title or after 姓, readings learned
+        // for characters outside every word.
+        {u"覃女士", "qín nǚ shì "},
+        {u"他姓单", "tā xìng shàn "},
+        {u"单一", "dān yī "},
+        {u"翟", "zhái "},
+        {u"试卷", "shì juàn "},
+        {u"蛤蜊", "gé lí "},
         // Citation tones: no tone change of 一 and 不.
         {u"一个不对", "yī gè bù duì "},
         // Characters in no word take their most used reading.
@@ -96,6 +119,34 @@ TEST(PinyinByWords, TheFewestWordsWinAndATieGoesToTheLongerFirstWord)
     EXPECT_EQ(pinyin_by_words(dictionary, u"北京城大学"), "xī jīng chéng dà xué ");
     EXPECT_EQ(pinyin_by_words(dictionary, u"甲乙丙丁"), "ā bā ē fā ");  // 甲乙 | 丙丁, not 甲 | 乙丙 | 丁
     EXPECT_EQ(pinyin_by_words(dictionary, u"甲乙丙"), "ā bā xī ");      // 甲乙 | 丙 before 甲 | 乙丙
+}
+
+// How often words and characters are used decides the cut: the common pair
+// of characters wins over a rare word of the same characters, and a counted
+// word over its characters apart. A character outside every word takes its
+// reading in running text.
+TEST(PinyinByWords, CountsDecideTheCutAndTextReadingsTheCharactersAlone)
+{
+    PinyinDataBuilder builder;
+    builder.add_character(u'中', {"zhong1", "zhong4"});
+    builder.add_character(u'的', {"de5", "di4"});
+    builder.add_character(u'目', {"mu4"});
+    builder.add_character(u'翟', {"di2", "zhai2"});
+    builder.add_word(u"中的", {"zhong4", "di4"});
+    builder.add_word(u"目的", {"mu4", "di4"});
+    builder.set_uses(u"中", 300000);
+    builder.set_uses(u"的", 2000000);
+    builder.set_uses(u"目", 1000);
+    builder.set_uses(u"中的", 10);
+    builder.set_uses(u"目的", 50000);
+    builder.set_text_reading(u'翟', "zhai2");
+    PinyinData data;
+    ASSERT_TRUE(data.adopt(builder.build()));
+    const Dictionary dictionary(u"", u"", u"", std::move(data));
+    EXPECT_EQ(pinyin_by_words(dictionary, u"中的"), "zhōng de ");
+    EXPECT_EQ(pinyin_by_words(dictionary, u"目的"), "mù dì ");
+    EXPECT_EQ(pinyin_by_words(dictionary, u"翟中"), "zhái zhōng ");
+    EXPECT_EQ(pinyin_by_words(dictionary, u"翟中", false), "dí zhōng ");  // by character, its most used reading
 }
 
 TEST(PinyinByWords, AWordNeverSpansALineBreak)

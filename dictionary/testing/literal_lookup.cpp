@@ -319,6 +319,10 @@ std::uint32_t cost_in_cut(const DictionaryTexts& texts, const std::u16string& en
     return static_cast<std::uint32_t>(std::clamp(cost, 0.0, 65535.0));
 }
 
+constexpr std::u16string_view kTitlesAfterName[] = {u"先生", u"女士", u"老师", u"教授", u"同学", u"师傅",
+                                                    u"医生", u"经理", u"主任", u"书记", u"局长", u"校长",
+                                                    u"太太", u"小姐", u"某",   u"氏"};
+
 bool is_in(std::u16string_view set, const std::u16string& character)
 {
     return character.size() == 1 && set.find(character[0]) != std::u16string_view::npos;
@@ -329,9 +333,11 @@ bool yi_before_in_clause(std::u16string_view line, std::size_t end)
 {
     for (std::size_t k = end; k-- > (end > 16 ? end - 16 : 0);) {
         if (std::u16string_view(u"，。；！？：、,;!?:").find(line[k]) != std::u16string_view::npos) return false;
-        if (line[k] == u'以' &&
-            (k == 0 || std::u16string_view(u"可所难足加予得").find(line[k - 1]) == std::u16string_view::npos) &&
-            std::u16string_view(u"后前来上下外内及便免致为").find(line[k + 1]) == std::u16string_view::npos) {
+        const std::u16string previous = k > 0 ? std::u16string(1, line[k - 1]) : u"";
+        const std::u16string next(1, line[k + 1]);
+        if ((line[k] == u'以' && !is_in(u"可所难足加予得", previous) && !is_in(u"后前来上下外内及便免致为", next)) ||
+            (line[k] == u'把' && !is_in(u"一二三四五六七八九十两几", previous)) ||
+            (line[k] == u'将' && !is_in(u"即必终", previous) && !is_in(u"来军领近要", next))) {
             return true;
         }
     }
@@ -396,7 +402,18 @@ std::vector<LineItem> line_items_by_words(const DictionaryTexts& texts, std::u16
         }
         std::string rule;
         const bool known = segment.size() == 1 && texts.ranked.contains(segment[0]);
-        if (known && !segments.empty()) {
+        const std::u16string surnames = u"覃单曾解仇区朴查盖乐翟缪召种";
+        const char* const surname_readings[] = {"qin2", "shan4", "zeng1", "xie4",  "qiu2",  "ou1",   "piao2",
+                                                "zha1", "ge3",   "yue4",  "zhai2", "miao4", "shao4", "chong2"};
+        std::u16string after;
+        for (std::size_t k = i + 1; k < n && k < i + 3; ++k) after += characters[k];
+        const bool titled = std::any_of(std::begin(kTitlesAfterName), std::end(kTitlesAfterName),
+                                        [&](std::u16string_view title) { return after.starts_with(title); });
+        if (known && surnames.find(segment[0]) != std::u16string::npos &&
+            (titled || (!segments.empty() && segments.back() == u"姓"))) {
+            rule = surname_readings[surnames.find(segment[0])];
+        }
+        if (rule.empty() && known && !segments.empty() && !is_in(surnames, segment)) {
             const std::u16string& before = segments.back();
             const std::size_t before_characters = characters_in(before);
             if (segment == u"过" && before_characters == 1 && before.size() == 1 && texts.ranked.contains(before[0])) {

@@ -1,4 +1,4 @@
-#include "dictionary/most_probable_cut.h"
+#include "dictionary/conversion/most_probable_cut.h"
 
 #include "dictionary/utf16.h"
 
