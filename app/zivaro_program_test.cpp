@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "installation/testing/program_run.h"
+#include "version/testing/release_under_test.h"
 
 namespace zivaro {
 namespace {
@@ -43,7 +44,7 @@ TEST(ZivaroProgram, HelpAndVersionNeedNoDisplay)
     EXPECT_EQ(version.status, 0) << version.err;
     const std::vector<std::string> lines = lines_of(version.out);
     ASSERT_EQ(lines.size(), 5u) << version.out;
-    EXPECT_EQ(lines[0], "zivaro (Zivaro) 5.30");
+    EXPECT_EQ(lines[0], "zivaro (Zivaro) " ZIVARO_TESTED_VERSION_TEXT);
     EXPECT_TRUE(lines[2].starts_with("License GPLv3+")) << lines[2];
 }
 

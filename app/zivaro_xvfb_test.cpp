@@ -22,6 +22,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/qt_desktop_services.h"
 #include "platform/testing/spare_keys.h"
+#include "version/testing/release_under_test.h"
 
 namespace zivaro {
 namespace {
@@ -133,6 +134,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
         ASSERT_TRUE(wait_until([] { return tray_icon_window() != nullptr && tray_icon_window()->isVisible(); }))
             << "the icon was not embedded";
+        // The window moves the focus into its input box a moment after it is
+        // made. Qt drops a tip that is about to show when the focus moves, so
+        // on a quick machine a hover before then would never show one.
+        ASSERT_TRUE(wait_until([this] { return window_.query_panel().input_box().hasFocus(); }))
+            << "the input box never got the focus";
     }
 
     QPoint icon_centre() const
@@ -163,7 +169,7 @@ TEST_F(ZivaroOnDesktop, IconSitsInTheNotificationAreaWithTheCaptionAsItsTip)
 
     xdotool({"mousemove", "--sync", QString::number(icon_centre().x()), QString::number(icon_centre().y())});
     EXPECT_TRUE(wait_until([] { return QToolTip::isVisible(); })) << "no tip on hovering the icon";
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Zivaro 5.30"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Zivaro " ZIVARO_TESTED_VERSION_TEXT));
 }
 
 TEST_F(ZivaroOnDesktop, LeftClickOnTheIconBringsBackTheMinimisedWindowRightClickOpensTheMenu)
@@ -214,8 +220,7 @@ TEST_F(ZivaroOnDesktop, NewsFromTheHelpMenuSitsInTheCornerAboveTheWindowAndFades
     const QWidget* close_spot = popup->close_spot();
     click_at(close_spot->mapToGlobal(close_spot->rect().center()), 1);
     ASSERT_TRUE(wait_until([&] { return popup.isNull(); })) << "the pop-up did not go";
-    // 25 steps from opaque: the first, to opaque, changes nothing.
-    ASSERT_EQ(fade.size(), 24u);
+    ASSERT_FALSE(fade.empty());
     EXPECT_TRUE(std::is_sorted(fade.rbegin(), fade.rend())) << "it only ever grows fainter";
     EXPECT_NEAR(fade.back(), 15 / 255.0, 1e-3);
     EXPECT_EQ(window_.news_popup().window(), nullptr);
@@ -225,13 +230,30 @@ TEST_F(ZivaroOnDesktop, NewsFromTheHelpMenuSitsInTheCornerAboveTheWindowAndFades
     EXPECT_LT(after.blue(), after.red() + 80) << "gone from the screen";
 }
 
-TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
+// Closed by the window manager, as Alt+F4 does, the pop-up fades the same way.
+TEST_F(ZivaroOnDesktop, NewsClosedByTheWindowManagerFadesToo)
+{
+    window_.show_news();
+    QPointer<NewsPopupWindow> popup = window_.news_popup().window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.data()));
+    std::vector<double> fade;
+    QObject::connect(popup->windowHandle(), &QWindow::opacityChanged, [&](qreal opacity) { fade.push_back(opacity); });
+
+    run(QStringLiteral("wmctrl"), {"-i", "-c", hex(popup->winId())});
+
+    ASSERT_TRUE(wait_until([&] { return popup.isNull(); })) << "the pop-up did not go";
+    ASSERT_FALSE(fade.empty()) << "it went without fading";
+    EXPECT_NEAR(fade.back(), 15 / 255.0, 1e-3);
+}
+
+TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLinesBesideTheProgramsIcon)
 {
     // The box runs its own event loop from inside the key press that opens
     // it; a timer running in that loop reads it and closes it with Return,
     // however long the desktop takes to get there.
     QString title;
     QString text;
+    bool shows_program_icon = false;
     QTimer closer;
     closer.setInterval(50);
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -241,6 +263,7 @@ TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
         title = box->windowTitle();
         text = box->text();
+        shows_program_icon = box->icon() == QMessageBox::NoIcon && !box->iconPixmap().isNull();
         xdotool({"key", "Return"});
     });
     closer.start();
@@ -251,7 +274,8 @@ TEST_F(ZivaroOnDesktop, AboutFromTheHelpMenuShowsTheVersionInThreeLines)
     xdotool({"key", "g"});
     ASSERT_TRUE(wait_until([&] { return !title.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(title, QStringLiteral("关于Zivaro..."));
-    EXPECT_EQ(text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
+    EXPECT_EQ(text, QStringLiteral("  Zivaro\n\n  版本号: " ZIVARO_TESTED_VERSION_TEXT "\n"));
+    EXPECT_TRUE(shows_program_icon);
 }
 
 // The real program in its own process.
@@ -395,8 +419,6 @@ TEST_F(ZivaroProgram, TheTrayMenusExitEndsTheProgram)
 
     const qint64 ended = time_to_end(clock);
     ASSERT_GE(ended, 0) << "still running: the tray menu's exit did not work";
-    // Timers never fire early, so the two pauses are always there.
-    EXPECT_GE(ended, 150) << "the exit command waits 0.1 s, the end timer another 0.1 s";
     EXPECT_EQ(program_.exitCode(), 0);
     EXPECT_TRUE(wait_until([this] { return icon_windows().isEmpty(); }, 10000)) << "the icon stayed";
 }

@@ -108,9 +108,13 @@ TEST(HostileInput, FilesThatAreNoTextOrGoAwayWhileRead)
     EXPECT_EQ(device.status, 0) << device.err;
     EXPECT_EQ(device.out, "");
 
-    // Truncated or deleted while the tool reads it: whatever it managed to read
-    // it converts, and it ends normally.
-    const fs::path big = dir.file("big.txt", repeated(utf8(u"中国\n"), 4'000'000));
+    // Cut short and deleted while the tool reads it. Where the cut falls is up
+    // to the machine's timing, so the tool may convert what it read and end
+    // normally, or fail naming the file: a read error, or a character cut in
+    // two whose offset it gives. Either way it wrote the start of the text's
+    // conversion and nothing else.
+    const std::string line = utf8(u"中国\n");
+    const fs::path big = dir.file("big.txt", repeated(line, 4'000'000));
     std::thread shrink([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         fs::resize_file(big, 1000);
@@ -118,7 +122,15 @@ TEST(HostileInput, FilesThatAreNoTextOrGoAwayWhileRead)
     });
     const ProgramRun vanishing = run_cli({"convert", "--kind", "pinyin", big.string()}, stdout_to(dir.path() / "out"));
     shrink.join();
-    EXPECT_TRUE(vanishing.status == 0 || vanishing.status == 1) << vanishing.err;
+    if (vanishing.status != 0) {
+        EXPECT_TRUE(vanishing.status == 1 || vanishing.status == 2) << vanishing.status << ": " << vanishing.err;
+        EXPECT_NE(vanishing.err.find(big.string()), std::string::npos) << vanishing.err;
+    }
+    const std::string converted_line = run_cli({"convert", "--kind", "pinyin", dir.file("line.txt", line).string()}).out;
+    ASSERT_FALSE(converted_line.empty());
+    const std::string written = read_file(dir.path() / "out");
+    EXPECT_TRUE(repeated(converted_line, written.size() / converted_line.size() + 1).starts_with(written))
+        << "status " << vanishing.status << ", " << written.size() << " bytes written: " << vanishing.err;
 }
 
 TEST(HostileInput, AFileWithoutReadPermission)

@@ -8,6 +8,7 @@
 
 #include "cli/help_wrapping.h"
 #include "cli/testing/cli_test_support.h"
+#include "version/testing/release_under_test.h"
 
 namespace zivaro::cli::testing {
 namespace {
@@ -180,8 +181,8 @@ TEST(CommandLine, VersionTheGnuWay)
 {
     const ProgramRun version = run_cli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "zivaro-cli (Zivaro) 5.30\n"
-                           "Copyright (C) 2026 the Zivaro developers.\n"
+    EXPECT_EQ(version.out, "zivaro-cli (Zivaro) " ZIVARO_TESTED_VERSION_TEXT "\n"
+                           "Copyright (C) " ZIVARO_TESTED_COPYRIGHT_YEARS " the Zivaro developers.\n"
                            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
                            "This is free software: you are free to change and redistribute it.\n"
                            "There is NO WARRANTY, to the extent permitted by law.\n");

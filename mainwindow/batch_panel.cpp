@@ -8,11 +8,10 @@
 namespace zivaro {
 namespace {
 
-PlainTextArea* text_area(const QRect& place, const QColor& background, const char* text, QWidget* parent)
+PlainTextArea* text_area(const QRect& place, const QColor& background, QWidget* parent)
 {
     auto* area = new PlainTextArea(background, song_font(layout::kSmallPoints), parent);
     area->setGeometry(place);
-    area->setPlainText(QString::fromUtf8(text));
     return area;
 }
 
@@ -21,9 +20,9 @@ PlainTextArea* text_area(const QRect& place, const QColor& background, const cha
 BatchPanel::BatchPanel(const Dictionary& dictionary, QWidget* parent)
     : QWidget(parent), dictionary_(dictionary),
       input_frame_(panel_parts::captioned_frame(layout::kBatchInputFrame, this)),
-      input_area_(text_area(layout::kBatchInputArea, layout::kBatchInputColour, layout::kBatchInputText, input_frame_)),
+      input_area_(text_area(layout::kBatchInputArea, layout::kBatchInputColour, input_frame_)),
       output_frame_(panel_parts::captioned_frame(layout::kBatchOutputFrame, this)),
-      output_area_(text_area(layout::kBatchOutputArea, layout::kBatchOutputColour, "", output_frame_))
+      output_area_(text_area(layout::kBatchOutputArea, layout::kBatchOutputColour, output_frame_))
 {
     setGeometry(layout::kBatchPanel);
     convert_buttons_.setExclusive(false);
@@ -53,6 +52,8 @@ void BatchPanel::convert_input(LookupKind kind)
 void BatchPanel::replace_input(const QString& text)
 {
     input_area_->replace_text(text);
+    output_area_->replace_text(QString());
+    output_frame_->setTitle(QString::fromUtf8(layout::kBatchOutputFrame.caption));
 }
 
 void BatchPanel::use_typing_colour()

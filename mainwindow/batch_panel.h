@@ -24,7 +24,8 @@ public:
     // names the kind in the output's heading.
     void convert_input(LookupKind kind);
 
-    // Puts an opened text into the input area in place of what it held.
+    // Puts an opened text into the input area in place of what it held; the
+    // output, which belonged to the old text, is emptied.
     void replace_input(const QString& text);
 
     // Text typed into either area from now on takes the typing colour.

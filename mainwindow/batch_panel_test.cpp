@@ -139,7 +139,7 @@ protected:
     QStringList started_in_;
 };
 
-TEST_F(OpenTextFile, ReadsEveryCommonEncodingIntoTheInputBoxAndLeavesTheOutput)
+TEST_F(OpenTextFile, ReadsEveryCommonEncodingIntoTheInputBoxAndEmptiesTheOldOutput)
 {
     struct Case {
         const char* name;
@@ -153,11 +153,13 @@ TEST_F(OpenTextFile, ReadsEveryCommonEncodingIntoTheInputBoxAndLeavesTheOutput)
         {"utf16be-bom.txt", QByteArray("\xFE\xFF\x4E\x2D\x56\xFD\0\r\0\n\0A\0 \x59\x7D", 16)},
     };
     for (const Case& c : cases) {
+        batch().convert_button(LookupKind::Pinyin).click();
+        ASSERT_FALSE(output().toPlainText().isEmpty());
         open(write(c.name, c.bytes));
         EXPECT_EQ(input().toPlainText(), QStringLiteral("中国\nA 好")) << c.name;
+        EXPECT_EQ(output().toPlainText(), QString()) << c.name;
+        EXPECT_EQ(heading(), QStringLiteral("转换结果:")) << c.name;
     }
-    EXPECT_EQ(output().toPlainText(), QStringLiteral("output"));
-    EXPECT_EQ(heading(), QStringLiteral("转换结果:"));
     EXPECT_EQ(asked_.first(), QStringLiteral("打开文本文件|文本文件 (*.txt);;所有文件(*.*) (*)"));
 }
 

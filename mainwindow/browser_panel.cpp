@@ -13,6 +13,16 @@
 #include "platform/fonts.h"
 
 namespace zivaro {
+namespace {
+
+// The dictionary spells ü as v, as keyboards type it.
+QString written_syllable(std::u16string syllable)
+{
+    std::replace(syllable.begin(), syllable.end(), u'v', u'ü');
+    return QString::fromStdU16String(syllable);
+}
+
+}  // namespace
 
 BrowserPanel::BrowserPanel(const Dictionary& dictionary, QWidget* parent)
     : QWidget(parent), dictionary_(dictionary), letter_frame_(panel_parts::captioned_frame(layout::kLetterFrame, this)),
@@ -91,18 +101,26 @@ int BrowserPanel::character_count() const
     return static_cast<int>(character_buttons_.buttons().size());
 }
 
+void BrowserPanel::start_browsing()
+{
+    for (int letter = 0; letter < letter_count(); ++letter) {
+        ColourButton& button = letter_button(letter);
+        const bool has_readings = !dictionary_.syllables_of_letter(button.text().toLower().front().unicode(), 1).empty();
+        button.setEnabled(has_readings);
+        button.setToolTip(has_readings ? QString() : QStringLiteral("没有以 %1 开头的拼音").arg(button.text()));
+    }
+    choose_letter(0);
+}
+
 void BrowserPanel::choose_letter(int letter)
 {
     for (int i = 0; i < syllable_count(); ++i) {
         syllable_button(i).setText(QString());
     }
     const QString name = letter_button(letter).text().toLower();
-    if (!name.isEmpty()) {
-        const auto syllables =
-            dictionary_.syllables_of_letter(name.front().unicode(), static_cast<std::size_t>(syllable_count()));
-        for (std::size_t i = 0; i < syllables.size(); ++i) {
-            syllable_button(static_cast<int>(i)).setText(QString::fromStdU16String(syllables[i]));
-        }
+    syllables_ = dictionary_.syllables_of_letter(name.front().unicode(), static_cast<std::size_t>(syllable_count()));
+    for (std::size_t i = 0; i < syllables_.size(); ++i) {
+        syllable_button(static_cast<int>(i)).setText(written_syllable(syllables_[i]));
     }
     choose_syllable(0);
 }
@@ -116,7 +134,8 @@ void BrowserPanel::clear_character_button(ColourButton& button)
 
 void BrowserPanel::choose_syllable(int syllable)
 {
-    const std::u16string name = syllable_button(syllable).text().toLower().toStdU16String();
+    const std::size_t index = static_cast<std::size_t>(syllable);
+    const std::u16string name = index < syllables_.size() ? syllables_[index] : std::u16string();
     for (int tone = 1; tone <= kToneCount; ++tone) {
         marked_[tone] = QString::fromStdU16String(mark_tones(name + static_cast<char16_t>(u'0' + tone)));
     }

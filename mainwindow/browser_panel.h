@@ -20,11 +20,17 @@ namespace zivaro {
 // chosen character is announced for the query. A syllable with more
 // characters than the grid has buttons shows them in pages, turned by the bar
 // beside the grid, the mouse wheel over it, or Page Up and Page Down.
+// Syllables are written as a reader writes them, ü where the dictionary has v.
 class BrowserPanel : public QWidget {
     Q_OBJECT
 
 public:
     BrowserPanel(const Dictionary& dictionary, QWidget* parent);
+
+    // Once the dictionary is loaded: disables the letters no reading begins
+    // with (I, U and V in Mandarin), saying why in their tips, and chooses the
+    // first letter.
+    void start_browsing();
 
     void choose_letter(int letter);
     void choose_syllable(int syllable);
@@ -66,6 +72,7 @@ private:
     std::array<ColourButton*, kToneCount> tone_swatches_{};
     std::array<QLabel*, kToneCount> tone_labels_{};
     QScrollBar* page_bar_;
+    std::vector<std::u16string> syllables_;  // the chosen letter's, as the dictionary spells them
     std::vector<std::vector<ToneCharacter>> pages_;  // the chosen syllable's characters, page by page
     std::array<QString, kToneCount + 1> marked_;     // its reading in each tone
     int page_ = 0;

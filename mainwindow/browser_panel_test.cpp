@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kLetterA = 0;
 constexpr int kLetterI = 8;
+constexpr int kLetterL = 11;
+constexpr int kLetterN = 13;
 constexpr int kLetterZ = 25;
 
 std::u16string repeated_characters(char16_t first, int count)
@@ -46,18 +48,50 @@ protected:
     FixtureProgramFolder folder_;
 };
 
-TEST_F(BrowserTest, LetterWithoutLinesBlanksEverythingAndLooksUpNothing)
+// A letter no reading begins with cannot be chosen and says why; chosen all
+// the same, it blanks everything and looks nothing up.
+TEST_F(BrowserTest, LettersWithoutReadingsAreDisabledAndExplainedInTheirTips)
 {
     folder_.write_all({u"a1=阿", u"ba1=八"}, {u"阿 b"});
     StartedMainWindow started(folder_.path());
     MainWindow& window = started.window;
-    const BrowserPanel& browser = window.browser_panel();
-    browser.letter_button(kLetterI).click();
+    BrowserPanel& browser = window.browser_panel();
+    for (int letter = 0; letter < browser.letter_count(); ++letter) {
+        const ColourButton& button = browser.letter_button(letter);
+        EXPECT_EQ(button.isEnabled(), letter <= 1) << button.text().toStdString();
+        EXPECT_EQ(button.toolTip().isEmpty(), letter <= 1) << button.text().toStdString();
+    }
+    EXPECT_EQ(browser.letter_button(kLetterI).toolTip(), QStringLiteral("没有以 I 开头的拼音"));
 
+    browser.letter_button(kLetterI).click();
+    EXPECT_EQ(window.query_panel().input_box().text(), QStringLiteral("阿"));
+
+    browser.choose_letter(kLetterI);
     EXPECT_EQ(filled_captions(browser, Grid::Syllables), QStringList());
     EXPECT_TRUE(all_characters_blank(browser));
     EXPECT_EQ(window.query_panel().input_box().text(), QString());
     EXPECT_EQ(answers(window), QStringList(4, QString()));
+}
+
+// The dictionary's v is ü on the buttons and in the tips, and the syllable
+// still finds its characters.
+TEST_F(BrowserTest, SyllablesWithUmlautAreWrittenWithIt)
+{
+    folder_.write_all({u"lu4=路", u"lv4=绿", u"lve4=略", u"nv3=女", u"nve4=虐"}, {u"略 lt"});
+    StartedMainWindow started(folder_.path());
+    MainWindow& window = started.window;
+    BrowserPanel& browser = window.browser_panel();
+    browser.letter_button(kLetterL).click();
+    EXPECT_EQ(filled_captions(browser, Grid::Syllables),
+              (QStringList{QStringLiteral("lu"), QStringLiteral("lü"), QStringLiteral("lüe")}));
+    browser.syllable_button(2).click();
+    EXPECT_EQ(filled_captions(browser, Grid::Characters), QStringList{QStringLiteral("略")});
+    EXPECT_EQ(browser.character_button(0).toolTip(), QStringLiteral("拼音：lüè  "));
+    EXPECT_EQ(answers(window)[1], QStringLiteral("lt "));
+
+    browser.letter_button(kLetterN).click();
+    EXPECT_EQ(filled_captions(browser, Grid::Syllables), (QStringList{QStringLiteral("nü"), QStringLiteral("nüe")}));
+    EXPECT_EQ(window.query_panel().input_box().text(), QStringLiteral("女"));
 }
 
 TEST_F(BrowserTest, SyllablesAppearOnceInTheOrderOfTheirFirstLine)
@@ -233,18 +267,22 @@ TEST(BrowserRealDictionaries, EveryClickEndsWithACharacterLookedUp)
                                         QStringLiteral("ang"), QStringLiteral("ao")}));
 
     for (int letter = 0; letter < browser.letter_count(); ++letter) {
-        browser.letter_button(letter).click();
         const QString name = browser.letter_button(letter).text();
-        if (name == "I" || name == "U" || name == "V") {
-            EXPECT_TRUE(filled_captions(browser, Grid::Syllables).isEmpty()) << name.toStdString();
-            EXPECT_TRUE(all_characters_blank(browser)) << name.toStdString();
+        const bool has_readings = name != "I" && name != "U" && name != "V";
+        EXPECT_EQ(browser.letter_button(letter).isEnabled(), has_readings) << name.toStdString();
+        if (!has_readings) {
             continue;
         }
+        browser.letter_button(letter).click();
         EXPECT_TRUE(browser.syllable_button(0).text().startsWith(name.toLower())) << name.toStdString();
         EXPECT_EQ(query.input_box().text(), browser.character_button(0).text()) << name.toStdString();
         EXPECT_FALSE(query.input_box().text().isEmpty()) << name.toStdString();
         EXPECT_NE(query.answer_box(LookupKind::Pinyin).text(), QStringLiteral("暂缺")) << name.toStdString();
     }
+
+    browser.letter_button(kLetterL).click();
+    EXPECT_TRUE(captions(browser, Grid::Syllables).contains(QStringLiteral("lüe")));
+    EXPECT_FALSE(captions(browser, Grid::Syllables).join(u' ').contains(u'v'));
 
     browser.letter_button(kLetterZ).click();
     const int zhong = static_cast<int>(captions(browser, Grid::Syllables).indexOf(QStringLiteral("zhong")));

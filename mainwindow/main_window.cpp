@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -8,9 +9,9 @@
 #include "desktop/window_state.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/text_file.h"
-#include "newspopup/product_addresses.h"
 #include "platform/busy_pointer.h"
 #include "platform/message_box.h"
+#include "productpages/product_addresses.h"
 #include "version/program_version.h"
 
 namespace zivaro {
@@ -20,17 +21,16 @@ constexpr char kHelpFileName[] = "Zivaro帮助.chm";
 constexpr char kHelpPages[] = "help/index.html";
 constexpr std::chrono::milliseconds kFocusDelay{100};
 constexpr std::chrono::milliseconds kExitPause{100};
-constexpr std::chrono::seconds kNewsTick{1};
 const QString kOpenTitle = QStringLiteral("打开文本文件");
 const QString kTextFileFilter = QStringLiteral("文本文件 (*.txt);;所有文件(*.*) (*)");
 
 }  // namespace
 
 MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
-    : folders_(std::move(folders)), services_(services), tray_icon_(services),
+    : folders_(std::move(folders)), services_(services), page_opener_(services, *this), tray_icon_(services),
       news_ban_(news_ban_file(folders_.settings)),
       news_popup_(PopupEnvironment{.desktop = services}, news_page_address(folders_.data)),
-      news_scheduler_(program_scheduler_links(news_ban_, news_popup_, services, news_timer_))
+      news_scheduler_(program_scheduler_links(news_popup_, services))
 {
     setObjectName(QStringLiteral("MainWindow"));
     // A minimise box and no maximise box; the size is fixed below, since
@@ -52,7 +52,7 @@ MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
 
     connect(browser_panel_, &BrowserPanel::character_chosen, query_panel_, &QueryPanel::look_up_character);
     connect_menus();
-    start_timers();
+    start_focus_timer();
 }
 
 void MainWindow::connect_menus()
@@ -73,17 +73,12 @@ void MainWindow::connect_menus()
     connect(menus_.tray_exit, &QAction::triggered, this, &MainWindow::exit_program);
 }
 
-void MainWindow::start_timers()
+void MainWindow::start_focus_timer()
 {
     focus_timer_.setSingleShot(true);
     focus_timer_.setInterval(kFocusDelay);
     connect(&focus_timer_, &QTimer::timeout, query_panel_, &QueryPanel::focus_input);
     focus_timer_.start();
-    exit_timer_.setInterval(kExitPause);  // runs only once the program is on its way out
-    connect(&exit_timer_, &QTimer::timeout, this, &MainWindow::end_process_if_exiting);
-    news_timer_.setInterval(kNewsTick);
-    connect(&news_timer_, &QTimer::timeout, this, [this] { news_scheduler_.tick(); });
-    news_timer_.start();
 }
 
 void MainWindow::start_up()
@@ -95,10 +90,12 @@ void MainWindow::start_up()
     setWindowTitle(QStringLiteral("Zivaro ") + shown_version());
     batch_panel_->use_typing_colour();
     dictionary_ = Dictionary::load_from_program_folder(folders_.data);
-    browser_panel_->choose_letter(0);
+    browser_panel_->start_browsing();
     show_single_character_mode();
     news_ban_.read_file();
     menus_.no_news_popup->setChecked(news_ban_.is_on());
+    news_scheduler_.hold(news_ban_.is_on());
+    news_scheduler_.start();
     remember_window_state();
     tray_icon_.add(*this, *menus_.tray_menu);
     tray_icon_.set_tip(windowTitle());
@@ -159,19 +156,26 @@ void MainWindow::open_help_file()
 {
     const std::filesystem::path help_file =
         folders_.data / std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(kHelpFileName)));
-    services_.open_file(services_.has_program_for(help_file) ? help_file : folders_.data / kHelpPages);
+    const QUrl help_pages = QUrl::fromLocalFile(QString::fromStdU16String((folders_.data / kHelpPages).u16string()));
+    if (services_.has_program_for(help_file)) {
+        services_.open_file(help_file, [this, help_pages] { page_opener_.open(help_pages); });
+    } else {
+        page_opener_.open(help_pages);
+    }
 }
 
 void MainWindow::open_home_page()
 {
-    services_.open_address(home_page_address(folders_.data));
+    page_opener_.open(home_page_address(folders_.data));
 }
 
-// The check mark shows the ban as it now stands, whether or not the file
-// could be written.
+// The check mark and the schedule follow the ban as it now stands, whether or
+// not the file could be written.
 void MainWindow::toggle_news_ban()
 {
-    menus_.no_news_popup->setChecked(news_ban_.toggle());
+    const bool on = news_ban_.toggle();
+    menus_.no_news_popup->setChecked(on);
+    news_scheduler_.hold(on);
 }
 
 void MainWindow::show_news()
@@ -181,7 +185,7 @@ void MainWindow::show_news()
 
 void MainWindow::show_about_box()
 {
-    show_warning_box(*this, QStringLiteral("关于Zivaro..."),
+    show_program_box(*this, QStringLiteral("关于Zivaro..."),
                      QStringLiteral("  Zivaro\n\n  版本号: ") + shown_version() + u'\n');
 }
 
@@ -205,31 +209,15 @@ void MainWindow::remember_window_state()
 
 void MainWindow::exit_program()
 {
-    exiting_ = true;
-    let_events_run_for(kExitPause);
-    close();
+    QTimer::singleShot(kExitPause, this, &MainWindow::close);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    event->ignore();
-    begin_exit();
-}
-
-void MainWindow::begin_exit()
-{
     tray_icon_.remove();
-    exiting_ = true;
-    if (!exit_timer_.isActive()) {  // a second close must not put the end off
-        exit_timer_.start();
-    }
-}
-
-void MainWindow::end_process_if_exiting()
-{
-    if (exiting_) {
-        end_process_();
-    }
+    event->accept();
+    // Queued, so that this close is over before quitting closes every window.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 }  // namespace zivaro

@@ -4,7 +4,6 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <filesystem>
-#include <functional>
 
 #include "desktop/tray_icon.h"
 #include "dictionary/dictionary.h"
@@ -16,9 +15,9 @@
 #include "newspopup/ban/news_ban.h"
 #include "newspopup/news_popup.h"
 #include "newspopup/news_scheduler.h"
-#include "platform/application_services.h"
 #include "platform/desktop_services.h"
 #include "platform/file_dialog.h"
+#include "platform/page_opener.h"
 
 namespace zivaro {
 
@@ -46,7 +45,8 @@ public:
     void open_text_file();
 
     // The help file "Zivaro帮助.chm" when the desktop has a program for it,
-    // otherwise the same help as web pages in the browser.
+    // otherwise the same help as web pages in the browser, or in a help
+    // window of our own when no browser opens them.
     void open_help_file();
     void open_home_page();
     void toggle_news_ban();
@@ -56,20 +56,16 @@ public:
     // The version as the caption shows it ("5.30").
     QString shown_version() const;
 
-    // The way out. The exit command lets pending events run for a moment, then
-    // asks the window to close; every close is refused, the icon removed, and
-    // the exit timer ends the process shortly after, so no half-closed window
-    // (a fading pop-up, an open dialog) can keep it alive.
+    // The way out: the exit command waits a tenth of a second, then closes
+    // the window as its close box does. Every close takes the icon away and
+    // quits the program, whatever other window is open.
     void exit_program();
-    void begin_exit();
-    void end_process_if_exiting();
 
     // Keeps the state that a click on the notification icon restores.
     void remember_window_state();
 
-    // Test seams: what answers the Open dialog, and what ends the process.
+    // Test seam: what answers the Open dialog.
     void set_open_file_dialog(OpenFileDialog dialog) { open_file_dialog_ = std::move(dialog); }
-    void set_process_end(std::function<void()> end) { end_process_ = std::move(end); }
 
     BrowserPanel& browser_panel() const { return *browser_panel_; }
     QueryPanel& query_panel() const { return *query_panel_; }
@@ -78,12 +74,10 @@ public:
     MainWindowMenus& menus() { return menus_; }
     const Dictionary& dictionary() const { return dictionary_; }
     QTimer& focus_timer() { return focus_timer_; }
-    const QTimer& exit_timer() const { return exit_timer_; }
-    const QTimer& news_timer() const { return news_timer_; }
-    NewsScheduler& news_scheduler() { return news_scheduler_; }
-    bool is_exiting() const { return exiting_; }
+    const NewsScheduler& news_scheduler() const { return news_scheduler_; }
     TrayIcon& tray_icon() { return tray_icon_; }
     NewsPopup& news_popup() { return news_popup_; }
+    PageOpener& page_opener() { return page_opener_; }
 
 protected:
     void setVisible(bool visible) override;
@@ -92,12 +86,13 @@ protected:
 
 private:
     void connect_menus();
-    void start_timers();
+    void start_focus_timer();
     void centre_on_screen();
     void show_mode(bool single_character);
 
     ProgramFolders folders_;
     DesktopServices& services_;  // the tray, the help file and the news pop-up use it
+    PageOpener page_opener_;
     Dictionary dictionary_;
     QWidget* single_character_panel_;
     BrowserPanel* browser_panel_;
@@ -105,16 +100,12 @@ private:
     BatchPanel* batch_panel_;
     MainWindowMenus menus_;
     QTimer focus_timer_;
-    QTimer exit_timer_;
-    QTimer news_timer_;
     TrayIcon tray_icon_;
     NewsBan news_ban_;
     NewsPopup news_popup_;
     NewsScheduler news_scheduler_;
     OpenFileDialog open_file_dialog_ = show_open_file_dialog;
     QString open_folder_ = QDir::homePath();
-    std::function<void()> end_process_ = end_process_at_once;
-    bool exiting_ = false;
     bool started_up_ = false;
     bool shown_before_ = false;
 };

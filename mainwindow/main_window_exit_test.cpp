@@ -1,6 +1,7 @@
 // The notification icon through the real window, and the one way out.
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -17,14 +18,8 @@ class ExitTest : public testing::Test {
 protected:
     ExitTest() : started_(folder_.path())
     {
-        window().set_process_end([this] {
-            if (ended_at_ < 0) {
-                ended_at_ = clock_.elapsed();
-            }
-        });
         window().show();
         services().calls.clear();
-        clock_.start();
     }
 
     MainWindow& window() { return started_.window; }
@@ -38,10 +33,22 @@ protected:
         return calls;
     }
 
+    // Runs the program's event loop until something ends it, as main() does;
+    // true when that was the program quitting, not the test giving up.
+    static bool event_loop_quits_after(const std::function<void()>& action)
+    {
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout, [] { QCoreApplication::exit(kGaveUp); });
+        patience.start(30000);
+        QTimer::singleShot(0, action);
+        return QApplication::exec() == 0;
+    }
+
+    static constexpr int kGaveUp = 99;
+
     FixtureProgramFolder folder_;
     StartedMainWindow started_;
-    QElapsedTimer clock_;
-    qint64 ended_at_ = -1;
 };
 
 TEST_F(ExitTest, TheIconBringsBackTheMinimisedWindowNormalEvenAfterMaximised)
@@ -69,71 +76,63 @@ TEST_F(ExitTest, StartUpMinimisedRemembersTheNormalState)
     EXPECT_EQ(minimised.tray_icon().restore_state(), WindowState::Normal);
 }
 
-TEST_F(ExitTest, CloseIsRefusedRemovesTheIconAndEndsTheProcessATickLater)
+TEST_F(ExitTest, EveryCloseTakesTheIconAwayAndClosesTheWindow)
 {
-    EXPECT_FALSE(window().close());
+    EXPECT_TRUE(window().close());
 
-    EXPECT_TRUE(window().isVisible());
-    EXPECT_TRUE(window().is_exiting());
-    EXPECT_TRUE(window().exit_timer().isActive());
-    EXPECT_EQ(window().exit_timer().interval(), 100);
+    EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(services().has_tray_icon());
     EXPECT_EQ(exit_calls(), (Calls{{"remove_tray_icon", {}}}));
-    EXPECT_EQ(ended_at_, -1);
-
-    // However busy the machine, the end comes from the timer, never earlier.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ended_at_ >= 0; }, 30000));
-    EXPECT_GE(ended_at_, 90);
 }
 
-TEST_F(ExitTest, ASecondCloseWhileClosingRepeatsTheStepsWithoutPuttingTheEndOff)
-{
-    window().close();
-    const int first_timer = window().exit_timer().timerId();
-    window().close();
-
-    EXPECT_EQ(exit_calls(), (Calls{{"remove_tray_icon", {}}, {"remove_tray_icon", {}}}));
-    EXPECT_EQ(window().exit_timer().timerId(), first_timer) << "restarting the timer would put the end off";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ended_at_ >= 0; }, 30000));
-}
-
-TEST_F(ExitTest, TheEndTimerDoesNothingUntilTheProgramIsClosing)
-{
-    window().end_process_if_exiting();
-    EXPECT_EQ(ended_at_, -1);
-    EXPECT_TRUE(services().has_tray_icon());
-}
-
-struct ExitCommand {
+struct WayOut {
     const char* name;
-    QAction* MainWindowMenus::*item;
+    std::function<void(MainWindow&)> take;
 };
 
-class ExitCommandTest : public ExitTest, public testing::WithParamInterface<ExitCommand> {};
+class WayOutTest : public ExitTest, public testing::WithParamInterface<WayOut> {};
 
-TEST_P(ExitCommandTest, LetsEventsRunForATenthOfASecondThenClosesTheWindow)
+// Whatever else is open, a news pop-up fading or not, a message box, the
+// program ends.
+TEST_P(WayOutTest, EndsTheProgramWithTheIconGoneWhateverElseIsOpen)
 {
-    bool exiting_while_waiting = false;
-    bool icon_while_waiting = false;
-    QTimer::singleShot(20, [&] {
-        exiting_while_waiting = window().is_exiting();
-        icon_while_waiting = services().has_tray_icon();
-    });
+    window().show_news();
+    QPointer<NewsPopupWindow> popup = window().news_popup().window();
 
-    (window().menus().*GetParam().item)->trigger();
+    ASSERT_TRUE(event_loop_quits_after([this] { GetParam().take(window()); }));
 
-    EXPECT_GE(clock_.elapsed(), 100);
-    EXPECT_TRUE(exiting_while_waiting);
-    EXPECT_TRUE(icon_while_waiting);  // the close comes after the wait
     EXPECT_FALSE(services().has_tray_icon());
-    EXPECT_TRUE(window().exit_timer().isActive());
-    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(popup.isNull() || !popup->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, ExitCommandTest,
-                         testing::Values(ExitCommand{"tray", &MainWindowMenus::tray_exit},
-                                         ExitCommand{"file", &MainWindowMenus::exit}),
-                         [](const testing::TestParamInfo<ExitCommand>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WayOutTest,
+    testing::Values(WayOut{"close_box", [](MainWindow& window) { window.close(); }},
+                    WayOut{"tray_exit", [](MainWindow& window) { window.menus().tray_exit->trigger(); }},
+                    WayOut{"file_exit", [](MainWindow& window) { window.menus().exit->trigger(); }},
+                    WayOut{"exit_while_the_popup_fades",
+                           [](MainWindow& window) {
+                               window.news_popup().window()->close_with_fade();
+                               window.menus().exit->trigger();
+                           }},
+                    WayOut{"tray_exit_while_the_about_box_is_open",
+                           [](MainWindow& window) {
+                               QTimer::singleShot(0, [&window] { window.menus().tray_exit->trigger(); });
+                               window.menus().about->trigger();
+                           }}),
+    [](const testing::TestParamInfo<WayOut>& test) { return std::string(test.param.name); });
+
+// Until the exit command's short wait is over, the program goes on as before.
+TEST_F(ExitTest, TheExitCommandClosesTheWindowAfterAMomentsWait)
+{
+    window().menus().exit->trigger();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(services().has_tray_icon());
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window().isVisible(); }, 30000));
+    EXPECT_FALSE(services().has_tray_icon());
+}
 
 }  // namespace
 }  // namespace zivaro

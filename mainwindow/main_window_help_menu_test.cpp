@@ -1,18 +1,26 @@
 // The Help menu, the notification icon's menu, the ban on the news pop-up and
 // its schedule, through the real window.
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
-#include "newspopup/product_addresses.h"
 #include "platform/testing/message_box_reader.h"
+#include "productpages/product_addresses.h"
+#include "version/testing/release_under_test.h"
 
 namespace zivaro {
 namespace {
 
 using Calls = std::vector<RecordingDesktopServices::Call>;
+
+// The address of the help's first page in a program folder.
+QString help_pages(const std::filesystem::path& folder)
+{
+    return QUrl::fromLocalFile(QString::fromStdU16String((folder / "help/index.html").u16string())).toString();
+}
 
 QString file_text(const std::filesystem::path& path)
 {
@@ -48,9 +56,8 @@ TEST_P(HelpMenuEntries, RunTheirCommand)
     (window().menus().*c.item)->trigger();
 
     Calls expected;
-    if (std::string_view(c.operation) == "open_file") {
-        expected.push_back(
-            {"open_file", {QString::fromStdU16String((folder_.path() / "help/index.html").u16string())}});
+    if (std::string_view(c.operation) == "open_help") {
+        expected.push_back({"open_address", {help_pages(folder_.path())}});
     } else if (std::string_view(c.operation) == "open_address") {
         expected.push_back({"open_address", {home_page()}});
     }
@@ -66,7 +73,7 @@ TEST_P(HelpMenuEntries, RunTheirCommand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, HelpMenuEntries,
-                         testing::Values(EntryCase{"help_file", &MainWindowMenus::help_file, "open_file", false},
+                         testing::Values(EntryCase{"help_file", &MainWindowMenus::help_file, "open_help", false},
                                          EntryCase{"upgrade", &MainWindowMenus::upgrade, "open_address", false},
                                          EntryCase{"home_page", &MainWindowMenus::home_page, "open_address", false},
                                          EntryCase{"news", &MainWindowMenus::news, "", true},
@@ -76,18 +83,57 @@ INSTANTIATE_TEST_SUITE_P(Entries, HelpMenuEntries,
                                          EntryCase{"tray_do_nothing", &MainWindowMenus::tray_do_nothing, "", false}),
                          [](const testing::TestParamInfo<EntryCase>& test) { return std::string(test.param.name); });
 
+// The chm file when the desktop has a program for it, else the pages; the
+// pages too when that program fails.
 TEST(HelpFile, IsTheChmWhenTheDesktopHasAProgramForItElseTheWebPages)
 {
     FixtureProgramFolder folder;
     StartedMainWindow started(folder.path());
     const QString chm = QString::fromStdU16String((folder.path() / "Zivaro帮助.chm").u16string());
-    for (const bool has_program : {true, false}) {
+    const Calls with_viewer{{"has_program_for", {chm}}, {"open_file", {chm}}};
+    const Calls without{{"has_program_for", {chm}}, {"open_address", {help_pages(folder.path())}}};
+    Calls viewer_fails = with_viewer;
+    viewer_fails.push_back({"open_address", {help_pages(folder.path())}});
+    struct Case {
+        bool has_program;
+        bool open_fails;
+        const Calls& calls;
+    };
+    for (const Case& c : {Case{true, false, with_viewer}, Case{false, false, without}, Case{true, true, viewer_fails}}) {
         started.services.calls.clear();
-        started.services.scripted_has_program = has_program;
+        started.services.scripted_has_program = c.has_program;
+        started.services.scripted_open_fails = c.open_fails;
         started.window.open_help_file();
-        const QString opened =
-            has_program ? chm : QString::fromStdU16String((folder.path() / "help/index.html").u16string());
-        EXPECT_EQ(started.services.calls, (Calls{{"has_program_for", {chm}}, {"open_file", {opened}}})) << has_program;
+        EXPECT_EQ(started.services.calls, c.calls) << c.has_program << c.open_fails;
+    }
+}
+
+// Without a browser the pages show in a window of our own; without the
+// pages the user is told which file is missing, and nothing is handed on.
+TEST(HelpFile, OpensInOurOwnWindowWithoutABrowserAndIsNamedWhenMissing)
+{
+    FixtureProgramFolder folder;
+    StartedMainWindow started(folder.path());
+    started.services.scripted_open_fails = true;
+    started.window.menus().help_file->trigger();
+    const HelpWindow* help = started.window.page_opener().help_window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->browser().source().toString(), help_pages(folder.path()));
+    EXPECT_TRUE(help->browser().toPlainText().contains(QStringLiteral("Help")));
+
+    for (const char* folder_name : {"help", "pages"}) {
+        std::filesystem::remove_all(folder.path() / folder_name);
+    }
+    for (QAction* item : {started.window.menus().help_file, started.window.menus().home_page}) {
+        started.services.calls.clear();
+        ShownMessageBox shown;
+        read_and_close_next_message_box(shown);
+        item->trigger();
+        ASSERT_TRUE(shown.found) << item->text().toStdString();
+        EXPECT_TRUE(shown.text.startsWith(QStringLiteral("找不到页面文件："))) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QString::fromStdString(folder.path().string()))) << shown.text.toStdString();
+        EXPECT_TRUE(started.services.calls_of(QStringLiteral("open_address")).empty());
     }
 }
 
@@ -155,54 +201,43 @@ TEST_F(HelpMenuTest, StartUpSetsTheBanMarkFromTheFile)
         file.close();
         StartedMainWindow started(folder.path());
         EXPECT_EQ(started.window.menus().no_news_popup->isChecked(), c.checked) << c.content;
+        EXPECT_EQ(started.window.news_scheduler().is_waiting(), !c.checked) << c.content;
     }
 }
 
-TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheWarningIcon)
+TEST_F(HelpMenuTest, AboutBoxShowsThreeLinesUnderItsTitleWithTheProgramsIcon)
 {
+    QPixmap picture(32, 32);
+    picture.fill(QColor(0x12, 0x9a, 0x56));
+    QApplication::setWindowIcon(QIcon(picture));
     ShownMessageBox shown;
     read_and_close_next_message_box(shown);
 
     window().menus().about->trigger();
+    QApplication::setWindowIcon(QIcon());
 
     ASSERT_TRUE(shown.found);
     EXPECT_EQ(shown.title, QStringLiteral("关于Zivaro..."));
-    EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: 5.30\n"));
-    EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    EXPECT_EQ(shown.text, QStringLiteral("  Zivaro\n\n  版本号: " ZIVARO_TESTED_VERSION_TEXT "\n"));
+    EXPECT_EQ(shown.icon, QMessageBox::NoIcon);  // no warning sign: nothing is wrong
+    ASSERT_FALSE(shown.picture.isNull());
+    EXPECT_EQ(shown.picture.pixelColor(shown.picture.rect().center()), QColor(0x12, 0x9a, 0x56));
     EXPECT_EQ(shown.ok_text, QStringLiteral("确定"));
-    EXPECT_EQ(window().shown_version(), QStringLiteral("5.30"));
+    EXPECT_EQ(window().shown_version(), QStringLiteral(ZIVARO_TESTED_VERSION_TEXT));
 }
 
-// The schedule as the window runs it: nothing is counted while the ban is on;
-// online, the pop-up is loaded hidden ten ticks after the drawn delay and shown,
-// with the timer stopped, two ticks later.
-TEST_F(HelpMenuTest, TheNewsScheduleCountsOnlineTicksWithTheBanOff)
+// The window's ban holds the pop-up's schedule: a user who forbids the pop-up
+// stops its wait where it stands, and lifting the ban lets it go on.
+TEST_F(HelpMenuTest, TheBanHoldsTheNewsScheduleAndLiftingItGoesOn)
 {
-    EXPECT_TRUE(window().news_timer().isActive());
-    EXPECT_EQ(window().news_timer().interval(), 1000);
+    EXPECT_TRUE(window().news_scheduler().is_waiting());
     ban_item().trigger();
-    services().scripted_connected = true;
-    for (int tick = 0; tick < 400; ++tick) {
-        window().news_scheduler().tick();
-    }
-    EXPECT_TRUE(services().calls_of(QStringLiteral("is_connected")).empty());
-    EXPECT_EQ(window().news_popup().window(), nullptr);
-
+    EXPECT_FALSE(window().news_scheduler().is_waiting());
+    const auto held_at = window().news_scheduler().time_to_next_step();
+    EXPECT_GT(held_at.count(), 0);
     ban_item().trigger();
-    int ticks = 0;
-    while (window().news_popup().window() == nullptr && ticks < 400) {
-        window().news_scheduler().tick();
-        ++ticks;
-    }
-    EXPECT_GE(ticks, 190);
-    EXPECT_LE(ticks, 309);
-    ASSERT_NE(window().news_popup().window(), nullptr);
-    EXPECT_FALSE(window().news_popup().window()->isVisible());
-
-    window().news_scheduler().tick();
-    window().news_scheduler().tick();
-    EXPECT_TRUE(window().news_popup().window()->isVisible());
-    EXPECT_FALSE(window().news_timer().isActive());
+    EXPECT_TRUE(window().news_scheduler().is_waiting());
+    EXPECT_LE(window().news_scheduler().time_to_next_step(), held_at);
 }
 
 }  // namespace

@@ -9,15 +9,15 @@
 
 namespace zivaro::layout {
 
-inline constexpr QSize kClientSize{645, 556};  // below the menu bar
+inline constexpr QSize kClientSize{645, 576};  // below the menu bar
 
 // The two mode panels, both borderless; they overlap almost completely.
-inline constexpr QRect kSingleCharacterPanel{4, 4, 633, 549};
-inline constexpr QRect kBatchPanel{4, 8, 633, 545};
+inline constexpr QRect kSingleCharacterPanel{4, 4, 633, 569};
+inline constexpr QRect kBatchPanel{4, 8, 633, 565};
 
 // The single-character mode: the browser above the query, both borderless.
 inline constexpr QRect kBrowserPanel{0, 0, 629, 437};
-inline constexpr QRect kQueryPanel{0, 440, 629, 109};
+inline constexpr QRect kQueryPanel{0, 440, 629, 129};
 
 inline constexpr QColor kCaptionBlue{0, 0, 255};
 inline constexpr QColor kBlack{0, 0, 0};
@@ -56,8 +56,15 @@ struct ButtonGrid {
     }
 };
 
-inline constexpr ButtonGrid kLetterGrid{26, 19, {8, 20}, {32, 24}, {33, 25}, {192, 255, 255}, kLargePoints};
-inline constexpr ButtonGrid kSyllableGrid{40, 10, {12, 20}, {60, 28}, {61, 29}, {255, 255, 192}, kLargePoints};
+// The faces of the letter and syllable buttons and of the five tones' buttons,
+// which the news pictures show too: scripts/make-artwork reads them from here.
+inline constexpr QColor kLetterFace{192, 255, 255};
+inline constexpr QColor kSyllableFace{255, 255, 192};
+inline constexpr QColor kToneFaces[] = {
+    {255, 192, 192}, {128, 255, 128}, {128, 255, 255}, {128, 128, 255}, {255, 128, 255}};
+
+inline constexpr ButtonGrid kLetterGrid{26, 19, {8, 20}, {32, 24}, {33, 25}, kLetterFace, kLargePoints};
+inline constexpr ButtonGrid kSyllableGrid{40, 10, {12, 20}, {60, 28}, {61, 29}, kSyllableFace, kLargePoints};
 inline constexpr ButtonGrid kCharacterGrid{114, 19, {8, 20}, {32, 24}, {33, 25}, {255, 192, 192}, kSmallPoints};
 // Beside the character grid, shown only when a syllable has more characters
 // than the grid has buttons: the bar that turns its pages.
@@ -71,20 +78,23 @@ struct ToneLegendEntry {
     QColor colour;
 };
 inline constexpr ToneLegendEntry kToneLegend[] = {
-    {{{52, 180, 41, 17}, "一声:"}, {92, 172, 33, 25}, {255, 192, 192}},
-    {{{164, 180, 41, 17}, "二声:"}, {204, 172, 33, 25}, {128, 255, 128}},
-    {{{280, 180, 41, 17}, "三声:"}, {320, 172, 33, 25}, {128, 255, 255}},
-    {{{396, 180, 41, 17}, "四声:"}, {436, 172, 33, 25}, {128, 128, 255}},
-    {{{520, 180, 41, 17}, "轻声:"}, {560, 172, 33, 25}, {255, 128, 255}},
+    {{{52, 180, 41, 17}, "一声:"}, {92, 172, 33, 25}, kToneFaces[0]},
+    {{{164, 180, 41, 17}, "二声:"}, {204, 172, 33, 25}, kToneFaces[1]},
+    {{{280, 180, 41, 17}, "三声:"}, {320, 172, 33, 25}, kToneFaces[2]},
+    {{{396, 180, 41, 17}, "四声:"}, {436, 172, 33, 25}, kToneFaces[3]},
+    {{{520, 180, 41, 17}, "轻声:"}, {560, 172, 33, 25}, kToneFaces[4]},
 };
 
 // The query panel: the prompt (black 宋体 10.5 pt bold), the input box (green
 // 宋体 12 pt, centred), the query button (red, the desktop's font) and the
-// result frame.
+// result frame. A one-line box of 宋体 12 pt is 29 pixels high: the face's
+// line is 23 and the frame and margins take 6, so g, j, p, q and y keep their
+// tails.
+inline constexpr int kTextBoxHeight = 29;
 inline constexpr Captioned kInputPrompt{{0, 8, 233, 17}, "请输入汉字或点击按钮选择汉字:"};
-inline constexpr QRect kInputBox{228, 4, 97, 21};
-inline constexpr Captioned kLookUpButton{{352, 0, 113, 25}, "查 询"};
-inline constexpr Captioned kResultFrame{{0, 32, 629, 73}, "查询结果"};
+inline constexpr QRect kInputBox{228, 2, 97, kTextBoxHeight};
+inline constexpr Captioned kLookUpButton{{352, 4, 113, 25}, "查 询"};
+inline constexpr Captioned kResultFrame{{0, 36, 629, 89}, "查询结果"};
 
 // In the result frame, one answer of each kind in the order of
 // kAllLookupKinds: its label (black 宋体 10.5 pt bold) and its read-only box
@@ -94,10 +104,10 @@ struct AnswerPlace {
     QRect box;
 };
 inline constexpr AnswerPlace kAnswers[] = {
-    {{{8, 24, 65, 17}, "拼 音:"}, {64, 20, 225, 21}},
-    {{{8, 48, 61, 17}, "86五笔:"}, {64, 44, 225, 21}},
-    {{{304, 48, 65, 17}, "98五笔:"}, {360, 44, 253, 21}},
-    {{{304, 20, 65, 17}, "区位码:"}, {360, 16, 253, 21}},
+    {{{8, 26, 65, 17}, "拼 音:"}, {64, 20, 225, kTextBoxHeight}},
+    {{{8, 58, 61, 17}, "86五笔:"}, {64, 52, 225, kTextBoxHeight}},
+    {{{304, 58, 65, 17}, "98五笔:"}, {360, 52, 253, kTextBoxHeight}},
+    {{{304, 26, 65, 17}, "区位码:"}, {360, 20, 253, kTextBoxHeight}},
 };
 
 // The batch panel: the input frame with its text area (light orange), the
@@ -107,9 +117,8 @@ inline constexpr AnswerPlace kAnswers[] = {
 inline constexpr Captioned kBatchInputFrame{{4, 4, 625, 233}, "请输入汉字:"};
 inline constexpr QRect kBatchInputArea{8, 20, 609, 205};
 inline constexpr QColor kBatchInputColour{255, 224, 192};
-inline constexpr const char* kBatchInputText = "Zivaro\n";
-inline constexpr Captioned kBatchOutputFrame{{8, 292, 625, 241}, "转换结果:"};
-inline constexpr QRect kBatchOutputArea{8, 20, 609, 157};
+inline constexpr Captioned kBatchOutputFrame{{8, 292, 625, 261}, "转换结果:"};
+inline constexpr QRect kBatchOutputArea{8, 20, 609, 177};
 inline constexpr QColor kBatchOutputColour{255, 192, 192};
 inline constexpr QColor kBatchTypingColour{0, 0, 255};
 
@@ -124,9 +133,9 @@ inline constexpr Captioned kConvertButtons[] = {
 // In the output frame.
 inline constexpr QColor kNoteColour{64, 0, 0};
 inline constexpr Captioned kBatchNotes[] = {
-    {{12, 184, 405, 17}, "说明：1、拼音批量转换按词语判断多音字；"},
-    {{48, 200, 389, 17}, "2、五笔转换只任选其中一种；"},
-    {{48, 216, 561, 17}, "3、“###”表示该字不是汉字，“暂缺”表示该字编码软件的数据库没有收录。"},
+    {{12, 204, 405, 17}, "说明：1、拼音批量转换按词语判断多音字；"},
+    {{48, 220, 389, 17}, "2、五笔转换只任选其中一种；"},
+    {{48, 236, 561, 17}, "3、“###”表示该字不是汉字，“暂缺”表示该字编码软件的数据库没有收录。"},
 };
 
 }  // namespace zivaro::layout

@@ -17,6 +17,7 @@ MainWindowMenus build_main_window_menus(QMenuBar& bar, QWidget& owner)
 
     m.help_menu = bar.addMenu(QStringLiteral("帮助(&H)"));
     m.help_file = m.help_menu->addAction(QStringLiteral("功能介绍(&N)"));
+    m.help_file->setShortcut(QKeySequence::HelpContents);  // F1 on Linux desktops
     m.upgrade = m.help_menu->addAction(QStringLiteral("软件升级(&S)"));
     m.help_menu->addSeparator();
     m.no_news_popup = m.help_menu->addAction(QStringLiteral("禁止弹出新闻资讯(&X)"));

@@ -7,6 +7,7 @@
 // the start below, that cache alone grew the heap by about 1.3 MiB (23%) over
 // the session as the random lookups met new characters, levelling off at the
 // size of the character set after some 200,000 operations.
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 
 #include "dictionary/dictionary_files.h"
 #include "mainwindow/testing/main_window_test_support.h"
-#include "platform/application_services.h"
 
 namespace zivaro {
 namespace {
@@ -67,12 +67,12 @@ void show_every_character(MainWindow& window, std::u16string text)
     for (QChar c : characters) {
         window.query_panel().input_box().setText(QString(c));
         window.query_panel().look_up_input();
-        process_pending_events();
+        QCoreApplication::processEvents();
     }
     constexpr int kPerScreen = 400;
     for (qsizetype from = 0; from < characters.size(); from += kPerScreen) {
         window.batch_panel().input_area().setPlainText(characters.mid(from, kPerScreen));
-        process_pending_events();
+        QCoreApplication::processEvents();
     }
 }
 
@@ -117,10 +117,10 @@ TEST(MainWindowSoak, MemoryStaysLevelOverAHundredThousandOperations)
             window.batch_panel().convert_input(kAllLookupKinds[pick(4)]);
             break;
         }
-        if (op % 100 == 0) process_pending_events();
+        if (op % 100 == 0) QCoreApplication::processEvents();
         if (op + 1 == kWarmUp) after_warm_up = memory_use();
     }
-    process_pending_events();
+    QCoreApplication::processEvents();
     const MemoryUse at_end = memory_use();
     const auto record = [](const char* name, const MemoryUse& use) {
         RecordProperty(std::string("memory_in_use_kib_") + name, static_cast<int>(use.in_use_kib));

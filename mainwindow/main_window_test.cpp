@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_files.h"
 #include "mainwindow/testing/fixture_program_folder.h"
 #include "mainwindow/testing/main_window_test_support.h"
+#include "version/testing/release_under_test.h"
 
 namespace zivaro {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(MainWindowTest, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLoo
     MainWindow& window = started.window;
     const BrowserPanel& browser = window.browser_panel();
 
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zivaro 5.30"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zivaro " ZIVARO_TESTED_VERSION_TEXT));
     EXPECT_EQ(mode_settings(window), kSingleCharacterMode);
 
     EXPECT_EQ(filled_captions(browser, Grid::Syllables), (QStringList{QStringLiteral("a"), QStringLiteral("ai")}));
@@ -57,11 +58,11 @@ TEST_F(MainWindowTest, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLoo
     EXPECT_EQ(window.query_panel().input_box().text(), QStringLiteral("阿"));
     EXPECT_EQ(answers(window), (QStringList{QStringLiteral("ā  "), QStringLiteral("bs "), QStringLiteral("bs "),
                                             QStringLiteral("1602")}));
-    EXPECT_EQ(window.batch_panel().input_area().toPlainText(), QStringLiteral("Zivaro\n"));
+    EXPECT_EQ(window.batch_panel().input_area().toPlainText(), QString());
     EXPECT_EQ(window.batch_panel().output_area().toPlainText(), QString());
     // The desktop only gets the notification icon, with the caption as its tip.
     EXPECT_EQ(started.services.calls, (std::vector<RecordingDesktopServices::Call>{{"add_tray_icon", {"no picture"}},
-                                                                                   {"set_tray_tip", {"Zivaro 5.30"}}}));
+                                                                                   {"set_tray_tip", {"Zivaro " ZIVARO_TESTED_VERSION_TEXT}}}));
 }
 
 TEST_F(MainWindowTest, MenuBarShowsFourMenusAndTheTrayMenuStaysOffIt)
@@ -155,7 +156,7 @@ TEST_F(MainWindowTest, StartUpRunsOnceBeforeTheFirstShow)
     MainWindow window(ProgramFolders::portable(folder_.path()), services);
     EXPECT_EQ(window.windowTitle(), QString());
     window.show();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zivaro 5.30"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zivaro " ZIVARO_TESTED_VERSION_TEXT));
     window.browser_panel().syllable_button(1).click();
     window.hide();
     window.show();  // a second show does not start over

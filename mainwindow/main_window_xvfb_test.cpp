@@ -110,8 +110,6 @@ TEST_F(MainWindowOnX, CtrlOOpensATextFileInBatchModeAndCtrlQTakesTheOneWayOut)
         ++dialogs;
         return QString();
     });
-    bool ended = false;
-    window().set_process_end([&] { ended = true; });
 
     window().show_batch_mode();
     xdotool({"key", "--clearmodifiers", "ctrl+o"});
@@ -122,8 +120,31 @@ TEST_F(MainWindowOnX, CtrlOOpensATextFileInBatchModeAndCtrlQTakesTheOneWayOut)
     EXPECT_EQ(dialogs, 1);
 
     xdotool({"key", "--clearmodifiers", "ctrl+q"});
-    EXPECT_TRUE(wait_until([&] { return ended; })) << "the exit timer did not end the program";
-    EXPECT_TRUE(window().is_exiting());
+    EXPECT_TRUE(wait_until([&] { return !window().isVisible(); })) << "Ctrl+Q did not close the window";
+    EXPECT_FALSE(started_.services.has_tray_icon());
+}
+
+// F1 asks for the help in both modes; with no browser on the desktop the help
+// shows in the program's own window.
+TEST_F(MainWindowOnX, F1OpensTheHelpInOurOwnWindowWhenNoBrowserDoes)
+{
+    started_.services.scripted_open_fails = true;
+    window().show_batch_mode();
+    xdotool({"key", "F1"});
+    ASSERT_TRUE(wait_until([&] { return window().page_opener().help_window() != nullptr; }));
+    const HelpWindow& help = *window().page_opener().help_window();
+    EXPECT_TRUE(wait_until([&] { return help.isVisible(); }));
+    EXPECT_TRUE(help.browser().source().toLocalFile().endsWith(QStringLiteral("/help/index.html")));
+    EXPECT_FALSE(help.browser().toPlainText().isEmpty());
+
+    window().page_opener().help_window()->close();
+    window().show_single_character_mode();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    started_.services.calls.clear();
+    xdotool({"key", "F1"});
+    EXPECT_TRUE(wait_until([&] { return help.isVisible(); }));
+    EXPECT_EQ(started_.services.calls_of(QStringLiteral("open_address")).size(), 1U);
 }
 
 TEST_F(MainWindowOnX, LetterSyllableAndCharacterClicksLeadToTheCharacter)

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/testing/main_window_test_support.h"
-#include "newspopup/product_addresses.h"
+#include "productpages/product_addresses.h"
 
 namespace zivaro {
 namespace {

@@ -201,6 +201,40 @@ TEST(QueryPanelRealDictionaries, EachAnswerBoxIsWideEnoughForTheRealAnswersOfIts
     }
 }
 
+// The pixels of a box's text: those of a strong colour, which neither the
+// white ground nor the grey frame has.
+int text_pixels(QWidget& box)
+{
+    const QImage image = box.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 60;
+        }
+    }
+    return count;
+}
+
+// Letters with tails below the line and a character are drawn whole: a box
+// of twice the height shows no more of them.
+TEST_F(QueryTest, EveryTextBoxIsTallEnoughForTheTailsOfItsLetters)
+{
+    StartedMainWindow started(folder_.path());
+    QueryPanel& query = started.window.query_panel();
+    std::vector<ColouredLineEdit*> boxes{&query.input_box()};
+    for (LookupKind kind : kAllLookupKinds) boxes.push_back(&query.answer_box(kind));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        ColouredLineEdit* box = boxes[i];
+        box->setText(QStringLiteral("的 gjpqy"));
+        const int drawn = text_pixels(*box);
+        const QRect place = box->geometry();
+        box->setGeometry(place.adjusted(0, 0, 0, place.height()));
+        EXPECT_EQ(drawn, text_pixels(*box)) << "box " << i << " (the input first)";
+        box->setGeometry(place);
+    }
+}
+
 TEST_F(QueryTest, TabGoesFromTheInputToTheQueryButtonThenTheAnswersAsTheyAreRead)
 {
     StartedMainWindow started(folder_.path());

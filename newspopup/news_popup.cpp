@@ -8,8 +8,8 @@ NewsPopup::NewsPopup(PopupEnvironment environment, QUrl news_page)
 
 NewsPopup::~NewsPopup()
 {
-    // A pop-up that is fading out destroys itself when the fade is done.
-    delete window();
+    // One still fading goes too: the program may end before its fade does.
+    delete window_.data();
 }
 
 NewsPopupWindow* NewsPopup::window() const

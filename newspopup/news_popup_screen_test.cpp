@@ -59,7 +59,7 @@ TEST(NewsPopupOnScreen, ShownOnDemandItSitsInTheCornerFullyDrawnAndGoesWhenClose
     EXPECT_GT(drawn, 200) << "the picture fills the content area";
 
     QTest::mouseClick(window->close_spot(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 30000));  // the fade, on a busy machine too
     QTest::qWait(300);
     EXPECT_FALSE(is_title_blue(grab_screen().pixelColor(origin + QPoint(128, 3)))) << "gone from the screen";
     EXPECT_EQ(popup.window(), nullptr);

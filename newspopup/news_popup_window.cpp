@@ -2,8 +2,9 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <algorithm>
+#include <QPropertyAnimation>
 
+#include "newspopup/news_popup_layout.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
 #include "platform/widget_colours.h"
@@ -17,17 +18,10 @@ static void load_popup_artwork()
 namespace zivaro {
 namespace {
 
-constexpr QSize kWindowSize{258, 261};
-constexpr QRect kSkinRect{0, 0, 257, 261};
-constexpr QRect kTitleRect{4, 4, 229, 17};
-constexpr QRect kCloseSpotRect{236, 0, 17, 17};  // over the skin's "×"
-constexpr QRect kPictureRect{4, 24, 245, 229};
-
 constexpr int kRevealIntervalMs = 10;
 constexpr int kRevealStepPixels = 100;
-constexpr int kFadeFirstAlpha = 255;
-constexpr int kFadeAlphaStep = 10;
-constexpr int kFadeAlphaFloor = 10;  // the last step sets 15, so the window never turns fully clear
+constexpr std::chrono::milliseconds kFadeTime{250};
+constexpr double kFadeEndOpacity = 15 / 255.0;  // the window goes before it would turn fully clear
 
 bool is_left_click_on(const QObject* watched, const QEvent* event)
 {
@@ -55,7 +49,7 @@ QPixmap popup_picture(const QString& name)
 
 NewsPopupWindow::NewsPopupWindow(PopupEnvironment environment, QUrl news_page)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), env_(std::move(environment)),
-      news_page_(std::move(news_page))
+      news_page_(std::move(news_page)), page_opener_(env_.desktop, *this)
 {
     setObjectName(QStringLiteral("NewsPopupWindow"));
     setWindowTitle(QStringLiteral("新闻资讯"));
@@ -68,31 +62,30 @@ NewsPopupWindow::NewsPopupWindow(PopupEnvironment environment, QUrl news_page)
 
 void NewsPopupWindow::build_widgets()
 {
-    setFixedSize(kWindowSize);
+    setFixedSize(popup_layout::kWindowSize);
 
     const QPixmap skin = popup_picture(QStringLiteral("skin.png"));
-    // The skin is a little smaller than the window; the strips it leaves take
-    // the colour of its outer frame.
+    // The strips the skin leaves take the colour of its outer frame.
     if (!skin.isNull()) {
         set_palette_colour(*this, QPalette::Window, skin.toImage().pixelColor(skin.width() - 1, skin.height() - 1));
         setAutoFillBackground(true);
     }
 
     skin_ = new QLabel(this);
-    skin_->setGeometry(kSkinRect);
+    skin_->setGeometry(popup_layout::kSkinRect);
     skin_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     skin_->setPixmap(skin);
 
     title_bar_ = make_label(QStringLiteral("  新闻资讯"), Qt::white, song_font(9, true), skin_);
-    title_bar_->setGeometry(kTitleRect);
+    title_bar_->setGeometry(popup_layout::kTitleRect);
     title_bar_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     close_spot_ = new QLabel(skin_);
-    close_spot_->setGeometry(kCloseSpotRect);
+    close_spot_->setGeometry(popup_layout::kCloseSpotRect);
     close_spot_->setCursor(Qt::PointingHandCursor);
 
     picture_label_ = new QLabel(skin_);
-    picture_label_->setGeometry(kPictureRect);
+    picture_label_->setGeometry(popup_layout::kPictureRect);
     picture_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a larger picture is cut at right and bottom
     set_palette_colour(*picture_label_, QPalette::Window, Qt::white);
     picture_label_->setAutoFillBackground(true);
@@ -139,8 +132,7 @@ void NewsPopupWindow::show_visible_band()
 
 void NewsPopupWindow::choose_picture()
 {
-    env_.seed_random();
-    picture_index_ = std::clamp(static_cast<int>(env_.random() * kPictureCount), 0, kPictureCount - 1);
+    picture_index_ = static_cast<int>(env_.random->bounded(kPictureCount));
     picture_label_->setPixmap(picture(picture_index_));
 }
 
@@ -159,20 +151,19 @@ void NewsPopupWindow::close_with_fade()
         return;
     }
     closing_ = true;
-    fade_out();
-    hide();
-    deleteLater();  // a handler of one of its own widgets may still be running
+    auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
+    fade->setDuration(static_cast<int>(kFadeTime.count()));
+    fade->setStartValue(windowOpacity());
+    fade->setEndValue(kFadeEndOpacity);
+    connect(fade, &QPropertyAnimation::finished, this, &NewsPopupWindow::close_at_once);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-// Other events run between the steps: a click on the close spot then finds the
-// window closing and is ignored; a request to show the pop-up finds none and
-// starts a fresh one beside this fading one.
-void NewsPopupWindow::fade_out()
+void NewsPopupWindow::close_at_once()
 {
-    for (int alpha = kFadeFirstAlpha; alpha >= kFadeAlphaFloor; alpha -= kFadeAlphaStep) {
-        env_.desktop.set_window_alpha(*this, alpha);
-        env_.process_events();
-    }
+    closing_ = true;
+    hide();
+    deleteLater();  // a handler of one of its own widgets may still be running
 }
 
 bool NewsPopupWindow::eventFilter(QObject* watched, QEvent* event)
@@ -183,18 +174,23 @@ bool NewsPopupWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == close_spot_) {
             close_with_fade();
         } else if (watched == picture_label_) {
-            env_.desktop.open_address(news_page_);
+            page_opener_.open(news_page_);
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-// A close from the window manager (Alt+F4, say) goes the same way as the
-// close spot, so the window never lingers hidden but alive.
+// A close from the window manager (Alt+F4, say) fades like the close spot, so
+// the window never lingers hidden but alive. A close the program asks for
+// itself, as every window gets when the program quits, takes it at once.
 void NewsPopupWindow::closeEvent(QCloseEvent* event)
 {
-    close_with_fade();
-    event->accept();
+    if (event->spontaneous()) {
+        event->ignore();
+        close_with_fade();
+    } else {
+        close_at_once();
+    }
 }
 
 }  // namespace zivaro

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "newspopup/popup_environment.h"
+#include "platform/page_opener.h"
 
 namespace zivaro {
 
@@ -25,9 +26,12 @@ public:
     // window on top. Shown or not, the reveal runs its course.
     void start();
 
-    // Fades the window out, then destroys it. Asked again while fading, it
-    // does nothing: the window is already on its way out.
+    // Fades the window out, then destroys it. Meanwhile the program goes on;
+    // asked again, it does nothing: the window is already on its way out.
     void close_with_fade();
+
+    // Hides the window and destroys it once control is back in the event loop.
+    void close_at_once();
 
     // One reveal step: the visible band grows upwards until it covers the window.
     void reveal_step();
@@ -53,10 +57,10 @@ private:
     void place_in_corner();
     void show_visible_band();
     void choose_picture();
-    void fade_out();
 
     PopupEnvironment env_;
     QUrl news_page_;
+    PageOpener page_opener_;
     QLabel* skin_ = nullptr;  // the three below lie on it
     QLabel* title_bar_ = nullptr;
     QLabel* close_spot_ = nullptr;

@@ -1,7 +1,10 @@
 #include "newspopup/news_popup_window.h"
 
 #include <QTest>
+#include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "newspopup/news_popup.h"
 #include "newspopup/testing/popup_test_environment.h"
@@ -11,7 +14,8 @@ namespace {
 
 using Call = RecordingDesktopServices::Call;
 
-const QUrl kNewsPage(QStringLiteral("file:///opt/zivaro/pages/news.html"));
+// A web address: a shipped page that is missing would be reported in a box.
+const QUrl kNewsPage(QStringLiteral("https://zivaro.example/news.html"));
 
 QStringList regions_of(const RecordingDesktopServices& desktop)
 {
@@ -22,23 +26,29 @@ QStringList regions_of(const RecordingDesktopServices& desktop)
     return regions;
 }
 
-QList<int> alphas_of(const RecordingDesktopServices& desktop)
-{
-    QList<int> alphas;
-    for (const Call& call : desktop.calls_of(QStringLiteral("set_window_alpha"))) {
-        alphas << call.arguments.at(1).toInt();
-    }
-    return alphas;
-}
+constexpr int kPatience = 30000;  // milliseconds a busy machine may need for a fade
 
-QList<int> fade_steps()
-{
-    QList<int> alphas;
-    for (int alpha = 255; alpha >= 15; alpha -= 10) {
-        alphas << alpha;
+// Every opacity a window takes from now until it is gone.
+class FadeRecord {
+public:
+    explicit FadeRecord(NewsPopupWindow& window) : window_(&window)
+    {
+        QObject::connect(window.windowHandle(), &QWindow::opacityChanged,
+                         [this](qreal opacity) { opacities_ << opacity; });
     }
-    return alphas;
-}
+
+    // True once the window is gone, waiting as long as a busy machine may need.
+    bool wait_until_gone()
+    {
+        return QTest::qWaitFor([this] { return window_.isNull(); }, kPatience);
+    }
+
+    const QList<double>& opacities() const { return opacities_; }
+
+private:
+    QPointer<NewsPopupWindow> window_;
+    QList<double> opacities_;
+};
 
 class NewsPopupWindowTest : public testing::Test {
 protected:
@@ -56,11 +66,12 @@ protected:
         return *popup_;
     }
 
-    // Closes the pop-up through its close spot and lets it go.
+    // Closes the pop-up through its close spot and waits until it is gone.
     void close_by_close_spot()
     {
+        FadeRecord fade(*popup().window());
         QTest::mouseClick(popup().window()->close_spot(), Qt::LeftButton);
-        run_pending_deletes();
+        ASSERT_TRUE(fade.wait_until_gone());
     }
 
     PopupTestEnvironment env_;
@@ -103,7 +114,6 @@ TEST_F(NewsPopupWindowTest, LoadShowsTheBottomRowThenChoosesAPictureAndGoesOnTop
         {QStringLiteral("keep_on_top"), {QStringLiteral("NewsPopupWindow")}},
     };
     EXPECT_EQ(env_.desktop.calls, expected);
-    EXPECT_EQ(env_.seeds, 1) << "the generator is seeded before the picture is drawn";
     EXPECT_TRUE(popup().window()->reveal_timer().isActive());
     EXPECT_EQ(popup().window()->reveal_timer().interval(), 10);
 }
@@ -118,21 +128,22 @@ TEST_F(NewsPopupWindowTest, TheRevealGrowsUpwardsInThreeStepsThenStops)
                                                      QStringLiteral("0,60,258,201"), QStringLiteral("0,-40,258,301")}));
 }
 
-TEST_F(NewsPopupWindowTest, ThePictureIsDrawnAtRandomAmongTheTen)
+// Every load draws again, and each of the ten pictures can come up.
+TEST_F(NewsPopupWindowTest, EachLoadShowsOneOfTheTenPicturesDrawnAtRandom)
 {
-    const struct {
-        double random;
-        int picture;
-    } cases[] = {{0.0, 0}, {0.35, 3}, {0.5, 5}, {0.9999999, 9}};
-    for (const auto& c : cases) {
-        env_.random_value = c.random;
+    std::set<int> drawn;
+    for (int load = 0; load < 200; ++load) {
         NewsPopup popup(env_.environment(), kNewsPage);
         popup.load();
         const NewsPopupWindow& window = *popup.window();
-        EXPECT_EQ(window.picture_index(), c.picture) << c.random;
-        EXPECT_FALSE(window.picture(c.picture).isNull()) << c.random;
-        EXPECT_EQ(window.picture_label()->pixmap().toImage(), window.picture(c.picture).toImage()) << c.random;
+        const int index = window.picture_index();
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, NewsPopupWindow::kPictureCount);
+        ASSERT_FALSE(window.picture(index).isNull()) << index;
+        ASSERT_EQ(window.picture_label()->pixmap().toImage(), window.picture(index).toImage()) << index;
+        drawn.insert(index);
     }
+    EXPECT_EQ(drawn.size(), static_cast<std::size_t>(NewsPopupWindow::kPictureCount));
 }
 
 TEST_F(NewsPopupWindowTest, TheTitleDragsTheWindowWithTheLeftButtonOnly)
@@ -153,10 +164,10 @@ TEST_F(NewsPopupWindowTest, TheTitleDragsTheWindowWithTheLeftButtonOnly)
 
 TEST_F(NewsPopupWindowTest, APictureClickOpensTheNewsPageAndTheWindowStays)
 {
-    env_.random_value = 0.7;
     popup().show();
     NewsPopupWindow* window = popup().window();
     const QRect place = window->geometry();
+    const int picture = window->picture_index();
 
     QTest::mouseClick(window->picture_label(), Qt::RightButton);
     EXPECT_TRUE(env_.desktop.calls_of(QStringLiteral("open_address")).empty());
@@ -168,35 +179,36 @@ TEST_F(NewsPopupWindowTest, APictureClickOpensTheNewsPageAndTheWindowStays)
     EXPECT_EQ(popup().window(), window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->geometry(), place);
-    EXPECT_EQ(window->picture_index(), 7);
+    EXPECT_EQ(window->picture_index(), picture);
 }
 
-TEST_F(NewsPopupWindowTest, ClosingFadesIn25StepsWithEventsBetweenThenTheWindowIsGone)
+TEST_F(NewsPopupWindowTest, TheCloseSpotFadesTheWindowOutThenItIsGone)
 {
     popup().show();
     QPointer<NewsPopupWindow> window = popup().window();
-    QList<int> alphas_seen_by_events;
-    env_.between_fade_steps = [&] { alphas_seen_by_events << static_cast<int>(alphas_of(env_.desktop).size()); };
+    FadeRecord fade(*window);
 
-    close_by_close_spot();
+    QTest::mouseClick(window->close_spot(), Qt::LeftButton);
 
-    EXPECT_EQ(alphas_of(env_.desktop), fade_steps());
-    QList<int> one_event_run_after_each_step;
-    for (int step = 1; step <= 25; ++step) {
-        one_event_run_after_each_step << step;
-    }
-    EXPECT_EQ(alphas_seen_by_events, one_event_run_after_each_step);
-    EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(popup().window(), nullptr);
+    ASSERT_FALSE(window.isNull()) << "the window fades before it goes";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(popup().window(), nullptr) << "a fading window counts as closed";
+    ASSERT_TRUE(fade.wait_until_gone());
+    ASSERT_FALSE(fade.opacities().isEmpty());
+    EXPECT_TRUE(std::is_sorted(fade.opacities().rbegin(), fade.opacities().rend())) << "it only grows fainter";
+    EXPECT_NEAR(fade.opacities().last(), 15 / 255.0, 1e-3) << "it goes before turning fully clear";
 }
 
-TEST_F(NewsPopupWindowTest, AWindowManagerCloseGoesTheSameWay)
+// The program's own close, as every window gets when the program quits, takes
+// the window at once.
+TEST_F(NewsPopupWindowTest, TheProgramsOwnCloseTakesTheWindowAtOnce)
 {
     popup().show();
     QPointer<NewsPopupWindow> window = popup().window();
     window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(popup().window(), nullptr);
     run_pending_deletes();
-    EXPECT_EQ(alphas_of(env_.desktop), fade_steps());
     EXPECT_TRUE(window.isNull());
 }
 
@@ -204,25 +216,31 @@ TEST_F(NewsPopupWindowTest, DuringTheFadeASecondCloseIsIgnoredAndAShowLoadsAFres
 {
     popup().show();
     QPointer<NewsPopupWindow> fading = popup().window();
-    env_.random_value = 0.9;
-    bool requested = false;
-    env_.between_fade_steps = [&] {
-        if (!requested) {
-            requested = true;
-            fading->close_with_fade();
-            popup().show();
-        }
-    };
+    FadeRecord fade(*fading);
+    QTest::mouseClick(fading->close_spot(), Qt::LeftButton);
 
-    close_by_close_spot();
+    fading->close_with_fade();
+    QTest::mouseClick(fading->close_spot(), Qt::LeftButton);
+    popup().show();
 
-    EXPECT_EQ(alphas_of(env_.desktop), fade_steps()) << "one fade, not two";
-    EXPECT_TRUE(fading.isNull());
     NewsPopupWindow* fresh = popup().window();
     ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, fading.data());
     EXPECT_TRUE(fresh->isVisible());
-    EXPECT_EQ(fresh->picture_index(), 9);
     EXPECT_EQ(regions_of(env_.desktop).count(QStringLiteral("0,260,258,1")), 2) << "the fresh window wipes in anew";
+    ASSERT_TRUE(fade.wait_until_gone());
+    EXPECT_TRUE(std::is_sorted(fade.opacities().rbegin(), fade.opacities().rend())) << "one fade, not two";
+    EXPECT_EQ(popup().window(), fresh);
+}
+
+// The program may end while the pop-up fades.
+TEST_F(NewsPopupWindowTest, AFadingWindowGoesWithThePopUp)
+{
+    popup().show();
+    QPointer<NewsPopupWindow> window = popup().window();
+    window->close_with_fade();
+    popup_.reset();
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(NewsPopupWindowTest, ShowingAShownWindowChangesNothing)
@@ -232,7 +250,6 @@ TEST_F(NewsPopupWindowTest, ShowingAShownWindowChangesNothing)
     window->move(100, 80);  // where the user dragged it
     const int picture = window->picture_index();
     env_.desktop.calls.clear();
-    env_.random_value = 0.95;
 
     popup().show();
     popup().load();
@@ -263,15 +280,12 @@ TEST_F(NewsPopupWindowTest, ReopeningAfterACloseLoadsAfresh)
     popup().window()->move(100, 80);
     close_by_close_spot();
     env_.desktop.calls.clear();
-    env_.random_value = 0.25;
 
     popup().show();
 
     NewsPopupWindow* window = popup().window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->pos(), QPoint(1022, 723));
-    EXPECT_EQ(window->picture_index(), 2);
-    EXPECT_EQ(env_.seeds, 2);
     EXPECT_EQ(regions_of(env_.desktop).value(0), QStringLiteral("0,260,258,1"));
 }
 

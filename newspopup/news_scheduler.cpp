@@ -1,43 +1,64 @@
 #include "newspopup/news_scheduler.h"
 
-#include <QTimer>
-#include <cmath>
-
-#include "newspopup/ban/news_ban.h"
 #include "newspopup/connection_probe.h"
 #include "newspopup/news_popup.h"
-#include "platform/shared_random.h"
 
 namespace zivaro {
 namespace {
 
-constexpr int kShortestDelay = 180;
-constexpr int kDelaySpread = 120;  // delays 180 to 299
-constexpr int kLoadAfterDelay = 10;
-constexpr int kShowAfterDelay = 12;  // two ticks after loading, when the reveal has long finished
+constexpr int kShortestDelay = 190;
+constexpr int kLongestDelay = 309;
+constexpr int kShowAfterLoad = 2;  // seconds: by then the hidden reveal has long finished
 
 }  // namespace
 
-NewsScheduler::NewsScheduler(NewsSchedulerLinks links) : links_(std::move(links)) {}
-
-void NewsScheduler::tick()
+NewsScheduler::NewsScheduler(NewsSchedulerLinks links) : links_(std::move(links))
 {
-    if (links_.ban_on()) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);  // a coarse one may end a wait of minutes seconds early
+    timer_.callOnTimeout([this] { take_step(); });
+}
+
+void NewsScheduler::start()
+{
+    if (started_) {
         return;
     }
-    if (delay_seconds_ == 0) {
-        delay_seconds_ = static_cast<int>(std::floor(links_.random() * kDelaySpread)) + kShortestDelay;
+    started_ = true;
+    left_ = links_.second * links_.random->bounded(kShortestDelay, kLongestDelay + 1);
+    wait_on();
+}
+
+void NewsScheduler::hold(bool held)
+{
+    held_ = held;
+    if (held_ && timer_.isActive()) {
+        left_ = timer_.remainingTimeAsDuration();
+        timer_.stop();
     }
+    wait_on();
+}
+
+void NewsScheduler::wait_on()
+{
+    if (started_ && !held_ && step_ != Step::Done && !timer_.isActive()) {
+        timer_.start(left_);
+    }
+}
+
+void NewsScheduler::take_step()
+{
     if (!is_connected()) {
-        return;
-    }
-    ++counted_seconds_;
-    if (counted_seconds_ == delay_seconds_ + kLoadAfterDelay) {
+        left_ = links_.second;
+    } else if (step_ == Step::Load) {
         links_.load_popup();
-    } else if (counted_seconds_ == delay_seconds_ + kShowAfterDelay) {
+        step_ = Step::Show;
+        left_ = links_.second * kShowAfterLoad;
+    } else {
         links_.show_popup();
-        links_.stop_timer();
+        step_ = Step::Done;
     }
+    wait_on();
 }
 
 bool NewsScheduler::is_connected() const
@@ -49,16 +70,12 @@ bool NewsScheduler::is_connected() const
     }
 }
 
-NewsSchedulerLinks program_scheduler_links(const NewsBan& ban, NewsPopup& popup, DesktopServices& desktop,
-                                           QTimer& news_timer)
+NewsSchedulerLinks program_scheduler_links(NewsPopup& popup, DesktopServices& desktop)
 {
     return {
-        .ban_on = [&ban] { return ban.is_on(); },
         .connected = [&desktop] { return is_online(desktop); },
-        .random = next_random,
         .load_popup = [&popup] { popup.load(); },
         .show_popup = [&popup] { popup.show(); },
-        .stop_timer = [&news_timer] { news_timer.stop(); },
     };
 }
 

@@ -1,50 +1,64 @@
 #pragma once
 
+#include <QRandomGenerator>
+#include <QTimer>
+#include <chrono>
 #include <functional>
-
-class QTimer;
 
 namespace zivaro {
 
 class DesktopServices;
-class NewsBan;
 class NewsPopup;
 
-// What the scheduler reads and what it asks of the window that runs it.
+// What the scheduler asks of the program, and how long its second is: tests
+// shorten the waits rather than sit through minutes.
 struct NewsSchedulerLinks {
-    std::function<bool()> ban_on;     // the user has switched the automatic pop-up off
     std::function<bool()> connected;  // the connection probe; a throw counts as offline
-    std::function<double()> random;   // uniform, from 0 up to, not including, 1
     std::function<void()> load_popup;
     std::function<void()> show_popup;
-    std::function<void()> stop_timer;
+    QRandomGenerator* random = QRandomGenerator::global();
+    std::chrono::milliseconds second{1000};
 };
 
-// Brings the news pop-up up by itself once per run: after a random delay of
-// 180 to 299 counted seconds it loads the pop-up hidden, and two counted
-// seconds later shows it and stops. Only seconds with the ban off and the
-// computer online are counted; while the ban is on, the count stands still.
+// Brings the news pop-up up by itself once per run: a random 190 to 309
+// seconds after it starts it loads the pop-up hidden, and two seconds later
+// shows it. While the user's ban is on, the wait stands still and goes on
+// from where it stood once lifted. A step that finds the computer offline is
+// put off by a second at a time, so an offline computer never gets the pop-up.
 class NewsScheduler {
 public:
     explicit NewsScheduler(NewsSchedulerLinks links);
 
-    // One tick of the window's one-second timer.
-    void tick();
+    // Draws the delay and starts the first wait, unless held; once per run.
+    void start();
 
-    int delay_seconds() const { return delay_seconds_; }      // the drawn delay; 0 until drawn
-    int counted_seconds() const { return counted_seconds_; }  // counted ticks so far
+    // Puts the ban into effect: holding stops the wait, releasing goes on.
+    void hold(bool held);
+
+    bool is_waiting() const { return timer_.isActive(); }
+    std::chrono::milliseconds time_to_next_step() const
+    {
+        return timer_.isActive() ? timer_.remainingTimeAsDuration() : left_;
+    }
+    bool has_loaded() const { return step_ != Step::Load; }
+    bool is_finished() const { return step_ == Step::Done; }
 
 private:
+    enum class Step { Load, Show, Done };
+
+    void wait_on();
+    void take_step();
     bool is_connected() const;
 
     NewsSchedulerLinks links_;
-    int delay_seconds_ = 0;
-    int counted_seconds_ = 0;
+    QTimer timer_;
+    Step step_ = Step::Load;
+    std::chrono::milliseconds left_{0};  // of the wait before the next step
+    bool started_ = false;
+    bool held_ = false;
 };
 
-// The program's links: the ban, the connection probe over the desktop, the
-// shared random generator, the pop-up and the window's one-second timer.
-NewsSchedulerLinks program_scheduler_links(const NewsBan& ban, NewsPopup& popup, DesktopServices& desktop,
-                                           QTimer& news_timer);
+// The program's links: the connection probe over the desktop and the pop-up.
+NewsSchedulerLinks program_scheduler_links(NewsPopup& popup, DesktopServices& desktop);
 
 }  // namespace zivaro

@@ -1,33 +1,37 @@
 #include "newspopup/news_scheduler.h"
 
+#include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "newspopup/ban/news_ban.h"
 #include "newspopup/news_popup.h"
 #include "newspopup/testing/popup_test_environment.h"
 
 namespace zivaro {
 namespace {
 
-// The main window as the scheduler sees it: a ban, a connection, a random
-// number, and a log of what it was asked to do with the counted tick.
-struct FakeWindow {
-    bool ban = false;
+using namespace std::chrono_literals;
+using Log = std::vector<std::string>;
+
+constexpr int kPatience = 30000;  // milliseconds a busy machine may need for a step
+
+// The program as the scheduler sees it, with a second of one millisecond: a
+// connection, a seeded generator, and a log of the steps with the time each
+// came at in those seconds.
+struct FakeProgram {
     bool online = true;
     bool probe_fails = false;
-    double random_value = 0.0;
     int probes = 0;
-    int draws = 0;
-    bool timer_running = true;
-    std::vector<std::string> log;
+    QRandomGenerator random{190};
+    Log log;
+    std::vector<qint64> step_times;
+    std::function<void()> on_load = [] {};
+    QElapsedTimer clock;
 
     NewsScheduler scheduler{{
-        .ban_on = [this] { return ban; },
         .connected =
             [this] {
                 ++probes;
@@ -36,79 +40,105 @@ struct FakeWindow {
                 }
                 return online;
             },
-        .random =
+        .load_popup =
             [this] {
-                ++draws;
-                return random_value;
+                note("load");
+                on_load();
             },
-        .load_popup = [this] { note("load"); },
         .show_popup = [this] { note("show"); },
-        .stop_timer =
-            [this] {
-                note("stop");
-                timer_running = false;
-            },
+        .random = &random,
+        .second = 1ms,
     }};
 
-    void note(const std::string& what) { log.push_back(what + " " + std::to_string(scheduler.counted_seconds())); }
+    FakeProgram() { clock.start(); }
 
-    // Ticks as the timer would: never once it has been stopped.
-    void tick(int times)
+    void note(const std::string& step)
     {
-        for (int i = 0; i < times && timer_running; ++i) {
-            scheduler.tick();
-        }
+        log.push_back(step);
+        step_times.push_back(clock.elapsed());
+    }
+
+    bool wait_for_steps(std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return log.size() >= count; }, kPatience);
     }
 };
 
-using Log = std::vector<std::string>;
-
-TEST(NewsScheduler, TheDelayIsDrawnOnceFrom180To299)
+TEST(NewsScheduler, TheFirstWaitIsDrawnFrom190To309Seconds)
 {
-    const struct {
-        double random;
-        int delay;
-    } cases[] = {{0.0, 180}, {0.5, 240}, {0.999999, 299}};
-    for (const auto& c : cases) {
-        FakeWindow window;
-        window.random_value = c.random;
-        window.tick(50);
-        EXPECT_EQ(window.scheduler.delay_seconds(), c.delay) << c.random;
-        EXPECT_EQ(window.draws, 1) << c.random;
+    std::chrono::milliseconds shortest = 1h;
+    std::chrono::milliseconds longest = 0ms;
+    for (quint32 seed = 0; seed < 1000; ++seed) {
+        QRandomGenerator random(seed);
+        NewsScheduler scheduler(
+            {.connected = [] { return true; }, .load_popup = [] {}, .show_popup = [] {}, .random = &random});
+        scheduler.hold(true);  // the wait is drawn but does not run
+        scheduler.start();
+        shortest = std::min(shortest, scheduler.time_to_next_step());
+        longest = std::max(longest, scheduler.time_to_next_step());
     }
+    EXPECT_EQ(shortest, 190s);
+    EXPECT_EQ(longest, 309s);
 }
 
-TEST(NewsScheduler, OnlineItLoadsAtDelayPlus10AndShowsAndStopsAtDelayPlus12)
+TEST(NewsScheduler, OnlineItLoadsThePopUpAfterTheDrawnWaitAndShowsItTwoSecondsLater)
 {
-    const struct {
-        double random;
-        Log log;
-    } cases[] = {
-        {0.0, {"load 190", "show 192", "stop 192"}},
-        {0.999999, {"load 309", "show 311", "stop 311"}},
-    };
-    for (const auto& c : cases) {
-        FakeWindow window;
-        window.random_value = c.random;
-        window.tick(1000);
-        EXPECT_EQ(window.log, c.log) << c.random;
-        EXPECT_FALSE(window.timer_running);
-    }
+    FakeProgram program;
+    const std::chrono::milliseconds drawn = [&] {
+        program.scheduler.hold(true);
+        program.scheduler.start();
+        return program.scheduler.time_to_next_step();
+    }();
+    program.clock.restart();
+    program.scheduler.hold(false);
+
+    ASSERT_TRUE(program.wait_for_steps(2));
+    EXPECT_EQ(program.log, (Log{"load", "show"}));
+    // Timers never fire early, however busy the machine.
+    EXPECT_GE(program.step_times[0], drawn.count());
+    EXPECT_GE(program.step_times[1] - program.step_times[0], 2);
+    EXPECT_TRUE(program.scheduler.is_finished());
+    EXPECT_FALSE(program.scheduler.is_waiting());
+    program.scheduler.start();
+    QTest::qWait(400);
+    EXPECT_EQ(program.log.size(), 2U) << "once per run";
 }
 
-TEST(NewsScheduler, WhileTheBanIsOnNothingHappensAtAll)
+TEST(NewsScheduler, WhileTheBanIsOnTheWaitStandsStillAndGoesOnOnceLifted)
 {
-    FakeWindow window;
-    window.ban = true;
-    window.tick(1000);
-    EXPECT_EQ(window.probes, 0);
-    EXPECT_EQ(window.draws, 0);
-    EXPECT_EQ(window.scheduler.delay_seconds(), 0);
-    EXPECT_EQ(window.scheduler.counted_seconds(), 0);
-    EXPECT_TRUE(window.log.empty());
+    FakeProgram program;
+    program.scheduler.hold(true);
+    program.scheduler.start();
+    const std::chrono::milliseconds drawn = program.scheduler.time_to_next_step();
+
+    QTest::qWait(400);  // longer than any drawn wait
+    EXPECT_TRUE(program.log.empty());
+    EXPECT_EQ(program.probes, 0);
+    EXPECT_EQ(program.scheduler.time_to_next_step(), drawn);
+
+    program.scheduler.hold(false);
+    ASSERT_TRUE(program.wait_for_steps(2));
+    EXPECT_EQ(program.log, (Log{"load", "show"}));
 }
 
-TEST(NewsScheduler, OfflineTicksDrawTheDelayButAreNotCounted)
+TEST(NewsScheduler, ABanBetweenLoadAndShowHoldsTheShowUntilLifted)
+{
+    FakeProgram program;
+    program.on_load = [&] { program.scheduler.hold(true); };
+    program.scheduler.start();
+    ASSERT_TRUE(program.wait_for_steps(1));
+
+    QTest::qWait(200);
+    EXPECT_EQ(program.log, Log{"load"});
+    EXPECT_FALSE(program.scheduler.is_waiting());
+
+    program.on_load = [] {};
+    program.scheduler.hold(false);
+    ASSERT_TRUE(program.wait_for_steps(2));
+    EXPECT_EQ(program.log, (Log{"load", "show"}));
+}
+
+TEST(NewsScheduler, OfflineTheStepsWaitForTheConnection)
 {
     const struct {
         const char* name;
@@ -116,45 +146,23 @@ TEST(NewsScheduler, OfflineTicksDrawTheDelayButAreNotCounted)
         bool probe_fails;
     } cases[] = {{"offline", false, false}, {"probe fails", true, true}};
     for (const auto& c : cases) {
-        FakeWindow window;
-        window.online = c.online;
-        window.probe_fails = c.probe_fails;
-        window.tick(1000);
-        EXPECT_EQ(window.draws, 1) << c.name;
-        EXPECT_EQ(window.probes, 1000) << c.name;
-        EXPECT_EQ(window.scheduler.counted_seconds(), 0) << c.name;
-        EXPECT_TRUE(window.log.empty()) << c.name;
+        FakeProgram program;
+        program.online = c.online;
+        program.probe_fails = c.probe_fails;
+        program.scheduler.start();
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.probes >= 3; }, kPatience)) << c.name;
+        EXPECT_TRUE(program.log.empty()) << c.name;
+        EXPECT_TRUE(program.scheduler.is_waiting()) << c.name;
+
+        program.online = true;
+        program.probe_fails = false;
+        ASSERT_TRUE(program.wait_for_steps(2)) << c.name;
+        EXPECT_EQ(program.log, (Log{"load", "show"})) << c.name;
     }
 }
 
-TEST(NewsScheduler, OnlyConnectedTicksWithTheBanOffMoveItOn)
-{
-    FakeWindow window;
-    for (int second = 0; window.timer_running && second < 2000; ++second) {
-        window.online = second % 3 != 0;
-        window.ban = second % 7 == 0;
-        window.tick(1);
-    }
-    EXPECT_EQ(window.log, (Log{"load 190", "show 192", "stop 192"}));
-}
-
-TEST(NewsScheduler, ABanBetweenLoadAndShowHoldsTheShowUntilLifted)
-{
-    FakeWindow window;
-    window.tick(190);
-    ASSERT_EQ(window.log, Log{"load 190"});
-
-    window.ban = true;
-    window.tick(500);
-    EXPECT_EQ(window.log, Log{"load 190"});
-    EXPECT_EQ(window.scheduler.counted_seconds(), 190);
-
-    window.ban = false;
-    window.tick(2);
-    EXPECT_EQ(window.log, (Log{"load 190", "show 192", "stop 192"}));
-}
-
-// The scheduler wired as the program wires it, to the real pop-up and ban.
+// The scheduler wired as the program wires it, to the real pop-up.
 class ProgramScheduler : public testing::Test {
 protected:
     void SetUp() override { env_.desktop.scripted_connected = true; }
@@ -164,74 +172,65 @@ protected:
         run_pending_deletes();
     }
 
-    // Ticks until the timer stops; false when it never does.
-    bool tick_until_stopped()
+    static NewsSchedulerLinks quick(NewsSchedulerLinks links)
     {
-        for (int second = 0; second < 400 && timer_.isActive(); ++second) {
-            scheduler_.tick();
-        }
-        return !timer_.isActive();
+        links.second = 1ms;
+        return links;
+    }
+
+    bool run_to_the_end()
+    {
+        scheduler_.start();
+        return QTest::qWaitFor([this] { return scheduler_.is_finished(); }, kPatience);
     }
 
     PopupTestEnvironment env_;
     std::unique_ptr<NewsPopup> popup_ = std::make_unique<NewsPopup>(env_.environment(), QUrl());
-    NewsBan ban_{std::filesystem::path("/nonexistent-folder/v.sz")};
-    QTimer timer_;
-    NewsScheduler scheduler_{program_scheduler_links(ban_, *popup_, env_.desktop, timer_)};
+    NewsScheduler scheduler_{quick(program_scheduler_links(*popup_, env_.desktop))};
 };
 
-TEST_F(ProgramScheduler, ShowsThePopUpOnceAndStopsTheTimer)
+TEST_F(ProgramScheduler, ShowsThePopUpPlacedInTheCorner)
 {
-    timer_.start(1000);
-    ASSERT_TRUE(tick_until_stopped());
+    ASSERT_TRUE(run_to_the_end());
     ASSERT_NE(popup_->window(), nullptr);
     EXPECT_TRUE(popup_->window()->isVisible());
-    EXPECT_EQ(env_.desktop.calls_of(QStringLiteral("work_area")).size(), 1U);
-    EXPECT_GE(scheduler_.counted_seconds(), 192);
-    EXPECT_LE(scheduler_.counted_seconds(), 311);
+    EXPECT_EQ(popup_->window()->pos(), QPoint(1022, 723));
+    EXPECT_EQ(env_.desktop.calls_of(QStringLiteral("work_area")).size(), 1U) << "loaded once";
 }
 
-TEST_F(ProgramScheduler, APopUpOpenOnItsTicksStaysAsItIs)
+TEST_F(ProgramScheduler, APopUpOpenOnItsStepsStaysAsItIs)
 {
-    timer_.start(1000);
     popup_->show();
     NewsPopupWindow* window = popup_->window();
     window->move(100, 80);
 
-    ASSERT_TRUE(tick_until_stopped());
+    ASSERT_TRUE(run_to_the_end());
 
     EXPECT_EQ(popup_->window(), window);
     EXPECT_EQ(window->pos(), QPoint(100, 80));
 }
 
-TEST_F(ProgramScheduler, APopUpClosedBeforeTheLoadTickComesBackFresh)
+TEST_F(ProgramScheduler, APopUpClosedBeforeTheLoadComesBackFresh)
 {
-    timer_.start(1000);
     popup_->show();
     QPointer<NewsPopupWindow> first = popup_->window();
     first->move(100, 80);
-    first->close_with_fade();
-    run_pending_deletes();
-    ASSERT_TRUE(first.isNull());
+    first->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, kPatience));
 
-    ASSERT_TRUE(tick_until_stopped());
+    ASSERT_TRUE(run_to_the_end());
 
     ASSERT_NE(popup_->window(), nullptr);
     EXPECT_TRUE(popup_->window()->isVisible());
     EXPECT_EQ(popup_->window()->pos(), QPoint(1022, 723));
 }
 
-TEST_F(ProgramScheduler, TheBanStopsTheCountAndAnOfflineComputerNeverGetsThePopUp)
+TEST_F(ProgramScheduler, AnOfflineComputerNeverGetsThePopUp)
 {
-    timer_.start(1000);
-    ban_.toggle();
-    EXPECT_FALSE(tick_until_stopped());
-    EXPECT_EQ(scheduler_.counted_seconds(), 0);
-    EXPECT_TRUE(env_.desktop.calls_of(QStringLiteral("is_connected")).empty());
-
-    ban_.toggle();
     env_.desktop.scripted_connected = false;
-    EXPECT_FALSE(tick_until_stopped());
+    scheduler_.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return env_.desktop.calls_of(QStringLiteral("is_connected")).size() >= 3; },
+                                kPatience));
     EXPECT_EQ(popup_->window(), nullptr);
 }
 

@@ -17,6 +17,10 @@ enum class TrayClick { Left, LeftDouble, Right, Middle };
 
 using TrayCallback = std::function<void(TrayClick click)>;
 
+// Called from the event loop when nothing opened a file or an address: the
+// desktop has no program for it, or the program would not start.
+using OpenFailed = std::function<void()>;
+
 // The operating-system services the windows call. The program uses the one over
 // Qt and Linux; tests use a double that records every call.
 class DesktopServices {
@@ -24,9 +28,9 @@ public:
     virtual ~DesktopServices() = default;
 
     // Opens a local file or a web address with the desktop's default program;
-    // returns at once and reports nothing.
-    virtual void open_file(const std::filesystem::path& path) = 0;
-    virtual void open_address(const QUrl& address) = 0;
+    // returns at once, and calls `failed` later if nothing opened it.
+    virtual void open_file(const std::filesystem::path& path, OpenFailed failed) = 0;
+    virtual void open_address(const QUrl& address, OpenFailed failed) = 0;
 
     // True when the desktop has a default program for files of this one's type.
     virtual bool has_program_for(const std::filesystem::path& file) = 0;
@@ -44,9 +48,6 @@ public:
     // Puts a window above all ordinary windows, keeping its place and size, and
     // activates it.
     virtual void keep_on_top(QWidget& window) = 0;
-
-    // Whole-window transparency: 255 is opaque.
-    virtual void set_window_alpha(QWidget& window, int alpha) = 0;
 
     // Shows only the given rectangle (in pixels of the window) of a window.
     virtual void show_only_rectangle(QWidget& window, const QRect& rectangle) = 0;

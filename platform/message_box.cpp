@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -25,12 +26,19 @@ void widen_to_title(QMessageBox& box)
                   grid->columnCount());
 }
 
-void run_box(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
+constexpr int kProgramIconSize = 64;
+
+void run_box(QMessageBox& box)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);  // the text is never read as markup
     widen_to_title(box);
     box.exec();
+}
+
+void run_box(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    run_box(box);
 }
 
 }  // namespace
@@ -38,6 +46,13 @@ void run_box(QMessageBox::Icon icon, const QString& title, const QString& text, 
 void show_warning_box(QWidget& parent, const QString& title, const QString& text)
 {
     run_box(QMessageBox::Warning, title, text, &parent);
+}
+
+void show_program_box(QWidget& parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &parent);
+    box.setIconPixmap(QApplication::windowIcon().pixmap(kProgramIconSize));
+    run_box(box);
 }
 
 void show_error_box(const QString& title, const QString& text)

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QNetworkInformation>
@@ -33,14 +32,14 @@ TrayClick tray_click_for(QSystemTrayIcon::ActivationReason reason)
     return TrayClick::Right;
 }
 
-void QtDesktopServices::open_file(const std::filesystem::path& path)
+void QtDesktopServices::open_file(const std::filesystem::path& path, OpenFailed failed)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdU16String(path.u16string())));
+    opener_.open(QString::fromStdU16String(path.u16string()), std::move(failed));
 }
 
-void QtDesktopServices::open_address(const QUrl& address)
+void QtDesktopServices::open_address(const QUrl& address, OpenFailed failed)
 {
-    QDesktopServices::openUrl(address);
+    opener_.open(address.toString(QUrl::FullyEncoded), std::move(failed));
 }
 
 // xdg-mime answers as the desktop's own file managers do, from the user's and
@@ -93,11 +92,6 @@ void QtDesktopServices::keep_on_top(QWidget& window)
     }
     window.raise();
     window.activateWindow();
-}
-
-void QtDesktopServices::set_window_alpha(QWidget& window, int alpha)
-{
-    window.setWindowOpacity(alpha / 255.0);
 }
 
 void QtDesktopServices::show_only_rectangle(QWidget& window, const QRect& rectangle)

@@ -3,6 +3,7 @@
 #include <QSystemTrayIcon>
 #include <memory>
 
+#include "platform/desktop_opener.h"
 #include "platform/desktop_services.h"
 
 namespace zivaro {
@@ -13,21 +14,21 @@ public:
     QtDesktopServices();
     ~QtDesktopServices() override;
 
-    void open_file(const std::filesystem::path& path) override;
-    void open_address(const QUrl& address) override;
+    void open_file(const std::filesystem::path& path, OpenFailed failed) override;
+    void open_address(const QUrl& address, OpenFailed failed) override;
     bool has_program_for(const std::filesystem::path& file) override;
     void add_tray_icon(const QIcon& icon, TrayCallback callback) override;
     void set_tray_tip(const QString& tip) override;
     void remove_tray_icon() override;
     void show_menu_at_pointer(QMenu& menu) override;
     void keep_on_top(QWidget& window) override;
-    void set_window_alpha(QWidget& window, int alpha) override;
     void show_only_rectangle(QWidget& window, const QRect& rectangle) override;
     QRect work_area() override;
     void start_window_drag(QWidget& window) override;
     bool is_connected() override;
 
 private:
+    DesktopOpener opener_;
     std::unique_ptr<QSystemTrayIcon> tray_icon_;
 };
 

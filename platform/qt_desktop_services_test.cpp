@@ -108,9 +108,6 @@ TEST(QtDesktopServices, WindowOperationsChangeTheWindowAndKeepItsPlace)
     services.show_only_rectangle(window, QRect(0, 160, 258, 101));
     EXPECT_EQ(window.mask(), QRegion(0, 160, 258, 101));
 
-    services.set_window_alpha(window, 15);
-    EXPECT_NEAR(window.windowOpacity(), 15 / 255.0, 0.01);
-
     services.keep_on_top(window);
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window.isVisible());

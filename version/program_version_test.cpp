@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "version/testing/release_under_test.h"
+
 namespace zivaro {
 namespace {
 
@@ -22,9 +24,14 @@ TEST(VersionText, JoinsMinorAndRevisionWithoutSeparator)
     }
 }
 
-TEST(VersionText, ThisReleaseIs530)
+// The one test that names this release; every other test expects what the
+// build is stamped with, so a new release changes this test alone.
+TEST(ThisRelease, Is530CopyrightedIn2026)
 {
-    EXPECT_EQ(version_text(program_version()), "5.30");
+    EXPECT_STREQ(ZIVARO_TESTED_VERSION_TEXT, "5.30");
+    EXPECT_STREQ(ZIVARO_TESTED_COPYRIGHT_YEARS, "2026");
+    // The package, pages and manuals take CMake's text, the programs this one.
+    EXPECT_EQ(version_text(program_version()), ZIVARO_TESTED_VERSION_TEXT);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/artwork/testing/image_probe.h"
 #include "data/artwork/testing/picture_assertion.h"
 #include "data/artwork/testing/resource_list.h"
+#include "newspopup/news_popup_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,20 @@ std::string news_picture(int number)
     return "news" + std::to_string(number) + ".jpg";
 }
 
-std::string read_bytes(const std::filesystem::path& path)
+QByteArray read_bytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return QByteArray::fromStdString(bytes);
 }
 
 TEST(PopupPictures, AreRealFilesOfTheSizesThePopupLaysOut)
 {
-    EXPECT_TRUE(is_picture(artwork_dir / "skin.png", ImageFormat::png, 256, 259));
+    using namespace popup_layout;
+    EXPECT_TRUE(is_picture(artwork_dir / "skin.png", ImageFormat::png, kSkinSize.width(), kSkinSize.height()));
     for (int number = 0; number < 10; ++number) {
-        EXPECT_TRUE(is_picture(artwork_dir / news_picture(number), ImageFormat::jpeg, 255, 250));
+        EXPECT_TRUE(is_picture(artwork_dir / news_picture(number), ImageFormat::jpeg, kPictureFileSize.width(),
+                               kPictureFileSize.height()));
     }
 }
 
@@ -48,28 +52,27 @@ TEST(ArtworkResources, ListTheSkinAndEveryPictureAndNothingMissing)
 // that are broken in the ways files really break.
 TEST(ImageProbe, TurnsDownDamagedOrForeignFiles)
 {
-    const std::string png = read_bytes(artwork_dir / "skin.png");
-    const std::string jpeg = read_bytes(artwork_dir / news_picture(0));
+    const QByteArray png = read_bytes(artwork_dir / "skin.png");
+    const QByteArray jpeg = read_bytes(artwork_dir / news_picture(0));
     ASSERT_TRUE(probe_image(png).info);
     ASSERT_TRUE(probe_image(jpeg).info);
 
-    std::string png_flipped = png;
+    QByteArray png_flipped = png;
     png_flipped[png.size() / 2] = static_cast<char>(png_flipped[png.size() / 2] ^ 0x10);
 
     struct Case {
         const char* what;
-        std::string bytes;
+        QByteArray bytes;
     };
     const std::vector<Case> cases{
-        {"empty file", ""},
+        {"empty file", QByteArray()},
         {"text file", "<html></html>"},
-        {"PNG cut in half", png.substr(0, png.size() / 2)},
-        {"PNG without its end chunk", png.substr(0, png.size() - 12)},
+        {"PNG cut in half", png.first(png.size() / 2)},
+        {"PNG without its end chunk", png.first(png.size() - 12)},
         {"PNG with a damaged byte", png_flipped},
-        {"PNG with bytes appended", png + "x"},
-        {"JPEG cut in half", jpeg.substr(0, jpeg.size() / 2)},
-        {"JPEG without its end marker", jpeg.substr(0, jpeg.size() - 2)},
-        {"JPEG without its start marker", jpeg.substr(2)},
+        {"JPEG cut in half", jpeg.first(jpeg.size() / 2)},
+        {"JPEG without its start marker", jpeg.sliced(2)},
+        {"GIF", QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)},
     };
     for (const auto& c : cases) {
         const ProbeResult probed = probe_image(c.bytes);

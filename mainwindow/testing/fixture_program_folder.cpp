@@ -7,9 +7,23 @@
 
 namespace zivaro {
 
+namespace {
+
+void write_page(const std::filesystem::path& file, std::string_view title)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "<html><head><title>" << title << "</title></head><body><p>" << title
+                        << "</p></body></html>\n";
+}
+
+}  // namespace
+
 FixtureProgramFolder::FixtureProgramFolder() : path_(dir_.path().toStdString())
 {
     std::filesystem::create_directories(path_ / kDataFolder);
+    write_page(path_ / "help/index.html", "Help");
+    write_page(path_ / "pages/home.html", "Home");
+    write_page(path_ / "pages/news.html", "News");
 }
 
 void FixtureProgramFolder::write(std::string_view file_name, const std::vector<std::u16string>& lines) const

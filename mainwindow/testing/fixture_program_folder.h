@@ -10,7 +10,8 @@ namespace zivaro {
 
 // A program folder in a temporary directory whose img/ holds small dictionary
 // files written as the real ones are: code page 936, CR LF after every line.
-// A file that is never written stays missing.
+// A dictionary that is never written stays missing. The help's first page and
+// the two product pages are there, one line each.
 class FixtureProgramFolder {
 public:
     FixtureProgramFolder();

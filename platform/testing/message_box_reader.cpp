@@ -20,7 +20,8 @@ void read_and_close_next_message_box(ShownMessageBox& shown)
                  .format = box->textFormat(),
                  .buttons = box->standardButtons(),
                  .ok_text = box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->text() : QString(),
-                 .width = box->width()};
+                 .width = box->width(),
+                 .picture = box->iconPixmap().toImage()};
         box->button(QMessageBox::Ok)->click();
     });
 }

@@ -15,6 +15,7 @@ struct ShownMessageBox {
     QMessageBox::StandardButtons buttons;
     QString ok_text;
     int width = 0;
+    QImage picture;  // the box's icon as drawn
 };
 
 // Reads the message box that the next action opens, as soon as it is open,

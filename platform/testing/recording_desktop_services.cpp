@@ -42,14 +42,16 @@ void RecordingDesktopServices::record(const QString& operation, QStringList argu
     calls.push_back({operation, std::move(arguments)});
 }
 
-void RecordingDesktopServices::open_file(const std::filesystem::path& path)
+void RecordingDesktopServices::open_file(const std::filesystem::path& path, OpenFailed failed)
 {
     record(QStringLiteral("open_file"), {QString::fromStdU16String(path.u16string())});
+    if (scripted_open_fails && failed) failed();
 }
 
-void RecordingDesktopServices::open_address(const QUrl& address)
+void RecordingDesktopServices::open_address(const QUrl& address, OpenFailed failed)
 {
     record(QStringLiteral("open_address"), {address.toString()});
+    if (scripted_open_fails && failed) failed();
 }
 
 bool RecordingDesktopServices::has_program_for(const std::filesystem::path& file)
@@ -83,11 +85,6 @@ void RecordingDesktopServices::show_menu_at_pointer(QMenu& menu)
 void RecordingDesktopServices::keep_on_top(QWidget& window)
 {
     record(QStringLiteral("keep_on_top"), {window_name(window)});
-}
-
-void RecordingDesktopServices::set_window_alpha(QWidget& window, int alpha)
-{
-    record(QStringLiteral("set_window_alpha"), {window_name(window), QString::number(alpha)});
 }
 
 void RecordingDesktopServices::show_only_rectangle(QWidget& window, const QRect& rectangle)

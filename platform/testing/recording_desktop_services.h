@@ -26,6 +26,7 @@ public:
     QRect scripted_work_area{0, 0, 1280, 984};
     bool scripted_connected = false;
     bool scripted_has_program = false;
+    bool scripted_open_fails = false;  // nothing opens files or addresses
 
     // The calls of one operation, in order.
     std::vector<Call> calls_of(const QString& operation) const;
@@ -36,15 +37,14 @@ public:
     // there is no icon.
     void click_tray_icon(TrayClick click);
 
-    void open_file(const std::filesystem::path& path) override;
-    void open_address(const QUrl& address) override;
+    void open_file(const std::filesystem::path& path, OpenFailed failed) override;
+    void open_address(const QUrl& address, OpenFailed failed) override;
     bool has_program_for(const std::filesystem::path& file) override;
     void add_tray_icon(const QIcon& icon, TrayCallback callback) override;
     void set_tray_tip(const QString& tip) override;
     void remove_tray_icon() override;
     void show_menu_at_pointer(QMenu& menu) override;
     void keep_on_top(QWidget& window) override;
-    void set_window_alpha(QWidget& window, int alpha) override;
     void show_only_rectangle(QWidget& window, const QRect& rectangle) override;
     QRect work_area() override;
     void start_window_drag(QWidget& window) override;

@@ -1,4 +1,4 @@
-#include "newspopup/product_addresses.h"
+#include "productpages/product_addresses.h"
 
 #include <string_view>
 
