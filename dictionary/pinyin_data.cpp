@@ -161,21 +161,6 @@ std::optional<std::uint32_t> PinyinData::word_of(std::u16string_view text) const
     return word_ending_at(node);
 }
 
-// The word a node ends, held in its own slot when it has no children, else in
-// its child of code 0.
-std::optional<std::uint32_t> PinyinData::word_ending_at(std::uint32_t node) const
-{
-    if (!word_ends_at(node)) return std::nullopt;
-    std::int32_t word = trie_[node].base;
-    if (word > 0) {
-        const auto end = static_cast<std::uint32_t>(word);
-        if (end >= node_count_ || (trie_[end].check & ~kWordEnds) != node) return std::nullopt;
-        word = trie_[end].base;
-    }
-    if (word >= 0 || static_cast<std::uint32_t>(-(word + 1)) >= word_count_) return std::nullopt;
-    return static_cast<std::uint32_t>(-(word + 1));
-}
-
 std::span<const PinyinData::ReadingId> PinyinData::word_readings(std::uint32_t word) const
 {
     if (word >= word_count_) return {};

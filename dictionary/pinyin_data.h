@@ -50,15 +50,12 @@ public:
     // A character's readings, most used first; empty for one we hold none for.
     std::span<const ReadingId> ranked_readings(char16_t character) const;
 
-    // Calls found(length) for every word that `text` begins with, shortest
-    // first; lengths count code units, every character of a word being one.
+    // Calls found(length, word) for every word that `text` begins with,
+    // shortest first; lengths count code units, every character of a word
+    // being one. The walk finds each word's id on its way, so that a caller
+    // never needs a second walk (word_of) for a word it found.
     template <class Found>
     void for_each_word_at(std::u16string_view text, Found&& found) const;
-
-    // Calls found(length, word) for every word that `text` begins with,
-    // shortest first, with the word's number: one walk down the trie.
-    template <class Found>
-    void for_each_word_id_at(std::u16string_view text, Found&& found) const;
 
     // False when no word begins with this pair of characters; true when one
     // may. A quick first test, before the search for words.
@@ -136,6 +133,21 @@ inline bool PinyinData::word_ends_at(std::uint32_t node) const
     return (trie_[node].check & pinyin_data_format::kWordEnds) != 0;
 }
 
+// The word a node ends, held in its own slot when it has no children, else in
+// its child of code 0.
+inline std::optional<std::uint32_t> PinyinData::word_ending_at(std::uint32_t node) const
+{
+    if (!word_ends_at(node)) return std::nullopt;
+    std::int32_t word = trie_[node].base;
+    if (word > 0) {
+        const auto end = static_cast<std::uint32_t>(word);
+        if (end >= node_count_ || (trie_[end].check & ~pinyin_data_format::kWordEnds) != node) return std::nullopt;
+        word = trie_[end].base;
+    }
+    if (word >= 0 || static_cast<std::uint32_t>(-(word + 1)) >= word_count_) return std::nullopt;
+    return static_cast<std::uint32_t>(-(word + 1));
+}
+
 template <class Found>
 void PinyinData::for_each_word_at(std::u16string_view text, Found&& found) const
 {
@@ -145,20 +157,7 @@ void PinyinData::for_each_word_at(std::u16string_view text, Found&& found) const
     for (std::size_t length = 1; length <= longest; ++length) {
         node = child(node, text[length - 1]);
         if (node == kNoSlot) return;
-        if (length >= 2 && word_ends_at(node)) found(length);
-    }
-}
-
-template <class Found>
-void PinyinData::for_each_word_id_at(std::u16string_view text, Found&& found) const
-{
-    if (text.size() < 2 || !may_begin_word(text[0], text[1])) return;
-    std::uint32_t node = 0;
-    const std::size_t longest = std::min(text.size(), longest_word_);
-    for (std::size_t length = 1; length <= longest; ++length) {
-        node = child(node, text[length - 1]);
-        if (node == kNoSlot) return;
-        if (length < 2 || !word_ends_at(node)) continue;
+        if (length < 2) continue;
         if (const auto word = word_ending_at(node)) found(length, *word);
     }
 }

@@ -57,8 +57,13 @@ TEST(PinyinData, HoldsWhatWasBuilt)
     EXPECT_FALSE(data.word_of(u"银").has_value());
 
     std::vector<std::size_t> lengths;
-    data.for_each_word_at(u"银行行长们", [&](std::size_t length) { lengths.push_back(length); });
+    std::vector<std::uint32_t> words;
+    data.for_each_word_at(u"银行行长们", [&](std::size_t length, std::uint32_t found) {
+        lengths.push_back(length);
+        words.push_back(found);
+    });
     EXPECT_EQ(lengths, (std::vector<std::size_t>{2, 4}));
+    EXPECT_EQ(words, (std::vector<std::uint32_t>{*word, *data.word_of(u"银行行长")}));
 }
 
 TEST(PinyinData, EmptyDataKnowsNothing)

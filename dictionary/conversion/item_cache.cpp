@@ -69,4 +69,15 @@ std::string_view ItemCache::reading(PinyinData::ReadingId reading)
     return bytes;
 }
 
+const ItemCache::Slot* ItemCache::first_reading_slot(PinyinData::ReadingId reading)
+{
+    const std::string_view bytes = this->reading(reading);
+    if (!fits(bytes)) return nullptr;
+    if (reading_slots_.size() <= reading) reading_slots_.resize(reading + std::size_t{1});
+    Slot& slot = reading_slots_[reading];
+    std::memcpy(slot.bytes, bytes.data(), bytes.size());
+    slot.size = static_cast<std::uint8_t>(bytes.size());
+    return &slot;
+}
+
 }  // namespace zivaro

@@ -46,11 +46,18 @@ public:
     // The item of any character but the ASCII space, CR and LF.
     Encoded item(char32_t character);
 
-    // The item of a reading the words decided; never kept.
+    // The item of a reading the words decided, never kept, inline like a
+    // character's; null when it is too long for a slot, and `reading` gives it.
+    const Slot* reading_slot(PinyinData::ReadingId reading)
+    {
+        if (reading < reading_slots_.size() && reading_slots_[reading].size != 0) return &reading_slots_[reading];
+        return first_reading_slot(reading);
+    }
     std::string_view reading(PinyinData::ReadingId reading);
 
 private:
     Slot& slot_of(char16_t unit);
+    const Slot* first_reading_slot(PinyinData::ReadingId reading);
     static bool fits(std::string_view bytes) { return bytes.size() <= sizeof(Slot::bytes); }
 
     ItemTranslator translator_;
@@ -62,6 +69,7 @@ private:
     // characters outside the BMP or lone surrogates.
     std::unordered_map<char32_t, std::pair<std::string, bool>> others_;
     std::vector<std::string> readings_;  // by reading id, made on first use
+    std::vector<Slot> reading_slots_;    // the same, inline where they fit
 };
 
 }  // namespace zivaro

@@ -4,7 +4,8 @@
 
 namespace zivaro {
 
-std::span<const std::uint8_t> MostProbableCut::cut(std::u16string_view text, const std::uint32_t* word_ends)
+std::span<const std::uint8_t> MostProbableCut::cut(std::u16string_view text, const WordsAt* words_at,
+                                                   const FoundWord* found)
 {
     const std::size_t size = text.size();
     if (cost_.size() < size + 1) {
@@ -20,15 +21,14 @@ std::span<const std::uint8_t> MostProbableCut::cut(std::u16string_view text, con
             k + 1 < size && utf16::is_high_surrogate(text[k]) && utf16::is_low_surrogate(text[k + 1]) ? 2 : 1;
         std::uint32_t best = cost_[k + units] + data_.character_cost(text[k]);
         std::size_t chosen = units;
-        if (word_ends[k] != 0) {
-            data_.for_each_word_id_at(text.substr(k), [&](std::size_t length, std::uint32_t word) {
-                if (length >= 32 || (word_ends[k] >> length & 1) == 0) return;  // too long to be kept
-                const std::uint32_t cost = cost_[k + length] + data_.word_cost(word);
-                if (cost <= best) {
-                    best = cost;
-                    chosen = length;
-                }
-            });
+        const FoundWord* words = found + words_at[k].first;
+        for (const FoundWord& word : std::span(words, words_at[k].count)) {
+            if (k + word.length > size) break;  // the longer ones end beyond the stretch too
+            const std::uint32_t cost = cost_[k + word.length] + word.cost;
+            if (cost <= best) {
+                best = cost;
+                chosen = word.length;
+            }
         }
         cost_[k] = best;
         choice_[k] = static_cast<std::uint8_t>(chosen);

@@ -17,13 +17,28 @@ namespace zivaro {
 // common ones around it (报告中的发言 is 中 + 的, not 中的 'hit the target').
 class MostProbableCut {
 public:
+    // A word that starts at a position of the text, as the search for words
+    // found it: its id, its length in units and its cost.
+    struct FoundWord {
+        std::uint32_t word;
+        std::uint16_t length;
+        std::uint16_t cost;
+    };
+
+    // The words that start at a position: found[first, first + count),
+    // shortest first.
+    struct WordsAt {
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+
     explicit MostProbableCut(const PinyinData& data) : data_(data) {}
 
-    // `word_ends[k]` has bit L set when a word of L units starts at text[k];
-    // it is read only at positions a segment may start at. Answers, for each
+    // `words_at[k]` gives the words that start at text[k] among `found`; it
+    // is read only at positions a segment may start at. Answers, for each
     // position of the text, the length in units of the segment the cut starts
     // there; only the positions the cut reaches from 0 mean anything.
-    std::span<const std::uint8_t> cut(std::u16string_view text, const std::uint32_t* word_ends);
+    std::span<const std::uint8_t> cut(std::u16string_view text, const WordsAt* words_at, const FoundWord* found);
 
 private:
     const PinyinData& data_;

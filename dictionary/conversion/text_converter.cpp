@@ -52,6 +52,19 @@ void TextConverter::put_bytes(std::string_view bytes, std::size_t units_left)
     size_ += bytes.size();
 }
 
+void TextConverter::put_reading(PinyinData::ReadingId reading)
+{
+    const ItemCache::Slot* slot = items_.reading_slot(reading);
+    if (slot == nullptr) {
+        put_bytes(items_.reading(reading), 0);
+        return;
+    }
+    // Copies the whole slot, as for a character met before.
+    reserve(sizeof *slot);
+    std::memcpy(buffer_.get() + size_, slot, sizeof *slot);
+    size_ += slot->size;
+}
+
 void TextConverter::put_line_end(std::string_view line_end)
 {
     close_kept_run();
@@ -196,7 +209,7 @@ void TextConverter::feed_line_to_words(std::u16string_view units)
             settle_held_unit();
         }
         close_kept_run();
-        put_bytes(items_.reading(reading), 0);
+        put_reading(reading);
         from = position + 1;
     }
     convert_units(settled.substr(from));

@@ -38,6 +38,7 @@ private:
     std::size_t convert_unit(std::u16string_view units, std::size_t i);
     void put_character(char32_t character, std::size_t units_left);
     void put_bytes(std::string_view bytes, std::size_t units_left);
+    void put_reading(PinyinData::ReadingId reading);
     void put_line_end(std::string_view line_end);
     void close_kept_run();
     void settle_held_unit();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 #include "dictionary/utf16.h"
 
@@ -116,8 +115,13 @@ void WordSegmentor::clear_settled()
     line_ended_ = false;
     if (start_ == 0) return;
     pending_.erase(0, start_);
-    std::copy(word_ends_.begin() + static_cast<std::ptrdiff_t>(start_),
-              word_ends_.begin() + static_cast<std::ptrdiff_t>(scanned_), word_ends_.begin());
+    // The words found at settled positions are no longer needed; those of
+    // the positions scanned but not settled move to the front.
+    const std::uint32_t dropped = start_ < scanned_ ? words_at_[start_].first : static_cast<std::uint32_t>(found_.size());
+    found_.erase(found_.begin(), found_.begin() + dropped);
+    for (std::size_t position = start_; position < scanned_; ++position) {
+        words_at_[position - start_] = {words_at_[position].first - dropped, words_at_[position].count};
+    }
     scanned_ -= start_;
     reach_ -= start_;
     start_ = 0;
@@ -141,7 +145,7 @@ void WordSegmentor::scan(bool line_complete)
     const std::size_t limit = line_complete ? size : (size >= lookahead_ ? size - (lookahead_ - 1) : 0);
     // Only entries of positions that words start at are ever read, so the
     // table only grows and is never cleared.
-    if (word_ends_.size() < size) word_ends_.resize(std::max(size, 2 * word_ends_.size()));
+    if (words_at_.size() < size) words_at_.resize(std::max(size, 2 * words_at_.size()));
     const std::u16string_view text(pending_);
     while (scanned_ < limit) {
         if (scanned_ == start_) {
@@ -155,21 +159,23 @@ void WordSegmentor::scan(bool line_complete)
             }
         }
         const std::size_t position = scanned_;
-        std::uint32_t ends = 0;
         const std::size_t units = unit_length(position);
         std::size_t longest = units;
-        data_.for_each_word_at(text.substr(position), [&](std::size_t length) {
+        const auto first = static_cast<std::uint32_t>(found_.size());
+        data_.for_each_word_at(text.substr(position), [&](std::size_t length, std::uint32_t word) {
             if (length <= kLongestWordKept) {
-                ends |= std::uint32_t{1} << length;
+                found_.push_back({word, static_cast<std::uint16_t>(length), data_.word_cost(word)});
                 longest = length;
             }
         });
-        if (ends == 0 && start_ == position) {
+        const auto count = static_cast<std::uint32_t>(found_.size()) - first;
+        if (count == 0 && start_ == position) {
             settle_character(position, units);
             start_ = scanned_ = reach_ = position + units;
             continue;
         }
-        word_ends_[position] = ends;
+        words_at_[position] = {first, count};
+        if (units == 2) words_at_[position + 1] = {first + count, 0};
         reach_ = std::max(reach_, position + longest);
         scanned_ = position + units;
         if (reach_ <= scanned_ || scanned_ - start_ >= kLongestStretch) {
@@ -223,12 +229,16 @@ void WordSegmentor::remember_plain_run(std::size_t from, std::size_t to)
 void WordSegmentor::settle(std::size_t end)
 {
     const std::size_t size = end - start_;
-    const auto choice = cut_.cut(std::u16string_view(pending_).substr(start_, size), word_ends_.data() + start_);
+    const auto choice =
+        cut_.cut(std::u16string_view(pending_).substr(start_, size), words_at_.data() + start_, found_.data());
     for (std::size_t k = 0; k < size;) {
         const std::size_t position = start_ + k;
         const std::size_t length = choice[k];
-        if ((word_ends_[position] >> length & 1) != 0) {
-            settle_word(position, length);
+        const auto words = std::span(found_).subspan(words_at_[position].first, words_at_[position].count);
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [&](const MostProbableCut::FoundWord& w) { return w.length == length; });
+        if (word != words.end()) {
+            settle_word(position, length, word->word);
         } else {
             settle_character(position, length);
         }
@@ -237,11 +247,10 @@ void WordSegmentor::settle(std::size_t end)
     start_ = end;
 }
 
-void WordSegmentor::settle_word(std::size_t position, std::size_t length)
+void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::uint32_t id)
 {
     const std::u16string_view word = std::u16string_view(pending_).substr(position, length);
-    const auto id = data_.word_of(word);
-    const std::span<const ReadingId> readings = id ? data_.word_readings(*id) : std::span<const ReadingId>();
+    const std::span<const ReadingId> readings = data_.word_readings(id);
     if (readings.size() != length) {
         // A damaged entry: its characters are read alone.
         for (std::size_t k = 0; k < length; ++k) settle_character(position + k, 1);

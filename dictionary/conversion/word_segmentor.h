@@ -68,7 +68,7 @@ private:
     void remember_plain_run(std::size_t from, std::size_t to);
     std::size_t unit_length(std::size_t position) const;
     void settle(std::size_t end);
-    void settle_word(std::size_t position, std::size_t length);
+    void settle_word(std::size_t position, std::size_t length, std::uint32_t word);
     void settle_character(std::size_t position, std::size_t units);
     ReadingId reading_by_context(std::size_t position) const;
     bool frames_wei_in_clause(std::size_t position) const;
@@ -80,7 +80,9 @@ private:
     MostProbableCut cut_;
     std::size_t lookahead_;
     std::u16string pending_;                // the settled units, then the line's units not settled yet
-    std::vector<std::uint32_t> word_ends_;  // per scanned position: bit k set when a word of k units starts there
+    // Per scanned position, the words that start there, found once by the scan.
+    std::vector<MostProbableCut::WordsAt> words_at_;
+    std::vector<MostProbableCut::FoundWord> found_;
     std::size_t start_ = 0;                 // the first unsettled position
     std::size_t scanned_ = 0;               // the first position not scanned
     std::size_t reach_ = 0;                 // where the longest segment seen from a scanned position ends
