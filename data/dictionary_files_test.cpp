@@ -166,6 +166,8 @@ TEST(DictionaryGenerator, ReplacesEachFileWithoutWritingIntoTheOldOne)
     sources.file("wubi98.tsv", "中\tk\n");
     sources.file("reading-frequencies.tsv", "中\tzhong1:10\n");
     sources.file("phrases.tsv", "中中\tzhong1 zhong1\n");
+    sources.file("word-frequencies.tsv", "中\t90\n");
+    sources.file("text-readings.tsv", "中\tzhong1\n");
     const test_support::TempDir output;
     const std::string old_bytes = "the data a running program still reads";
     for (const auto& file : kDictionaryFiles) output.file(std::string(file.name), old_bytes);
