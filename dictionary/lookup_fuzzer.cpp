@@ -14,6 +14,7 @@
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/look_up_by_kind_name.h"
 #include "dictionary/tone_marks.h"
+#include "dictionary/utf8.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ void draw_table(std::u16string_view text, PinyinDataBuilder& builder, literal::D
     close();
 }
 
+// The engine writes UTF-8, which has no lone surrogate: one kept from the
+// text comes out as U+FFFD, so the literal rule's text is compared as written.
+std::u16string as_written_in_utf8(const std::u16string& text)
+{
+    return utf8::decode(utf8::encode(text));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -71,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(testing_support::look_up_by_kind_name(fast, name, text) == literal::look_up(literal_texts, name, text));
         const bool keep = texts[4].size() % 2 == 1;
         require(testing_support::convert_whole(fast, {.read = {kind}, .segment = {}, .layout = {keep}}, texts[4]) ==
-                literal::convert_lines(literal_texts, name, texts[4], true, keep));
+                as_written_in_utf8(literal::convert_lines(literal_texts, name, texts[4], true, keep)));
     }
     require(mark_tones(texts[2]) == literal::mark_tones(texts[2]));
 
@@ -87,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const bool by_words : {true, false}) {
         const bool keep = texts[3].size() % 2 == 1;
         require(testing_support::convert_whole(fast_with_words, {.read = {}, .segment = {by_words}, .layout = {keep}}, texts[4]) ==
-                literal::convert_lines(with_words, u"拼音", texts[4], by_words, keep));
+                as_written_in_utf8(literal::convert_lines(with_words, u"拼音", texts[4], by_words, keep)));
     }
     return 0;
 }
