@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 #include <QString>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -21,44 +20,42 @@ struct HeldMessage {
     QString text;
 };
 
-int g_exit_status = 1;
 QtMessageHandler g_previous_handler = nullptr;
 std::vector<HeldMessage> g_held;
 
-std::string display_named()
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0' ? std::string(" \"") + display + '"' : std::string();
-}
-
-void hold_or_end(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type != QtFatalMsg) {
-        g_held.push_back({type, context.file, context.line, context.function, context.category, text});
+    if (type == QtFatalMsg) {  // Qt ends the program after it: say everything first
+        release_qt_messages(true);
+        qt_message_output(type, context, text);
         return;
     }
-    std::fprintf(stderr, "zivaro: cannot open a window: Qt could not connect to the display%s\n",
-                 display_named().c_str());
-    std::fflush(stderr);
-    std::_Exit(g_exit_status);  // Qt is half made: nothing more may run
+    g_held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 }  // namespace
 
-void end_quietly_when_qt_finds_no_display(int status)
+void hold_qt_messages()
 {
-    g_exit_status = status;
-    g_previous_handler = qInstallMessageHandler(hold_or_end);
+    g_previous_handler = qInstallMessageHandler(hold);
 }
 
-void application_made()
+void release_qt_messages(bool give_out)
 {
     qInstallMessageHandler(g_previous_handler);
+    if (!give_out) g_held.clear();
     for (const HeldMessage& held : g_held) {
         const QMessageLogContext context(held.file, held.line, held.function, held.category);
         qt_message_output(held.type, context, held.text);
     }
     g_held.clear();
+}
+
+std::string lost_display_problem()
+{
+    const char* display = std::getenv("DISPLAY");
+    const std::string named = display != nullptr && *display != '\0' ? std::string(" \"") + display + '"' : std::string();
+    return "Qt could not connect to the display" + named;
 }
 
 }  // namespace zivaro

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <string>
+
 namespace zivaro {
 
-// Qt ends the program with abort() and a core dump when its own connection to
-// the display fails as the application object is made: find_window_system's
-// check answered, but the server stopped answering before Qt connected (a
-// flaky or closing X server), or the user's QT_QPA_PLATFORM names a platform
-// that finds no display. From this call until application_made(), such an end
-// is instead the one line every other display problem gives, and `status`.
-// Qt's messages meanwhile are held, since a failed connection comes with
-// warnings that only repeat the reason, and given out by application_made().
-void end_quietly_when_qt_finds_no_display(int status);
-void application_made();
+// Qt's messages while the application object is made are held: when its
+// connection to the display fails (see choose_platform), they only repeat the
+// reason the program then gives in its own line. release_qt_messages() gives
+// them out, or drops them when that line is said instead.
+void hold_qt_messages();
+void release_qt_messages(bool give_out);
+
+// The one line for a display Qt could not connect to, naming DISPLAY if set.
+std::string lost_display_problem();
 
 }  // namespace zivaro

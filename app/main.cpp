@@ -51,10 +51,15 @@ int main(int argc, char** argv)
     }
 
     zivaro::choose_platform(window_system);
-    zivaro::end_quietly_when_qt_finds_no_display(zivaro::kExitNoWindow);
+    zivaro::hold_qt_messages();
     QApplication app(argc, argv);
-    zivaro::application_made();
+    const bool display_lost = zivaro::platform_was_lost(window_system, QGuiApplication::platformName().toStdString());
+    zivaro::release_qt_messages(!display_lost);
     zivaro::forget_platform_choice(window_system);
+    if (display_lost) {
+        std::cerr << "zivaro: cannot open a window: " << zivaro::lost_display_problem() << std::endl;
+        return zivaro::kExitNoWindow;
+    }
     if (const auto answer = zivaro::answer_leftover_arguments(arguments_after_the_program(app.arguments()))) {
         return print_and_exit(*answer);
     }

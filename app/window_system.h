@@ -15,6 +15,7 @@ namespace zivaro {
 struct WindowSystem {
     std::string problem;     // why no window can be opened; empty when one can
     bool x_display = false;  // Qt is to use the X display that answered
+    std::string user_platform;  // QT_QPA_PLATFORM as the user set it
 };
 
 WindowSystem find_window_system();
@@ -22,7 +23,13 @@ WindowSystem find_window_system();
 // Tells Qt to use the X display when `system` chose it, for the application
 // object made next; forget_platform_choice() takes that back once it is made,
 // so that programs we start (a browser) choose for themselves.
+//
+// Qt ends the program with abort() when the platform it is told to use finds
+// no display (an X server that stopped answering after our check, or the
+// user's QT_QPA_PLATFORM naming one that cannot connect). With a fallback named
+// after it, Qt starts on that instead, and platform_was_lost() tells.
 void choose_platform(const WindowSystem& system);
 void forget_platform_choice(const WindowSystem& system);
+bool platform_was_lost(const WindowSystem& system, const std::string& running_platform);
 
 }  // namespace zivaro
