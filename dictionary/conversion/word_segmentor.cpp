@@ -111,7 +111,7 @@ void WordSegmentor::end_line()
 
 void WordSegmentor::clear_settled()
 {
-    decided_.clear();
+    segments_.clear();
     line_ended_ = false;
     if (start_ == 0) return;
     pending_.erase(0, start_);
@@ -153,6 +153,7 @@ void WordSegmentor::scan(bool line_complete)
             // stand alone, settled a run at a time without the search for a cut.
             const std::size_t run = plain_run_end(scanned_, limit);
             if (run > scanned_) {
+                settle_alone(scanned_, run - scanned_);
                 remember_plain_run(scanned_, run);
                 start_ = scanned_ = reach_ = run;
                 continue;
@@ -256,9 +257,16 @@ void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::u
         for (std::size_t k = 0; k < length; ++k) settle_character(position + k, 1);
         return;
     }
-    for (std::size_t k = 0; k < length; ++k) decided_.push_back({position + k, readings[k]});
-    if (completes_direction(word))
-        decided_.back().reading = word[1] == u'来' ? context_.lai_neutral : context_.qu_neutral;
+    const bool direction = completes_direction(word);
+    segments_.push_back({.kind = Segment::Kind::Word,
+                         .last_replaced = direction,
+                         .reading = !direction        ? PinyinData::kNoReading
+                                    : word[1] == u'来' ? context_.lai_neutral
+                                                       : context_.qu_neutral,
+                         .word = id,
+                         .position = position,
+                         .units = length,
+                         .readings = readings.data()});
     remember_segment(position, length, length);
 }
 
@@ -267,9 +275,53 @@ void WordSegmentor::settle_character(std::size_t position, std::size_t units)
     if (units == 1) {
         ReadingId reading = reading_by_context(position);
         if (reading == PinyinData::kNoReading) reading = data_.text_reading(pending_[position]);
-        if (reading != PinyinData::kNoReading) decided_.push_back({position, reading});
+        if (reading != PinyinData::kNoReading) {
+            segments_.push_back({.kind = Segment::Kind::Character,
+                                 .last_replaced = false,
+                                 .reading = reading,
+                                 .word = 0,
+                                 .position = position,
+                                 .units = 1,
+                                 .readings = nullptr});
+            remember_segment(position, units, 1);
+            return;
+        }
     }
+    settle_alone(position, units);
     remember_segment(position, units, 1);
+}
+
+// Units that take their own items join the run of such units just before.
+void WordSegmentor::settle_alone(std::size_t position, std::size_t units)
+{
+    if (!segments_.empty()) {
+        Segment& last = segments_.back();
+        if (last.kind == Segment::Kind::Alone && last.position + last.units == position) {
+            last.units += units;
+            return;
+        }
+    }
+    segments_.push_back({.kind = Segment::Kind::Alone,
+                         .last_replaced = false,
+                         .reading = PinyinData::kNoReading,
+                         .word = 0,
+                         .position = position,
+                         .units = units,
+                         .readings = nullptr});
+}
+
+std::vector<WordSegmentor::Decided> WordSegmentor::decided() const
+{
+    std::vector<Decided> decided;
+    for (const Segment& segment : segments_) {
+        if (segment.kind == Segment::Kind::Character) decided.push_back({segment.position, segment.reading});
+        if (segment.kind != Segment::Kind::Word) continue;
+        for (std::size_t k = 0; k < segment.units; ++k) {
+            decided.push_back({segment.position + k, segment.readings[k]});
+        }
+        if (segment.last_replaced) decided.back().reading = segment.reading;
+    }
+    return decided;
 }
 
 // The reading the segment before gives 过, 来, 去, 地, 长, 为 or 行 at
@@ -278,7 +330,10 @@ WordSegmentor::ReadingId WordSegmentor::reading_by_context(std::size_t position)
 {
     const char16_t character = pending_[position];
     const Neighbours& before = neighbours_;
-    if (!reads_by_context(character) || data_.ranked_readings(character).empty()) return PinyinData::kNoReading;
+    // The run stops hold every character read by context: a cheap first test.
+    if (!stops_run(character) || !reads_by_context(character) || data_.ranked_readings(character).empty()) {
+        return PinyinData::kNoReading;
+    }
     if (const std::size_t surname = kSurnames.find(character); surname != std::u16string_view::npos) {
         return starts_name(position) ? surname_readings_[surname] : PinyinData::kNoReading;
     }
