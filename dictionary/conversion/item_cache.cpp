@@ -94,9 +94,11 @@ std::string_view ItemCache::first_word(std::uint32_t word, std::span<const Pinyi
             if (entry.word != 0) word_table_[word_index(entry.word - 1)] = entry;
         }
     }
-    const auto offset = static_cast<std::uint32_t>(word_bytes_.size());
+    const auto offset = static_cast<std::uint32_t>(word_bytes_.size() - std::min(word_bytes_.size(), kWordCopy));
+    word_bytes_.resize(offset);
     for (const PinyinData::ReadingId id : readings) word_bytes_ += reading(id);
     const auto size = static_cast<std::uint32_t>(word_bytes_.size() - offset);
+    word_bytes_.append(kWordCopy, '\0');
     word_table_[word_index(word)] = {word + 1, offset, size};
     ++words_kept_;
     return {word_bytes_.data() + offset, size};

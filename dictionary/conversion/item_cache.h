@@ -57,7 +57,10 @@ public:
     std::string_view reading(PinyinData::ReadingId reading);
 
     // The items of a word's readings, one after another, made the first time
-    // the word is met; empty when the table of words is full.
+    // the word is met; empty when the table of words is full. kWordCopy bytes
+    // may be read from its start, so that a short word is copied in one
+    // fixed-size move.
+    static constexpr std::size_t kWordCopy = 32;
     std::string_view word(std::uint32_t word, std::span<const PinyinData::ReadingId> readings)
     {
         const WordEntry& entry = word_table_[word_index(word)];
@@ -103,7 +106,8 @@ private:
     // ever new words keeps its memory.
     std::vector<WordEntry> word_table_;
     std::size_t words_kept_ = 0;
-    std::string word_bytes_;
+    std::string word_bytes_;  // kWordCopy bytes of padding past the last word
+
 };
 
 }  // namespace zivaro

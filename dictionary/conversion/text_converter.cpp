@@ -228,7 +228,13 @@ void TextConverter::put_word(const WordSegmentor::Segment& word)
         put_reading(word.last_replaced ? word.reading : readings.back());
         return;
     }
-    put_bytes(bytes, 0);
+    if (bytes.size() > ItemCache::kWordCopy) {
+        put_bytes(bytes, 0);
+        return;
+    }
+    reserve(ItemCache::kWordCopy);
+    std::memcpy(buffer_.get() + size_, bytes.data(), ItemCache::kWordCopy);
+    size_ += bytes.size();
 }
 
 void TextConverter::end_line_by_words(std::string_view line_end)

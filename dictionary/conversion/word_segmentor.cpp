@@ -148,9 +148,13 @@ void WordSegmentor::scan(bool line_complete)
     if (words_at_.size() < size) words_at_.resize(std::max(size, 2 * words_at_.size()));
     const std::u16string_view text(pending_);
     while (scanned_ < limit) {
-        if (scanned_ == start_) {
-            // Most characters begin no word and no word runs through them: they
-            // stand alone, settled a run at a time without the search for a cut.
+        // Most positions of running text begin a word: those go straight to
+        // the search for words.
+        const bool may_begin_word =
+            scanned_ + 1 < size && data_.may_begin_word(pending_[scanned_], pending_[scanned_ + 1]);
+        if (scanned_ == start_ && !may_begin_word) {
+            // Characters that begin no word, with no word running through
+            // them, stand alone: settled a run at a time without a cut.
             const std::size_t run = plain_run_end(scanned_, limit);
             if (run > scanned_) {
                 settle_alone(scanned_, run - scanned_);
@@ -163,12 +167,14 @@ void WordSegmentor::scan(bool line_complete)
         const std::size_t units = unit_length(position);
         std::size_t longest = units;
         const auto first = static_cast<std::uint32_t>(found_.size());
-        data_.for_each_word_at(text.substr(position), [&](std::size_t length, std::uint32_t word) {
-            if (length <= kLongestWordKept) {
-                found_.push_back({word, static_cast<std::uint16_t>(length), data_.word_cost(word)});
-                longest = length;
-            }
-        });
+        if (may_begin_word) {
+            data_.for_each_word_at(text.substr(position), [&](std::size_t length, std::uint32_t word) {
+                if (length <= kLongestWordKept) {
+                    found_.push_back({word, static_cast<std::uint16_t>(length), data_.word_cost(word)});
+                    longest = length;
+                }
+            });
+        }
         const auto count = static_cast<std::uint32_t>(found_.size()) - first;
         if (count == 0 && start_ == position) {
             settle_character(position, units);
