@@ -236,6 +236,7 @@ void WordSegmentor::remember_plain_run(std::size_t from, std::size_t to)
 void WordSegmentor::settle(std::size_t end)
 {
     const std::size_t size = end - start_;
+    if (settle_lone_word(end)) return;
     const auto choice =
         cut_.cut(std::u16string_view(pending_).substr(start_, size), words_at_.data() + start_, found_.data());
     for (std::size_t k = 0; k < size;) {
@@ -252,6 +253,33 @@ void WordSegmentor::settle(std::size_t end)
         k += length;
     }
     start_ = end;
+}
+
+// Most stretches of running text are one word and nothing else: the cut
+// then only weighs the word against its characters apart (a tie going to the
+// word, the longer first segment). False, settling nothing, for any other
+// stretch.
+bool WordSegmentor::settle_lone_word(std::size_t end)
+{
+    const MostProbableCut::WordsAt at = words_at_[start_];
+    if (at.count != 1 || found_[at.first].length != end - start_) return false;
+    std::uint32_t apart = 0;
+    for (std::size_t position = start_; position < end; ++position) {
+        const char16_t unit = pending_[position];
+        if (utf16::is_high_surrogate(unit) || utf16::is_low_surrogate(unit) ||
+            (position > start_ && words_at_[position].count != 0)) {
+            return false;
+        }
+        apart += data_.character_cost(unit);
+    }
+    const MostProbableCut::FoundWord word = found_[at.first];
+    if (word.cost <= apart) {
+        settle_word(start_, word.length, word.word);
+    } else {
+        for (std::size_t position = start_; position < end; ++position) settle_character(position, 1);
+    }
+    start_ = end;
+    return true;
 }
 
 void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::uint32_t id)

@@ -90,6 +90,7 @@ private:
     void remember_plain_run(std::size_t from, std::size_t to);
     std::size_t unit_length(std::size_t position) const;
     void settle(std::size_t end);
+    bool settle_lone_word(std::size_t end);
     void settle_word(std::size_t position, std::size_t length, std::uint32_t word);
     void settle_character(std::size_t position, std::size_t units);
     ReadingId reading_by_context(std::size_t position) const;
