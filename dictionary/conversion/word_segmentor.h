@@ -68,7 +68,7 @@ public:
     // The units settled since the last clear, and the segments they form, in
     // order. Both stay valid until the next call.
     std::u16string_view settled_units() const { return std::u16string_view(pending_).substr(0, start_); }
-    std::span<const Segment> segments() const { return segments_; }
+    std::span<const Segment> segments() const { return {segments_.data(), segment_count_}; }
     void clear_settled();
 
     // The readings decided among the settled units, by position.
@@ -99,6 +99,13 @@ private:
     bool completes_direction(std::u16string_view word) const;
     void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
     void settle_alone(std::size_t position, std::size_t units);
+    // Written in place: the table of segments only grows, as one per unit
+    // settled at most.
+    void add_segment(const Segment& segment)
+    {
+        if (segment_count_ == segments_.size()) segments_.resize(2 * segments_.size() + 64);
+        segments_[segment_count_++] = segment;
+    }
 
     const PinyinData& data_;
     MostProbableCut cut_;
@@ -113,6 +120,7 @@ private:
     bool line_ended_ = false;               // the settled units end a line: the next feed starts another
     Neighbours neighbours_;
     std::vector<Segment> segments_;
+    std::size_t segment_count_ = 0;
     // The readings the context gives; kNoReading where the data lacks one.
     struct ContextReadings {
         ReadingId guo_neutral;
