@@ -31,7 +31,7 @@ inline constexpr ExitStatusMeaning kExitStatusMeanings[] = {
     {ExitStatus::BadUsage,
      "bad usage: an unknown command, option, kind or encoding; input that is not text in its encoding or holds a character the output encoding lacks; "
      "the dictionaries cannot be found"},
-    {ExitStatus::NothingFound, "lookup --code: the code finds no character"},
+    {ExitStatus::NothingFound, "the code looked up finds no character"},
 };
 
 }  // namespace zivaro::cli
