@@ -7,6 +7,7 @@
 #include "cli/output_stream.h"
 #include "dictionary/cp936.h"
 #include "dictionary/utf8.h"
+#include "dictionary/utf8_path.h"
 
 namespace zivaro::cli {
 
@@ -168,7 +169,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
         options.files.empty() ? std::vector<std::string>{std::string(kStandardInput)} : options.files;
     // A missing file found halfway would leave a partial output behind.
     for (const std::string& name : inputs) {
-        if (name != kStandardInput && !readable(name, input_file_problem(name), err)) {
+        if (name != kStandardInput && !readable(name, input_file_problem(path_from_utf8(name)), err)) {
             return ExitStatus::InputOutputFailure;
         }
     }
@@ -181,7 +182,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
             status = reader.convert(standard_input, "standard input");
         } else {
             std::ifstream file;
-            if (!readable(name, open_input_file(name, file), err)) return ExitStatus::InputOutputFailure;
+            if (!readable(name, open_input_file(path_from_utf8(name), file), err)) return ExitStatus::InputOutputFailure;
             status = reader.convert(file, name);
         }
         if (status != ExitStatus::Success) return status;
