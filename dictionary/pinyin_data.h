@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/pinyin_data_format.h"
 
@@ -67,6 +68,13 @@ public:
 
     // The word that `text` is exactly, if it is one.
     std::optional<std::uint32_t> word_of(std::u16string_view text) const;
+
+    // Every word of the phrase table with its id, in no particular order.
+    struct Word {
+        std::u16string text;
+        std::uint32_t id;
+    };
+    std::vector<Word> words() const;
 
     // A word's readings, one per character; empty for a damaged entry.
     std::span<const ReadingId> word_readings(std::uint32_t word) const;
