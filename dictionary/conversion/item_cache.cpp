@@ -83,7 +83,6 @@ const ItemCache::Slot* ItemCache::first_reading_slot(PinyinData::ReadingId readi
     return &slot;
 }
 
-
 std::string_view ItemCache::first_word(std::uint32_t word, std::span<const PinyinData::ReadingId> readings)
 {
     if (words_kept_ == kMostWordsKept) return {};

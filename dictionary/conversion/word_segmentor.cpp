@@ -293,14 +293,14 @@ void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::u
     }
     const bool direction = completes_direction(word);
     add_segment({.kind = Segment::Kind::Word,
-                         .last_replaced = direction,
-                         .reading = !direction        ? PinyinData::kNoReading
-                                    : word[1] == u'来' ? context_.lai_neutral
-                                                       : context_.qu_neutral,
-                         .word = id,
-                         .position = position,
-                         .units = length,
-                         .readings = readings.data()});
+                 .last_replaced = direction,
+                 .reading = !direction         ? PinyinData::kNoReading
+                            : word[1] == u'来' ? context_.lai_neutral
+                                               : context_.qu_neutral,
+                 .word = id,
+                 .position = position,
+                 .units = length,
+                 .readings = readings.data()});
     remember_segment(position, length, length);
 }
 
@@ -311,12 +311,12 @@ void WordSegmentor::settle_character(std::size_t position, std::size_t units)
         if (reading == PinyinData::kNoReading) reading = data_.text_reading(pending_[position]);
         if (reading != PinyinData::kNoReading) {
             add_segment({.kind = Segment::Kind::Character,
-                                 .last_replaced = false,
-                                 .reading = reading,
-                                 .word = 0,
-                                 .position = position,
-                                 .units = 1,
-                                 .readings = nullptr});
+                         .last_replaced = false,
+                         .reading = reading,
+                         .word = 0,
+                         .position = position,
+                         .units = 1,
+                         .readings = nullptr});
             remember_segment(position, units, 1);
             return;
         }
@@ -336,12 +336,12 @@ void WordSegmentor::settle_alone(std::size_t position, std::size_t units)
         }
     }
     add_segment({.kind = Segment::Kind::Alone,
-                         .last_replaced = false,
-                         .reading = PinyinData::kNoReading,
-                         .word = 0,
-                         .position = position,
-                         .units = units,
-                         .readings = nullptr});
+                 .last_replaced = false,
+                 .reading = PinyinData::kNoReading,
+                 .word = 0,
+                 .position = position,
+                 .units = units,
+                 .readings = nullptr});
 }
 
 std::vector<WordSegmentor::Decided> WordSegmentor::decided() const

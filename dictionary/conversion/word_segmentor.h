@@ -41,9 +41,9 @@ public:
     // is handed back whole, so that its text can be written in one go.
     struct Segment {
         enum class Kind : std::uint8_t {
-            Alone,    // units that each take their own item
+            Alone,      // units that each take their own item
             Character,  // one character of the decided `reading`
-            Word,     // the phrase table's `word`, of `readings`, one a unit
+            Word,       // the phrase table's `word`, of `readings`, one a unit
         };
         Kind kind;
         // A word whose last character reads `reading` instead (a direction
@@ -110,14 +110,14 @@ private:
     const PinyinData& data_;
     MostProbableCut cut_;
     std::size_t lookahead_;
-    std::u16string pending_;                // the settled units, then the line's units not settled yet
+    std::u16string pending_;  // the settled units, then the line's units not settled yet
     // Per scanned position, the words that start there, found once by the scan.
     std::vector<MostProbableCut::WordsAt> words_at_;
     std::vector<MostProbableCut::FoundWord> found_;
-    std::size_t start_ = 0;                 // the first unsettled position
-    std::size_t scanned_ = 0;               // the first position not scanned
-    std::size_t reach_ = 0;                 // where the longest segment seen from a scanned position ends
-    bool line_ended_ = false;               // the settled units end a line: the next feed starts another
+    std::size_t start_ = 0;    // the first unsettled position
+    std::size_t scanned_ = 0;  // the first position not scanned
+    std::size_t reach_ = 0;    // where the longest segment seen from a scanned position ends
+    bool line_ended_ = false;  // the settled units end a line: the next feed starts another
     Neighbours neighbours_;
     std::vector<Segment> segments_;
     std::size_t segment_count_ = 0;
