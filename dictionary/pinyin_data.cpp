@@ -193,19 +193,6 @@ std::vector<PinyinData::Word> PinyinData::words() const
     return found;
 }
 
-std::span<const PinyinData::ReadingId> PinyinData::word_readings(std::uint32_t word) const
-{
-    if (word >= word_count_) return {};
-    const std::uint32_t first = word_reading_starts_[word];
-    const std::uint32_t end = word_reading_starts_[word + 1];
-    if (first > end || end > word_reading_total_) return {};
-    const std::span<const ReadingId> readings(word_reading_ids_ + first, end - first);
-    for (ReadingId id : readings) {
-        if (id >= reading_count_) return {};
-    }
-    return readings;
-}
-
 std::u16string marked_reading(const PinyinData& data, PinyinData::ReadingId id)
 {
     const std::string_view reading = data.reading(id);

@@ -156,6 +156,20 @@ inline std::optional<std::uint32_t> PinyinData::word_ending_at(std::uint32_t nod
     return static_cast<std::uint32_t>(-(word + 1));
 }
 
+// Inline: the conversion by words asks it for every word it writes.
+inline std::span<const PinyinData::ReadingId> PinyinData::word_readings(std::uint32_t word) const
+{
+    if (word >= word_count_) return {};
+    const std::uint32_t first = word_reading_starts_[word];
+    const std::uint32_t end = word_reading_starts_[word + 1];
+    if (first > end || end > word_reading_total_) return {};
+    const std::span<const ReadingId> readings(word_reading_ids_ + first, end - first);
+    for (ReadingId id : readings) {
+        if (id >= reading_count_) return {};
+    }
+    return readings;
+}
+
 template <class Found>
 void PinyinData::for_each_word_at(std::u16string_view text, Found&& found) const
 {
