@@ -112,6 +112,7 @@ TEST(LookupCommand, CodesFindTheCharactersAndWordsTheyTypeOnOneLine)
         {{"lookup", "--code", "zhong4", "--kind", "拼音"}, "重 众 "},
         {{"lookup", "--code", "lü", "--kind", "pinyin"}, "驴 "},
         {{"lookup", "--code", "lv", "--kind", "pinyin"}, "驴 "},
+        {{"lookup", "--code", "zhong", "--kind", "pinyin", "--json"}, "[\"中\",\"钟\","},
         {{"lookup", "--code", "5448", "--kind", "quwei"}, "中\n"},
     };
     for (const auto& c : cases) {

@@ -138,6 +138,61 @@ TEST_F(QueryTest, ShownWindowGivesTheInputBoxTheFocusAbout100MsAfterCreation)
 namespace zivaro {
 namespace {
 
+// A word is answered whole; letters or digits are a code whose finds fill the
+// grid, the first answered.
+TEST(QueryPanelRealDictionaries, WordsAreAnsweredAsWordsAndCodesFillTheGrid)
+{
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    MainWindow& window = started.window;
+    QueryPanel& query = window.query_panel();
+    const BrowserPanel& browser = window.browser_panel();
+    const auto type = [&query](const QString& text) {
+        query.input_box().setText(text);
+        query.look_up_button().click();
+    };
+
+    type(QStringLiteral(" 银行 "));
+    EXPECT_EQ(query.input_box().text(), QStringLiteral("银行"));
+    EXPECT_EQ(answers(window), (QStringList{QStringLiteral("yín háng  "), QStringLiteral("qvtf "),
+                                            QStringLiteral("qvtg "), QStringLiteral("5088 4848")}));
+    type(QStringLiteral("银行长期"));  // no word: its first character
+    EXPECT_EQ(query.input_box().text(), QStringLiteral("银"));
+
+    struct Case {
+        QString typed;
+        QString answered;      // the first found
+        QString first_button;  // the grid's first character
+        QString syllable;      // pinyin: the syllable button opened, as written
+    };
+    const Case cases[] = {
+        {QStringLiteral("khk"), QStringLiteral("中"), QStringLiteral("中"), QString()},
+        {QStringLiteral("k"), QStringLiteral("中"), QStringLiteral("中"), QString()},
+        {QStringLiteral("qvtf"), QStringLiteral("银行"), QString(), QString()},  // words are answered, not in the grid
+        {QStringLiteral("5448"), QStringLiteral("中"), QStringLiteral("中"), QString()},
+        {QStringLiteral("zhong"), QStringLiteral("中"), QStringLiteral("中"), QStringLiteral("zhong")},
+        {QStringLiteral("zhong4"), QStringLiteral("重"), QStringLiteral("中"), QStringLiteral("zhong")},
+        {QStringLiteral("lv"), QStringLiteral("驴"), QStringLiteral("驴"), QStringLiteral("lü")},
+        {QStringLiteral("lü"), QStringLiteral("驴"), QStringLiteral("驴"), QStringLiteral("lü")},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        EXPECT_EQ(query.input_box().text(), c.answered) << c.typed.toStdString();
+        EXPECT_EQ(query.answer_box(LookupKind::Wubi86).text(),
+                  QString::fromStdU16String(answer_text(window.dictionary(), LookupKind::Wubi86,
+                                                        c.answered.toStdU16String())))
+            << c.typed.toStdString();
+        EXPECT_EQ(browser.character_button(0).text(), c.first_button) << c.typed.toStdString();
+        if (c.syllable.isEmpty()) continue;
+        bool opened = false;
+        for (int s = 0; s < browser.syllable_count(); ++s) opened |= browser.syllable_button(s).text() == c.syllable;
+        EXPECT_TRUE(opened) << c.typed.toStdString();
+    }
+
+    type(QStringLiteral("vvvx"));  // finds nothing: looked up as text
+    EXPECT_EQ(query.input_box().text(), QStringLiteral("v"));
+    EXPECT_EQ(query.answer_box(LookupKind::Pinyin).text(), QStringLiteral("不是汉字"));
+}
+
 // An answer shows from its start; one too long for its box is whole in the
 // box's tooltip, and a short one has none.
 TEST(QueryPanelRealDictionaries, AnswersShowTheirBeginningAndTooLongOnesTheirWholeInATooltip)
