@@ -31,10 +31,11 @@ DataFolderChoice choose_data_folder(const std::optional<std::string>& option)
     return {search.found->data_root / kDataFolder, {}};
 }
 
-Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const LookupKind> kinds, std::ostream& err)
+Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const LookupKind> kinds, std::ostream& err,
+                           CompiledPinyinUse compiled_use)
 {
     std::vector<DictionaryProblem> problems;
-    Dictionary dictionary = Dictionary::load_from(folder, kinds, &problems);
+    Dictionary dictionary = Dictionary::load_from(folder, kinds, &problems, compiled_use);
     for (const DictionaryProblem& problem : problems) {
         err << "zivaro-cli: warning: "
             << (problem.used_damaged ? "damaged dictionary " : "cannot use the dictionary ") << utf8_of(problem.file)
