@@ -101,7 +101,9 @@ TEST_F(DictionaryFolder, WholeFileReaderReadsRegularFilesWithinTheLimitOnly)
         {folder_ / "img" / "four.txt", 3, "File too large"},
         {folder_ / "img" / "none.txt", 4, "No such file or directory"},
         {folder_ / "img", 4, "Is a directory"},
+#ifndef _WIN32  // Windows has no devices among the files
         {"/dev/zero", 4, "not a regular file"},
+#endif
     };
     for (const Case& c : cases) {
         std::string bytes = "old";
