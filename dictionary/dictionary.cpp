@@ -4,7 +4,9 @@
 
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/han_character.h"
 #include "dictionary/record_form.h"
+#include "dictionary/tone_marks.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro {
@@ -12,11 +14,32 @@ namespace zivaro {
 namespace {
 
 // The outcome for a text before anything is looked up; Found when there is
-// a Chinese character to look up.
+// a Han character to look up.
 AnswerOutcome outcome_of_text(std::u16string_view text)
 {
     if (text.empty()) return AnswerOutcome::NoText;
-    return is_two_byte_gbk(utf16::code_point_at(text, 0).value) ? AnswerOutcome::Found : AnswerOutcome::NotChinese;
+    return is_han_character(utf16::code_point_at(text, 0).value) ? AnswerOutcome::Found : AnswerOutcome::NotChinese;
+}
+
+bool is_asked(std::span<const LookupKind> kinds, LookupKind kind)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// Only a folder of an older build lacks the file, so that it is no problem.
+BeyondGbkData load_beyond_gbk_data(const std::filesystem::path& data_folder, std::span<const LookupKind> kinds,
+                                   std::vector<DictionaryProblem>* problems)
+{
+    BeyondGbkData data;
+    const std::filesystem::path file = data_folder / kBeyondGbkDataFile;
+    std::error_code absent;
+    const bool asked = std::any_of(kinds.begin(), kinds.end(), [](LookupKind k) { return k != LookupKind::Quwei; });
+    if (!asked || !std::filesystem::exists(std::filesystem::symlink_status(file, absent))) return data;
+    if (auto problem = data.open(file); problem && problems) {
+        const LookupKind kind = is_asked(kinds, LookupKind::Pinyin) ? LookupKind::Pinyin : kinds.front();
+        problems->push_back({file, std::move(*problem), "Han characters beyond code page 936 answer 暂缺", kind});
+    }
+    return data;
 }
 
 template <class Value>
@@ -29,9 +52,9 @@ LookupAnswer<Value> answer_of(Value value)
 }  // namespace
 
 Dictionary::Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text,
-                       PinyinData pinyin_data)
+                       PinyinData pinyin_data, BeyondGbkData beyond_gbk_data)
     : wubi86_(std::move(wubi86_text)), wubi98_(std::move(wubi98_text)), pinyin_(std::move(pinyin_text)),
-      pinyin_data_(std::move(pinyin_data))
+      pinyin_data_(std::move(pinyin_data)), beyond_gbk_(std::move(beyond_gbk_data))
 {}
 
 Dictionary Dictionary::load_from_program_folder(const std::filesystem::path& program_folder)
@@ -45,7 +68,7 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
     std::u16string texts[std::size(kAllLookupKinds)];  // by kind
     const auto text_of = [&texts](LookupKind kind) -> std::u16string& { return texts[static_cast<std::size_t>(kind)]; };
     for (const DictionaryFile& file : kDictionaryFiles) {
-        if (std::find(kinds.begin(), kinds.end(), file.kind) == kinds.end()) continue;
+        if (!is_asked(kinds, file.kind)) continue;
         const std::filesystem::path path = data_folder / file.name;
         std::string bytes;
         if (auto problem = read_dictionary_file(path, bytes)) {
@@ -62,7 +85,7 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
     PinyinData pinyin_data;
     const std::filesystem::path compiled = data_folder / kPinyinDataFile;
     std::error_code absent;
-    if (std::find(kinds.begin(), kinds.end(), LookupKind::Pinyin) != kinds.end() &&
+    if (is_asked(kinds, LookupKind::Pinyin) &&
         std::filesystem::exists(std::filesystem::symlink_status(compiled, absent))) {
         if (auto problem = pinyin_data.open(compiled); problem && problems) {
             problems->push_back({compiled, std::move(*problem),
@@ -72,7 +95,8 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
         }
     }
     return Dictionary(std::move(text_of(LookupKind::Wubi86)), std::move(text_of(LookupKind::Wubi98)),
-                      std::move(text_of(LookupKind::Pinyin)), std::move(pinyin_data));
+                      std::move(text_of(LookupKind::Pinyin)), std::move(pinyin_data),
+                      load_beyond_gbk_data(data_folder, kinds, problems));
 }
 
 ReadingsAnswer Dictionary::readings(std::u16string_view text) const
@@ -81,6 +105,11 @@ ReadingsAnswer Dictionary::readings(std::u16string_view text) const
     std::vector<Reading> readings = compiled_readings(text);
     if (readings.empty()) {
         for (std::u16string& reading : pinyin_.readings(text)) readings.push_back({std::move(reading)});
+    }
+    if (readings.empty()) {
+        for (std::string_view reading : beyond_gbk_values(LookupKind::Pinyin, text)) {
+            readings.push_back({mark_tones(std::u16string(reading.begin(), reading.end()))});
+        }
     }
     return answer_of(std::move(readings));
 }
@@ -107,17 +136,34 @@ std::vector<Reading> Dictionary::compiled_readings(std::u16string_view text) con
 CodesAnswer Dictionary::codes(LookupKind layout, std::u16string_view text) const
 {
     if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, {}};
-    return answer_of(layout == LookupKind::Wubi98 ? wubi98_.codes(text) : wubi86_.codes(text));
+    std::vector<std::u16string> codes = layout == LookupKind::Wubi98 ? wubi98_.codes(text) : wubi86_.codes(text);
+    if (codes.empty()) {
+        for (std::string_view code : beyond_gbk_values(layout, text)) codes.emplace_back(code.begin(), code.end());
+    }
+    return answer_of(std::move(codes));
+}
+
+// The values of a text that is one character beyond code page 936; the code
+// page 936 tables cannot hold such a character.
+std::vector<std::string_view> Dictionary::beyond_gbk_values(LookupKind kind, std::u16string_view text) const
+{
+    const utf16::CodePoint first = utf16::code_point_at(text, 0);
+    if (first.units != text.size()) return {};
+    return beyond_gbk_.values(kind, first.value);
 }
 
 QuweiAnswer Dictionary::quwei(std::u16string_view text) const
 {
-    if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, 0};
-    const cp936::Encoded e = cp936::encode(utf16::code_point_at(text, 0).value);
-    // Only GB2312 characters have an area and a position; for the rest of GBK
-    // the formula would give nonsense such as 0-310-96.
-    if (e.bytes[0] < 0xA1 || e.bytes[1] < 0xA1) return {AnswerOutcome::Missing, 0};
-    return {AnswerOutcome::Found, (e.bytes[0] - 0xA0) * 100 + (e.bytes[1] - 0xA0)};
+    if (text.empty()) return {AnswerOutcome::NoText, 0};
+    const char32_t character = utf16::code_point_at(text, 0).value;
+    const cp936::Encoded e = cp936::encode(character);
+    // Every GB2312 character has an area and a position, its punctuation and
+    // symbols too (a quwei typist types 。 as 0103); for the rest of GBK the
+    // formula would give nonsense such as 0-310-96.
+    if (e.is_two_byte() && e.bytes[0] >= 0xA1 && e.bytes[1] >= 0xA1) {
+        return {AnswerOutcome::Found, (e.bytes[0] - 0xA0) * 100 + (e.bytes[1] - 0xA0)};
+    }
+    return {is_han_character(character) ? AnswerOutcome::Missing : AnswerOutcome::NotChinese, 0};
 }
 
 std::vector<std::u16string> Dictionary::syllables_of_letter(char16_t letter, std::size_t limit) const

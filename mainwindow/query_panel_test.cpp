@@ -42,11 +42,12 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
          QStringLiteral("啊"),
          {QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("1601")}},
         // A full-width space is not trimmed: it is the character looked up.
+        // No Han character, but a GB2312 one with its quwei code.
         {QStringLiteral("\u3000中"),
          QStringLiteral("\u3000"),
-         {QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("0101")}},
+         {QStringLiteral("不是汉字"), QStringLiteral("不是汉字"), QStringLiteral("不是汉字"), QStringLiteral("0101")}},
         // A character outside the BMP stays whole rather than half a pair.
-        {QStringLiteral("\U00020000中"), QStringLiteral("\U00020000"), not_chinese},
+        {QStringLiteral("\U0001F600中"), QStringLiteral("\U0001F600"), not_chinese},
     };
     StartedMainWindow started(folder_.path());
     MainWindow& window = started.window;
