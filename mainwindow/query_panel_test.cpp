@@ -60,6 +60,32 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
     }
 }
 
+// With the real dictionaries: Han characters beyond GBK are answered, what is
+// no Han character is said to be none.
+TEST(QueryRealDictionaries, HanCharactersBeyondGbkAnswerAndPunctuationIsNoHanCharacter)
+{
+    struct Case {
+        QString input;
+        QStringList answers;
+    };
+    const QString missing = QStringLiteral("暂缺");
+    const QString not_chinese = QStringLiteral("不是汉字");
+    const Case cases[] = {
+        {QStringLiteral("\U00020000"), {QStringLiteral("hē  "), QStringLiteral("ghab "), missing, missing}},
+        {QStringLiteral("㐀"), {QStringLiteral("qiū  "), QStringLiteral("gjgg "), missing, missing}},
+        {QStringLiteral("。"), {not_chinese, not_chinese, not_chinese, QStringLiteral("0103")}},
+        {QStringLiteral("Ａ"), {not_chinese, not_chinese, not_chinese, QStringLiteral("0333")}},
+    };
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    QueryPanel& query = started.window.query_panel();
+    for (const auto& c : cases) {
+        query.input_box().setText(c.input);
+        query.look_up_button().click();
+        EXPECT_EQ(query.input_box().text(), c.input);
+        EXPECT_EQ(answers(started.window), c.answers) << c.input.toStdString();
+    }
+}
+
 TEST_F(QueryTest, ANewQueryNeverLeavesAnOldAnswerStanding)
 {
     StartedMainWindow started(folder_.path());
