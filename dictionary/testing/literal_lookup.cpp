@@ -142,16 +142,9 @@ std::u16string pinyin_data_answer(const DictionaryTexts& texts, std::u16string_v
     return answer;
 }
 
-std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
+// The answer of the code page 936 tables and the compiled pinyin data.
+std::u16string table_answer(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
 {
-    if (text.empty()) return u"";
-    const char32_t character = utf16::code_point_at(text, 0).value;
-    const cp936::Encoded first = cp936::encode(character);
-    const bool in_gb2312 = first.size == 2 && first.bytes[0] >= 0xA1 && first.bytes[1] >= 0xA1;
-    if (kind_name == u"区位" && in_gb2312) return two_digits(first.bytes[0] - 160) + two_digits(first.bytes[1] - 160);
-    if (!is_han_character(character)) return u"不是汉字";
-    const bool known_kind = kind_name == u"拼音" || kind_name == u"86五笔" || kind_name == u"98五笔" || kind_name == u"区位";
-    if (first.size != 2) return known_kind ? beyond_gbk_answer(texts, kind_name, text) : u"";
     if (kind_name == u"拼音" && texts.has_pinyin_data) {
         const std::u16string answer = pinyin_data_answer(texts, text);
         if (!answer.empty()) return answer;
@@ -161,6 +154,19 @@ std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_na
     if (kind_name == u"98五笔") return wubi_answer(texts.wubi98, text);
     if (kind_name == u"区位") return u"暂缺";
     return u"";
+}
+
+std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
+{
+    if (text.empty()) return u"";
+    const char32_t character = utf16::code_point_at(text, 0).value;
+    const cp936::Encoded first = cp936::encode(character);
+    const bool in_gb2312 = first.size == 2 && first.bytes[0] >= 0xA1 && first.bytes[1] >= 0xA1;
+    if (kind_name == u"区位" && in_gb2312) return two_digits(first.bytes[0] - 160) + two_digits(first.bytes[1] - 160);
+    if (!is_han_character(character)) return u"不是汉字";
+    const std::u16string answer = table_answer(texts, kind_name, text);
+    // What the tables lack, the data beyond code page 936 may hold.
+    return answer == u"暂缺" ? beyond_gbk_answer(texts, kind_name, text) : answer;
 }
 
 std::u16string convert_text(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
