@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/code_lookup.h"
 #include "cli/convert_command.h"
 #include "cli/data_folder.h"
 #include "cli/exit_status.h"
@@ -10,6 +11,7 @@
 #include "cli/lookup_command.h"
 #include "cli/lookup_json.h"
 #include "cli/output_stream.h"
+#include "dictionary/conversion/form_names.h"
 #include "version/version_notice.h"
 
 namespace zivaro::cli {
@@ -20,11 +22,16 @@ struct Arguments {
     std::string data_dir;
     std::string kind;
     bool json = false;
+    std::optional<std::string> code;
     std::vector<std::string> texts;
     std::string from_encoding;
     std::string to_encoding = "utf-8";
     bool by_character = false;
     bool keep_non_chinese = false;
+    std::string tones = "marks";
+    std::string format = "items";
+    bool sandhi = false;
+    bool names = false;
     std::vector<std::string> files;
 };
 
@@ -32,6 +39,26 @@ struct Arguments {
 const CLI::Validator kKindName(
     [](std::string& name) {
         return kind_from_argument(name) ? std::string() : "unknown kind \"" + name + "\"; use " + kind_choices();
+    },
+    "");
+
+const CLI::Validator kConversionKindName(
+    [](std::string& name) {
+        return read_options_from_kind_name(name) ? std::string()
+                                                 : "unknown kind \"" + name + "\"; use " + conversion_kind_choices();
+    },
+    "");
+
+const CLI::Validator kToneStyleName(
+    [](std::string& name) {
+        return tone_style_from_name(name) ? std::string() : "unknown tones \"" + name + "\"; use " + tone_style_names();
+    },
+    "");
+
+const CLI::Validator kOutputFormatName(
+    [](std::string& name) {
+        return output_format_from_name(name) ? std::string()
+                                             : "unknown format \"" + name + "\"; use " + output_format_names();
     },
     "");
 
@@ -95,14 +122,23 @@ std::string parse_failure_text(const CLI::App& app, const CLI::ParseError& error
 CLI::App* add_lookup_command(CLI::App& app, Arguments& arguments)
 {
     CLI::App* lookup = app.add_subcommand(
-        "lookup", "Look up each TEXT: the pinyin, both Wubi codes and the quwei code of its first character, "
-                  "or with --kind the answer of that kind for the whole TEXT");
+        "lookup", "Look up each TEXT: the pinyin, both Wubi codes and the quwei code of the word it is (a word of "
+                  "the phrase table) or else of its first character, or with --kind the answer of that kind for the "
+                  "whole TEXT; or with --code the characters a code finds");
     lookup->fallthrough();
     CLI::Option* kind =
-        lookup->add_option("--kind", arguments.kind, "Answer one kind for each TEXT, one line each: " + kind_choices())
+        lookup->add_option("--kind", arguments.kind,
+                           "Answer one kind for each TEXT, one line each; with --code, the kind of the code (default "
+                           "wubi86): " + kind_choices())
             ->type_name("KIND")
             ->check(kKindName);
-    lookup->add_flag("--json", arguments.json, "Print the four answers of each TEXT as JSON")->excludes(kind);
+    CLI::Option* code = lookup->add_option("--code", arguments.code,
+                                           "Print on one line the characters and words CODE finds: a Wubi code those "
+                                           "it types, most used first; a pinyin syllable (zhong, zhong1, lü or lv) "
+                                           "the characters read so; a quwei code (5448) its character");
+    code->type_name("CODE");
+    lookup->add_flag("--json", arguments.json, "Print the four answers of each TEXT, or what CODE finds, as JSON")
+        ->excludes(kind);
     lookup->add_option("TEXT", arguments.texts, "Characters to look up (after --, texts may begin with -)")
         ->type_name("");
     return lookup;
@@ -114,10 +150,26 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
         "convert", "Convert text files line by line into codes: each character becomes its code (### when it is "
                    "no Chinese character) and a space; pinyin readings are decided by the words characters stand in");
     convert->fallthrough();
-    convert->add_option("--kind", arguments.kind, "The code to convert into: " + kind_choices())
+    convert->add_option("--kind", arguments.kind, "The code to convert into: " + conversion_kind_choices())
         ->required()
         ->type_name("KIND")
-        ->check(kKindName);
+        ->check(kConversionKindName);
+    convert->add_option("--tones", arguments.tones,
+                        "Pinyin tones: marks (zhōng), numbers (zhong1, 5 for the neutral tone, ü as v) or none")
+        ->capture_default_str()
+        ->type_name("STYLE")
+        ->check(kToneStyleName);
+    convert
+        ->add_option("--format", arguments.format,
+                     "Pinyin output: items (a reading and a space per character), text (written by words as "
+                     "GB/T 16159-2012 asks: Xī'ān shì Shǎnxī de shěnghuì.), annotated (中(zhōng)) or ruby "
+                     "(HTML: <ruby>中<rt>zhōng</rt></ruby>)")
+        ->capture_default_str()
+        ->type_name("FORMAT")
+        ->check(kOutputFormatName);
+    convert->add_flag("--sandhi", arguments.sandhi, "Pinyin: 一 and 不 with the tones they are spoken with (一个 yí gè)");
+    convert->add_flag("--names", arguments.names,
+                      "Pinyin: each line is a person's name, its surname read as a surname (单 Shàn, 尉迟 Yùchí)");
     convert
         ->add_option("--from-encoding", arguments.from_encoding,
                      "Encoding of the input: " + std::string(encoding_names()) +
@@ -162,11 +214,23 @@ void parse(CLI::App& app, int argc, const char* const* argv, CLI::App& lookup, A
     app.parse(static_cast<int>(split.parsed.size()), split.parsed.data());
     std::vector<std::string>& positionals = lookup.parsed() ? arguments.texts : arguments.files;
     positionals.insert(positionals.end(), split.trailing.begin(), split.trailing.end());
-    if (lookup.parsed() && arguments.texts.empty()) throw CLI::RequiredError("lookup: TEXT");
+    if (!lookup.parsed()) return;
+    if (arguments.code && !arguments.texts.empty()) {
+        throw CLI::ValidationError("lookup", "a CODE is looked up alone, without TEXT");
+    }
+    if (!arguments.code && arguments.texts.empty()) throw CLI::RequiredError("lookup: TEXT");
 }
 
-ExitStatus run_lookup(const Dictionary& dictionary, const Arguments& arguments, std::ostream& out)
+LookupKind code_kind(const Arguments& arguments)
 {
+    return arguments.kind.empty() ? LookupKind::Wubi86 : *kind_from_argument(arguments.kind);
+}
+
+ExitStatus run_lookup(const Dictionary& dictionary, const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.code) {
+        return print_texts_of_code(dictionary, code_kind(arguments), *arguments.code, arguments.json, out, err);
+    }
     if (arguments.json) {
         print_json_summaries(dictionary, arguments.texts, out);
     } else if (!arguments.kind.empty()) {
@@ -177,17 +241,42 @@ ExitStatus run_lookup(const Dictionary& dictionary, const Arguments& arguments, 
     return ExitStatus::Success;
 }
 
-// One kind when --kind names it, else all four (the lookup's summary).
+// One kind when --kind names it, else all four (the lookup's summary); a
+// code's kind alone.
 std::vector<LookupKind> kinds_needed(const Arguments& arguments)
 {
+    if (arguments.code) return {code_kind(arguments)};
     if (arguments.kind.empty()) return {std::begin(kAllLookupKinds), std::end(kAllLookupKinds)};
-    return {*kind_from_argument(arguments.kind)};
+    return {read_options_from_kind_name(arguments.kind)->kind};
+}
+
+// Why the forms asked for do not go together; empty when they do.
+std::string forms_problem(const Arguments& arguments)
+{
+    const ReadOptions read = *read_options_from_kind_name(arguments.kind);
+    const bool formed = arguments.tones != tone_style_name(ToneStyle::Marks) ||
+                        arguments.format != output_format_name(OutputFormat::Items) || arguments.sandhi ||
+                        arguments.names;
+    if (read.kind != LookupKind::Pinyin && formed) {
+        return "--tones, --format, --sandhi and --names are for --kind pinyin and zhuyin";
+    }
+    if (read.script == ReadingScript::Zhuyin && arguments.tones != tone_style_name(ToneStyle::Marks)) {
+        return "--tones is for pinyin; zhuyin always writes its own tone marks";
+    }
+    if (read.script == ReadingScript::Zhuyin && arguments.format == output_format_name(OutputFormat::Text)) {
+        return "--format text writes pinyin by words; for zhuyin use items, annotated or ruby";
+    }
+    return {};
 }
 
 ConvertOptions convert_options(const Arguments& arguments)
 {
     ConvertOptions options;
-    options.conversion.read.kind = *kind_from_argument(arguments.kind);
+    options.conversion.read = *read_options_from_kind_name(arguments.kind);
+    options.conversion.read.tones = *tone_style_from_name(arguments.tones);
+    options.conversion.read.sandhi = arguments.sandhi;
+    options.conversion.read.names = arguments.names;
+    options.conversion.layout.format = *output_format_from_name(arguments.format);
     if (!arguments.from_encoding.empty()) options.from_encoding = encoding_from_name(arguments.from_encoding);
     options.to_encoding = *output_encoding_from_name(arguments.to_encoding);
     options.conversion.segment.by_words = !arguments.by_character;
@@ -233,6 +322,13 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
         return exit_code(ExitStatus::BadUsage);
     }
 
+    if (convert->parsed()) {
+        if (const std::string problem = forms_problem(arguments); !problem.empty()) {
+            err << "zivaro-cli: convert: " << problem << '\n';
+            return exit_code(ExitStatus::BadUsage);
+        }
+    }
+
     try {
         const DataFolderChoice data =
             choose_data_folder(data_dir->count() > 0 ? std::optional<std::string>(arguments.data_dir) : std::nullopt);
@@ -241,9 +337,12 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
             return exit_code(ExitStatus::BadUsage);
         }
         const std::vector<LookupKind> kinds = kinds_needed(arguments);
-        const Dictionary dictionary = load_dictionary(data.folder, kinds, err);
+        // A lookup of any kind asks the compiled pinyin data which texts are
+        // words and which characters are used most.
+        const Dictionary dictionary = load_dictionary(
+            data.folder, kinds, err, lookup->parsed() ? CompiledPinyinUse::EveryKind : CompiledPinyinUse::PinyinOnly);
         ExitStatus status = ExitStatus::Success;
-        if (lookup->parsed()) status = run_lookup(dictionary, arguments, out);
+        if (lookup->parsed()) status = run_lookup(dictionary, arguments, out, err);
         if (convert->parsed()) status = run_convert(dictionary, convert_options(arguments), in, out, err);
         if (status != ExitStatus::Success) return exit_code(status);
         return exit_code(finish_output(out, err));

@@ -19,7 +19,7 @@ std::size_t line_break_in(std::u16string_view text)
 }  // namespace
 
 TextConverter::TextConverter(const Dictionary& dictionary, const ConversionOptions& options)
-    : items_(dictionary, options.read.kind, options.layout.keep_non_chinese)
+    : items_(dictionary, options.normalized(dictionary).read, options.layout.keep_non_chinese)
 {
     if (options.normalized(dictionary).segment.by_words) words_.emplace(dictionary.pinyin_data());
 }
@@ -194,27 +194,47 @@ void TextConverter::feed_by_words(std::u16string_view piece)
     }
 }
 
-// Converts what the segmentor settled: the units it decided a reading for
-// take that reading, every other unit its own item.
+// Converts what the segmentor settled: words and characters of decided
+// readings take those, every other unit its own item.
 void TextConverter::feed_line_to_words(std::u16string_view units)
 {
     if (!units.empty()) words_->feed(units);
     const std::u16string_view settled = words_->settled_units();
-    std::size_t from = 0;
-    for (const auto& [position, reading] : words_->decided()) {
-        // Settled units never part a surrogate pair, and a CR within a line
-        // is never followed by LF: nothing held waits for the next run.
-        if (position > from) {
-            convert_units(settled.substr(from, position - from));
+    for (const WordSegmentor::Segment& segment : words_->segments()) {
+        switch (segment.kind) {
+        case WordSegmentor::Segment::Kind::Alone:
+            // Settled units never part a surrogate pair, and a CR within a
+            // line is never followed by LF: nothing held waits for more.
+            convert_units(settled.substr(segment.position, segment.units));
             settle_held_unit();
+            break;
+        case WordSegmentor::Segment::Kind::Character:
+            close_kept_run();
+            put_reading(segment.reading);
+            break;
+        case WordSegmentor::Segment::Kind::Word: put_word(segment); break;
         }
-        close_kept_run();
-        put_reading(reading);
-        from = position + 1;
     }
-    convert_units(settled.substr(from));
-    settle_held_unit();
     words_->clear_settled();
+}
+
+void TextConverter::put_word(const WordSegmentor::Segment& word)
+{
+    close_kept_run();
+    const std::span<const PinyinData::ReadingId> readings(word.readings, word.units);
+    const std::string_view bytes = word.last_replaced ? std::string_view() : items_.word(word.word, readings);
+    if (bytes.empty()) {
+        for (const PinyinData::ReadingId reading : readings.first(readings.size() - 1)) put_reading(reading);
+        put_reading(word.last_replaced ? word.reading : readings.back());
+        return;
+    }
+    if (bytes.size() > ItemCache::kWordCopy) {
+        put_bytes(bytes, 0);
+        return;
+    }
+    reserve(ItemCache::kWordCopy);
+    std::memcpy(buffer_.get() + size_, bytes.data(), ItemCache::kWordCopy);
+    size_ += bytes.size();
 }
 
 void TextConverter::end_line_by_words(std::string_view line_end)
