@@ -42,11 +42,12 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
          QStringLiteral("啊"),
          {QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("1601")}},
         // A full-width space is not trimmed: it is the character looked up.
+        // No Han character, but a GB2312 one with its quwei code.
         {QStringLiteral("\u3000中"),
          QStringLiteral("\u3000"),
-         {QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("0101")}},
+         {QStringLiteral("不是汉字"), QStringLiteral("不是汉字"), QStringLiteral("不是汉字"), QStringLiteral("0101")}},
         // A character outside the BMP stays whole rather than half a pair.
-        {QStringLiteral("\U00020000中"), QStringLiteral("\U00020000"), not_chinese},
+        {QStringLiteral("\U0001F600中"), QStringLiteral("\U0001F600"), not_chinese},
     };
     StartedMainWindow started(folder_.path());
     MainWindow& window = started.window;
@@ -56,6 +57,32 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
         query.look_up_button().click();
         EXPECT_EQ(query.input_box().text(), c.kept) << c.input.toStdString();
         EXPECT_EQ(answers(window), c.answers) << c.input.toStdString();
+    }
+}
+
+// With the real dictionaries: Han characters beyond GBK are answered, what is
+// no Han character is said to be none.
+TEST(QueryRealDictionaries, HanCharactersBeyondGbkAnswerAndPunctuationIsNoHanCharacter)
+{
+    struct Case {
+        QString input;
+        QStringList answers;
+    };
+    const QString missing = QStringLiteral("暂缺");
+    const QString not_chinese = QStringLiteral("不是汉字");
+    const Case cases[] = {
+        {QStringLiteral("\U00020000"), {QStringLiteral("hē  "), QStringLiteral("ghab "), missing, missing}},
+        {QStringLiteral("㐀"), {QStringLiteral("qiū  "), QStringLiteral("gjgg "), missing, missing}},
+        {QStringLiteral("。"), {not_chinese, not_chinese, not_chinese, QStringLiteral("0103")}},
+        {QStringLiteral("Ａ"), {not_chinese, not_chinese, not_chinese, QStringLiteral("0333")}},
+    };
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    QueryPanel& query = started.window.query_panel();
+    for (const auto& c : cases) {
+        query.input_box().setText(c.input);
+        query.look_up_button().click();
+        EXPECT_EQ(query.input_box().text(), c.input);
+        EXPECT_EQ(answers(started.window), c.answers) << c.input.toStdString();
     }
 }
 
