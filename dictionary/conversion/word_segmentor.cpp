@@ -112,6 +112,7 @@ void WordSegmentor::end_line()
 void WordSegmentor::clear_settled()
 {
     decided_.clear();
+    words_.clear();
     line_ended_ = false;
     if (start_ == 0) return;
     pending_.erase(0, start_);
@@ -257,6 +258,7 @@ void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::u
         return;
     }
     for (std::size_t k = 0; k < length; ++k) decided_.push_back({position + k, readings[k]});
+    words_.push_back({position, length});
     if (completes_direction(word))
         decided_.back().reading = word[1] == u'来' ? context_.lai_neutral : context_.qu_neutral;
     remember_segment(position, length, length);

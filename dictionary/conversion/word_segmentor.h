@@ -37,6 +37,12 @@ public:
         ReadingId reading;
     };
 
+    // A word the settled units hold: its first position and its length.
+    struct WordSpan {
+        std::size_t position;
+        std::size_t length;
+    };
+
     explicit WordSegmentor(const PinyinData& data);
 
     // The next units of the current line (no line breaks among them); a piece
@@ -50,6 +56,8 @@ public:
     // decided among them, by position. Both stay valid until the next call.
     std::u16string_view settled_units() const { return std::u16string_view(pending_).substr(0, start_); }
     std::span<const Decided> decided() const { return decided_; }
+    // The words among the settled units, in order; for writing pinyin by words.
+    std::span<const WordSpan> words() const { return words_; }
     void clear_settled();
 
 private:
@@ -89,6 +97,7 @@ private:
     bool line_ended_ = false;               // the settled units end a line: the next feed starts another
     Neighbours neighbours_;
     std::vector<Decided> decided_;
+    std::vector<WordSpan> words_;
     // The readings the context gives; kNoReading where the data lacks one.
     struct ContextReadings {
         ReadingId guo_neutral;
