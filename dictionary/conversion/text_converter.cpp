@@ -22,7 +22,7 @@ TextConverter::TextConverter(const Dictionary& dictionary, const ConversionOptio
     : items_(dictionary, options.normalized(dictionary).read, options.layout.keep_non_chinese)
 {
     const ConversionOptions normalized = options.normalized(dictionary);
-    if (normalized.segment.by_words || normalized.writes_forms()) words_.emplace(dictionary.pinyin_data());
+    if (normalized.segment.by_words || normalized.writes_forms()) words_.emplace(dictionary.pinyin_data(), normalized.segment.user_words.get());
     if (normalized.writes_forms()) forms_.emplace(dictionary, normalized, items_);
 }
 

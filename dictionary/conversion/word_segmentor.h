@@ -10,6 +10,7 @@
 
 #include "dictionary/conversion/most_probable_cut.h"
 #include "dictionary/pinyin_data.h"
+#include "dictionary/userwords/user_words.h"
 
 namespace zivaro {
 
@@ -43,7 +44,8 @@ public:
         std::size_t length;
     };
 
-    explicit WordSegmentor(const PinyinData& data);
+    // The user's words, when given, win over the phrase table's.
+    explicit WordSegmentor(const PinyinData& data, const UserWords* user_words = nullptr);
 
     // The next units of the current line (no line breaks among them); a piece
     // may end anywhere, even inside a surrogate pair.
@@ -83,8 +85,10 @@ private:
     bool starts_name(std::size_t position) const;
     bool completes_direction(std::u16string_view word) const;
     void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
+    void find_user_words(std::u16string_view text, std::uint32_t first);
 
     const PinyinData& data_;
+    const UserWords* user_words_;
     MostProbableCut cut_;
     std::size_t lookahead_;
     std::u16string pending_;                // the settled units, then the line's units not settled yet
