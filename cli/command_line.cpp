@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/code_lookup.h"
 #include "cli/convert_command.h"
 #include "cli/data_folder.h"
 #include "cli/exit_status.h"
@@ -22,6 +23,7 @@ struct Arguments {
     std::string data_dir;
     std::string kind;
     bool json = false;
+    std::optional<std::string> code;
     std::vector<std::string> texts;
     std::string from_encoding;
     std::string to_encoding = "utf-8";
@@ -122,14 +124,23 @@ std::string parse_failure_text(const CLI::App& app, const CLI::ParseError& error
 CLI::App* add_lookup_command(CLI::App& app, Arguments& arguments)
 {
     CLI::App* lookup = app.add_subcommand(
-        "lookup", "Look up each TEXT: the pinyin, both Wubi codes and the quwei code of its first character, "
-                  "or with --kind the answer of that kind for the whole TEXT");
+        "lookup", "Look up each TEXT: the pinyin, both Wubi codes and the quwei code of the word it is (a word of "
+                  "the phrase table) or else of its first character, or with --kind the answer of that kind for the "
+                  "whole TEXT; or with --code the characters a code finds");
     lookup->fallthrough();
     CLI::Option* kind =
-        lookup->add_option("--kind", arguments.kind, "Answer one kind for each TEXT, one line each: " + kind_choices())
+        lookup->add_option("--kind", arguments.kind,
+                           "Answer one kind for each TEXT, one line each; with --code, the kind of the code (default "
+                           "wubi86): " + kind_choices())
             ->type_name("KIND")
             ->check(kKindName);
-    lookup->add_flag("--json", arguments.json, "Print the four answers of each TEXT as JSON")->excludes(kind);
+    CLI::Option* code = lookup->add_option("--code", arguments.code,
+                                           "Print on one line the characters and words CODE finds: a Wubi code those "
+                                           "it types, most used first; a pinyin syllable (zhong, zhong1, lü or lv) "
+                                           "the characters read so; a quwei code (5448) its character");
+    code->type_name("CODE");
+    lookup->add_flag("--json", arguments.json, "Print the four answers of each TEXT, or what CODE finds, as JSON")
+        ->excludes(kind);
     lookup->add_option("TEXT", arguments.texts, "Characters to look up (after --, texts may begin with -)")
         ->type_name("");
     return lookup;
@@ -209,11 +220,23 @@ void parse(CLI::App& app, int argc, const char* const* argv, CLI::App& lookup, A
     app.parse(static_cast<int>(split.parsed.size()), split.parsed.data());
     std::vector<std::string>& positionals = lookup.parsed() ? arguments.texts : arguments.files;
     positionals.insert(positionals.end(), split.trailing.begin(), split.trailing.end());
-    if (lookup.parsed() && arguments.texts.empty()) throw CLI::RequiredError("lookup: TEXT");
+    if (!lookup.parsed()) return;
+    if (arguments.code && !arguments.texts.empty()) {
+        throw CLI::ValidationError("lookup", "a CODE is looked up alone, without TEXT");
+    }
+    if (!arguments.code && arguments.texts.empty()) throw CLI::RequiredError("lookup: TEXT");
 }
 
-ExitStatus run_lookup(const Dictionary& dictionary, const Arguments& arguments, std::ostream& out)
+LookupKind code_kind(const Arguments& arguments)
 {
+    return arguments.kind.empty() ? LookupKind::Wubi86 : *kind_from_argument(arguments.kind);
+}
+
+ExitStatus run_lookup(const Dictionary& dictionary, const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.code) {
+        return print_texts_of_code(dictionary, code_kind(arguments), *arguments.code, arguments.json, out, err);
+    }
     if (arguments.json) {
         print_json_summaries(dictionary, arguments.texts, out);
     } else if (!arguments.kind.empty()) {
@@ -224,9 +247,11 @@ ExitStatus run_lookup(const Dictionary& dictionary, const Arguments& arguments, 
     return ExitStatus::Success;
 }
 
-// One kind when --kind names it, else all four (the lookup's summary).
+// One kind when --kind names it, else all four (the lookup's summary); a
+// code's kind alone.
 std::vector<LookupKind> kinds_needed(const Arguments& arguments)
 {
+    if (arguments.code) return {code_kind(arguments)};
     if (arguments.kind.empty()) return {std::begin(kAllLookupKinds), std::end(kAllLookupKinds)};
     return {read_options_from_kind_name(arguments.kind)->kind};
 }
@@ -318,9 +343,12 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
             return exit_code(ExitStatus::BadUsage);
         }
         const std::vector<LookupKind> kinds = kinds_needed(arguments);
-        const Dictionary dictionary = load_dictionary(data.folder, kinds, err);
+        // A lookup of any kind asks the compiled pinyin data which texts are
+        // words and which characters are used most.
+        const Dictionary dictionary = load_dictionary(
+            data.folder, kinds, err, lookup->parsed() ? CompiledPinyinUse::EveryKind : CompiledPinyinUse::PinyinOnly);
         ExitStatus status = ExitStatus::Success;
-        if (lookup->parsed()) status = run_lookup(dictionary, arguments, out);
+        if (lookup->parsed()) status = run_lookup(dictionary, arguments, out, err);
         if (convert->parsed()) {
             ConvertOptions options = convert_options(arguments);
             if (options.conversion.read.kind == LookupKind::Pinyin) {

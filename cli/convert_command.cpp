@@ -7,6 +7,7 @@
 #include "cli/output_stream.h"
 #include "dictionary/cp936.h"
 #include "dictionary/utf8.h"
+#include "dictionary/utf8_path.h"
 
 namespace zivaro::cli {
 
@@ -57,8 +58,9 @@ private:
     ExitStatus read_failure(const std::string& label) const;
     ExitStatus undetected_encoding(const std::string& label) const;
     ExitStatus conversion_failure(const std::string& label, const DetectedEncoding& encoding,
-                                  const InputDecoder& decoder) const;
-    ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding, std::uint64_t offset) const;
+                                  const InputDecoder& decoder, bool at_end) const;
+    ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding, std::uint64_t offset,
+                                bool at_end) const;
 
     TextConverter& converter_;
     const ConvertOptions& options_;
@@ -85,9 +87,9 @@ ExitStatus InputReader::read_failure(const std::string& label) const
 }
 
 ExitStatus InputReader::conversion_failure(const std::string& label, const DetectedEncoding& encoding,
-                                           const InputDecoder& decoder) const
+                                           const InputDecoder& decoder, bool at_end) const
 {
-    if (!decoder.unencodable()) return decoding_failure(label, encoding, decoder.error_offset());
+    if (!decoder.unencodable()) return decoding_failure(label, encoding, decoder.error_offset(), at_end);
     err_ << "zivaro-cli: " << label << ": line " << decoder.unencodable_line() << ": GBK has no "
          << describe_character(decoder.unencodable()->character)
          << "; write UTF-8 (--to-encoding utf-8) or leave out --keep-non-chinese\n";
@@ -103,11 +105,15 @@ ExitStatus InputReader::undetected_encoding(const std::string& label) const
 }
 
 ExitStatus InputReader::decoding_failure(const std::string& label, const DetectedEncoding& encoding,
-                                            std::uint64_t offset) const
+                                            std::uint64_t offset, bool at_end) const
 {
     err_ << "zivaro-cli: " << label << ": the bytes at offset " << offset + encoding.bom_size << " are not valid "
          << encoding_label(encoding.encoding);
-    if (!options_.from_encoding) {
+    if (at_end) {
+        // A character begun and never finished: a file cut short, or one that
+        // shrank while it was read; naming another encoding would not help.
+        err_ << ": the input ends inside a character (was it cut short?)";
+    } else if (!options_.from_encoding) {
         // Only the start of the input was there to judge the encoding by.
         err_ << ", although the input began like it; name the input's encoding with --from-encoding"
                 " (for example --from-encoding gbk)";
@@ -141,7 +147,7 @@ ExitStatus InputReader::convert(std::istream& in, const std::string& label)
     while (true) {
         const bool decoded = decoder.feed(bytes);
         if (!write_converted()) return ExitStatus::InputOutputFailure;
-        if (!decoded) return conversion_failure(label, encoding, decoder);
+        if (!decoded) return conversion_failure(label, encoding, decoder, false);
         if (got < kChunkSize) break;
         errno = 0;
         got = read_chunk(in, chunk);
@@ -150,7 +156,7 @@ ExitStatus InputReader::convert(std::istream& in, const std::string& label)
     }
     const bool finished = decoder.finish();
     if (!write_converted()) return ExitStatus::InputOutputFailure;
-    if (!finished) return conversion_failure(label, encoding, decoder);
+    if (!finished) return conversion_failure(label, encoding, decoder, true);
     return ExitStatus::Success;
 }
 
@@ -163,7 +169,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
         options.files.empty() ? std::vector<std::string>{std::string(kStandardInput)} : options.files;
     // A missing file found halfway would leave a partial output behind.
     for (const std::string& name : inputs) {
-        if (name != kStandardInput && !readable(name, input_file_problem(name), err)) {
+        if (name != kStandardInput && !readable(name, input_file_problem(path_from_utf8(name)), err)) {
             return ExitStatus::InputOutputFailure;
         }
     }
@@ -176,7 +182,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
             status = reader.convert(standard_input, "standard input");
         } else {
             std::ifstream file;
-            if (!readable(name, open_input_file(name, file), err)) return ExitStatus::InputOutputFailure;
+            if (!readable(name, open_input_file(path_from_utf8(name), file), err)) return ExitStatus::InputOutputFailure;
             status = reader.convert(file, name);
         }
         if (status != ExitStatus::Success) return status;

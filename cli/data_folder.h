@@ -26,6 +26,7 @@ DataFolderChoice choose_data_folder(const std::optional<std::string>& option);
 // those: the quwei code needs none, and a conversion to one kind need not wait
 // for the other files. Each needed file that cannot be used is named in a
 // warning on `err` with the reason; lookups in it then answer 暂缺.
-Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const LookupKind> kinds, std::ostream& err);
+Dictionary load_dictionary(const std::filesystem::path& folder, std::span<const LookupKind> kinds, std::ostream& err,
+                           CompiledPinyinUse compiled_use = CompiledPinyinUse::PinyinOnly);
 
 }  // namespace zivaro::cli

@@ -9,6 +9,7 @@ enum class ExitStatus : int {
     Success = 0,
     InputOutputFailure = 1,  // a file that cannot be read, or output that cannot be written
     BadUsage = 2,            // a bad option or argument, input the tool cannot take, no dictionaries
+    NothingFound = 3,        // a code looked up finds no character
 };
 
 inline int exit_code(ExitStatus status)
@@ -30,6 +31,7 @@ inline constexpr ExitStatusMeaning kExitStatusMeanings[] = {
     {ExitStatus::BadUsage,
      "bad usage: an unknown command, option, kind or encoding; input that is not text in its encoding or holds a character the output encoding lacks; "
      "the dictionaries cannot be found"},
+    {ExitStatus::NothingFound, "the code looked up finds no character"},
 };
 
 }  // namespace zivaro::cli

@@ -74,12 +74,13 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
         {"a stray byte in gbk, detected", "\xD6\xD0\xFF\n", {}, 0, "zhōng ### \n"},
         {"more invalid than valid gbk, detected", "\xD6\xD0\xFF\x81\n", {}, 2, "name its encoding"},
         {"random bytes", random_bytes(100 * 1024), {}, 2, "neither UTF-8 nor GBK"},
-        {"utf-8 cut in its last character", utf8(u"银行走") + "\xE8\xB5", {}, 2, "offset 9 are not valid UTF-8"},
+        {"utf-8 cut in its last character", utf8(u"银行走") + "\xE8\xB5", {}, 2,
+         "offset 9 are not valid UTF-8: the input ends inside a character"},
         {"a large utf-8 file cut in its last character",
          repeated(utf8(u"中\n"), 30000) + "\xE8\xB5",
          {},
          2,
-         "offset 120000 are not valid UTF-8"},
+         "offset 120000 are not valid UTF-8: the input ends inside a character"},
         {"a lone surrogate, forced", std::string("\x2D\x4E\x00\xDC\x0A\x00", 6), {"--from-encoding", "utf-16le"},
          2, "offset 2 are not valid UTF-16LE"},
         {"a lone surrogate after a byte-order mark", std::string("\xFE\xFF\x4E\x2D\xD8\x3D\x00\x0A", 8), {}, 2,
@@ -93,7 +94,8 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
          {},
          2,
          "--from-encoding"},
-        {"utf-16 cut in a character", "\xFF\xFE\x2D\x4E\x0A", {"--from-encoding", "utf-16le"}, 2, "offset 4"},
+        {"utf-16 cut in a character", "\xFF\xFE\x2D\x4E\x0A", {"--from-encoding", "utf-16le"}, 2,
+         "offset 4 are not valid UTF-16LE: the input ends inside a character"},
     };
     for (const auto& c : cases) {
         const TempDir dir;

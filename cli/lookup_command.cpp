@@ -27,7 +27,7 @@ void print_character_summaries(const Dictionary& dictionary, const std::vector<s
     for (std::size_t t = 0; t < texts.size(); ++t) {
         if (t > 0) out << '\n';
         const CharacterQuery query = query_character(dictionary, utf8::decode(texts[t]));
-        out << utf8::encode(query.character) << '\n';
+        out << utf8::encode(query.text) << '\n';
         for (LookupKind kind : kAllLookupKinds) {
             out << kLabels[static_cast<std::size_t>(kind)] << utf8::encode(without_trailing_spaces(query.answer(kind)))
                 << '\n';

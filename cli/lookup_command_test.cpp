@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -33,7 +34,9 @@ TEST(LookupCommand, OneKindGivesTheLookupsAnswerPerText)
         {{"lookup", "--kind", "98五笔", "中"}, "k khk \n"},
         {{"lookup", "--kind", "区位", "中"}, "5448\n"},
         {{"lookup", "--kind", "quwei", "a"}, "不是汉字\n"},
-        {{"lookup", "--kind", "wubi86", "中国"}, "暂缺\n"},  // several characters are searched as one unit
+        {{"lookup", "--kind", "wubi86", "中国"}, "khlg \n"},  // a word answers its word code
+        {{"lookup", "--kind", "quwei", "中国"}, "5448 2590\n"},  // and each character's quwei code
+        {{"lookup", "--kind", "wubi86", "银行长期"}, "暂缺\n"},  // other texts are searched as one unit
         {{"lookup", "--kind", "quwei", "中", "", "国"}, "5448\n\n2590\n"},
         {{"lookup", "--kind", "pinyin", "--", "-x", "--kind"}, "不是汉字\n不是汉字\n"},
         {{"lookup", "--kind", "quwei", "中", "--", "-x"}, "5448\n不是汉字\n"},
@@ -46,11 +49,17 @@ TEST(LookupCommand, OneKindGivesTheLookupsAnswerPerText)
     }
 }
 
-TEST(LookupCommand, WithoutKindShowsTheFourAnswersOfTheFirstCharacterLikeTheWindow)
+TEST(LookupCommand, WithoutKindShowsTheFourAnswersOfTheWordOrTheFirstCharacterLikeTheWindow)
 {
-    const ProgramRun run = run_cli({"lookup", " 中国 ", "a", ""});
+    const ProgramRun run = run_cli({"lookup", " 银行 ", "中a", "a", ""});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "中\n"
+    EXPECT_EQ(run.out, "银行\n"
+                       "拼 音:  yín háng\n"
+                       "86五笔: qvtf\n"
+                       "98五笔: qvtg\n"
+                       "区位码: 5088 4848\n"
+                       "\n"
+                       "中\n"
                        "拼 音:  zhōng  zhòng\n"
                        "86五笔: k kh khk\n"
                        "98五笔: k khk\n"
@@ -71,7 +80,7 @@ TEST(LookupCommand, WithoutKindShowsTheFourAnswersOfTheFirstCharacterLikeTheWind
 
 TEST(LookupCommand, JsonGivesArraysAndTheRawAnswers)
 {
-    const ProgramRun run = run_cli({"lookup", "--json", "女", "a", "丂"});
+    const ProgramRun run = run_cli({"lookup", "--json", "女", "a", "丂", "银行"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = nlohmann::json::parse(run.out);
     const auto expected = nlohmann::json::parse(R"([
@@ -81,9 +90,66 @@ TEST(LookupCommand, JsonGivesArraysAndTheRawAnswers)
       {"character": "a", "pinyin": [], "wubi86": [], "wubi98": [], "quwei": null,
        "raw": {"pinyin": "不是汉字", "wubi86": "不是汉字", "wubi98": "不是汉字", "quwei": "不是汉字"}},
       {"character": "丂", "pinyin": ["kǎo", "qiǎo", "yú"], "wubi86": ["gnv"], "wubi98": ["gnv"], "quwei": null,
-       "raw": {"pinyin": "kǎo  qiǎo  yú  ", "wubi86": "gnv ", "wubi98": "gnv ", "quwei": "暂缺"}}
+       "raw": {"pinyin": "kǎo  qiǎo  yú  ", "wubi86": "gnv ", "wubi98": "gnv ", "quwei": "暂缺"}},
+      {"character": "银行", "pinyin": ["yín", "háng"], "wubi86": ["qvtf"], "wubi98": ["qvtg"], "quwei": "5088 4848",
+       "raw": {"pinyin": "yín háng  ", "wubi86": "qvtf ", "wubi98": "qvtg ", "quwei": "5088 4848"}}
     ])");
     EXPECT_EQ(json, expected);
+}
+
+TEST(LookupCommand, CodesFindTheCharactersAndWordsTheyTypeOnOneLine)
+{
+    struct Case {
+        Arguments arguments;
+        std::string starts;  // the line begins so
+    };
+    const Case cases[] = {
+        {{"lookup", "--code", "k"}, "中\n"},
+        {{"lookup", "--code", "khk"}, "中\n"},
+        {{"lookup", "--code", "qvtf"}, "银行 "},
+        {{"lookup", "--code", "QVTG", "--kind", "wubi98"}, "银行 "},
+        {{"lookup", "--code", "zhong", "--kind", "pinyin"}, "中 钟 终 "},
+        {{"lookup", "--code", "zhong4", "--kind", "拼音"}, "重 众 "},
+        {{"lookup", "--code", "lü", "--kind", "pinyin"}, "驴 "},
+        {{"lookup", "--code", "lv", "--kind", "pinyin"}, "驴 "},
+        {{"lookup", "--code", "5448", "--kind", "quwei"}, "中\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = run_cli(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments[2] << run.err;
+        EXPECT_EQ(run.out.substr(0, c.starts.size()), c.starts) << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << c.arguments[2];
+        EXPECT_EQ(run.err, "");
+    }
+    const ProgramRun json = run_cli({"lookup", "--json", "--code", "yyyy"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(nlohmann::json::parse(json.out), nlohmann::json::parse(R"(["言", "方言", "文言文", "文言", "谆谆"])"));
+}
+
+TEST(LookupCommand, ACodeThatIsNoneOrFindsNothingIsNamed)
+{
+    struct Case {
+        Arguments arguments;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"lookup", "--code", "zzz"}, 2, "\"zzz\" is no Wubi-86 code: a Wubi-86 code is 1 to 4 letters a-y"},
+        {{"lookup", "--code", "abcde", "--kind", "wubi98"}, 2, "is no Wubi-98 code"},
+        {{"lookup", "--code", "zhong6", "--kind", "pinyin"}, 2, "is no pinyin syllable"},
+        {{"lookup", "--code", "9999", "--kind", "quwei"}, 2, "is no quwei code"},
+        {{"lookup", "--code", ""}, 2, "is no Wubi-86 code"},
+        {{"lookup", "--code", "k", "中"}, 2, "a CODE is looked up alone, without TEXT"},
+        {{"lookup", "--code", "zzzz", "--kind", "pinyin"}, 3, "pinyin syllable \"zzzz\": no character is read so"},
+        {{"lookup", "--code", "vvvx"}, 3, "Wubi-86 code \"vvvx\": it types no character"},
+        {{"lookup", "--code", "1001", "--kind", "quwei"}, 3, "quwei code \"1001\": no character has it"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = run_cli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.message;
+        EXPECT_EQ(run.out, "") << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
 }
 
 TEST(LookupCommand, DictionariesThatAreNeededButUnreadableAreNamedAndTheLookupsAnswerMissing)

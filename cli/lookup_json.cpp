@@ -30,13 +30,13 @@ nlohmann::ordered_json syllables(const ReadingsAnswer& answer)
 nlohmann::ordered_json character_object(const Dictionary& dictionary, const CharacterQuery& query)
 {
     nlohmann::ordered_json object;
-    object["character"] = utf8::encode(query.character);
-    object[std::string(lookup_kind_key(LookupKind::Pinyin))] = syllables(dictionary.readings(query.character));
+    object["character"] = utf8::encode(query.text);
+    object[std::string(lookup_kind_key(LookupKind::Pinyin))] = syllables(dictionary.readings(query.text));
     for (LookupKind layout : {LookupKind::Wubi86, LookupKind::Wubi98}) {
-        object[std::string(lookup_kind_key(layout))] = string_list(dictionary.codes(layout, query.character).value);
+        object[std::string(lookup_kind_key(layout))] = string_list(dictionary.codes(layout, query.text).value);
     }
-    const QuweiAnswer quwei = dictionary.quwei(query.character);
-    object["quwei"] = quwei.found() ? nlohmann::ordered_json(utf8::encode(quwei_digits(quwei.value)))
+    const QuweiAnswer quwei = dictionary.quwei(query.text);
+    object["quwei"] = quwei.found() ? nlohmann::ordered_json(utf8::encode(quwei_text(quwei)))
                                     : nlohmann::ordered_json(nullptr);
     nlohmann::ordered_json raw;
     for (LookupKind kind : kAllLookupKinds) {

@@ -1,11 +1,11 @@
-#include <iostream>
-
 #include "cli/command_line.h"
+#include "console/standard_streams.h"
+#include "console/utf8_arguments.h"
 
 int main(int argc, char** argv)
 {
-    // The conversion moves large blocks; C stdio's buffers would only copy them again.
-    std::ios::sync_with_stdio(false);
-    std::cin.tie(nullptr);
-    return zivaro::cli::run_command_line(argc, argv, std::cin, std::cout, std::cerr);
+    const zivaro::console::Utf8Arguments arguments(argc, argv);
+    zivaro::console::StandardStreams streams;
+    return zivaro::cli::run_command_line(arguments.count(), arguments.values(), streams.in(), streams.out(),
+                                         streams.err());
 }

@@ -24,7 +24,13 @@ else()
   # buffer functions, a guarded stack, relocations read-only from the start.
   add_compile_options(-fstack-protector-strong)
   add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-  add_link_options(LINKER:-z,relro,-z,now)
+  # Windows programs have no ELF relocations to protect; MinGW's stack guard
+  # and checked functions live in libssp, which the flag links.
+  if(WIN32)
+    add_link_options(-fstack-protector-strong)
+  else()
+    add_link_options(LINKER:-z,relro,-z,now)
+  endif()
 endif()
 if(ZIVARO_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)

@@ -1,7 +1,15 @@
 # How the tests are built and run: GoogleTest programs, windows on Qt's
 # offscreen platform or on a private X server, and fuzz targets.
 enable_testing()
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  # Debian ships GoogleTest built for the build machine only: a cross build
+  # compiles its sources (libgtest-dev) for the target.
+  set(ZIVARO_GTEST_SOURCE_DIR /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources, for cross builds")
+  # It names its targets GTest::gtest and GTest::gtest_main itself.
+  add_subdirectory(${ZIVARO_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # zivaro_unit_test(NAME SOURCES source... [LIBRARIES library...] [PROPERTIES property value...]):
@@ -14,6 +22,14 @@ function(zivaro_unit_test name)
   endif()
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
+  if(CMAKE_CROSSCOMPILING)
+    # Each start of the emulator costs time: the program runs once, as one test.
+    add_test(NAME ${name} COMMAND ${name})
+    if(arg_PROPERTIES)
+      set_tests_properties(${name} PROPERTIES ${arg_PROPERTIES})
+    endif()
+    return()
+  endif()
   # Programs that read a whole dictionary list their tests slowly on a busy machine.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${arg_PROPERTIES})
 endfunction()

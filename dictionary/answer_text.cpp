@@ -44,16 +44,21 @@ std::u16string quwei_digits(int code)
     return digits;
 }
 
+std::u16string quwei_text(const QuweiAnswer& answer)
+{
+    if (!answer.found()) return std::u16string(outcome_text(answer));
+    std::u16string text;
+    for (int code : answer.value) text += (text.empty() ? u"" : u" ") + quwei_digits(code);
+    return text;
+}
+
 std::u16string answer_text(const Dictionary& dictionary, LookupKind kind, std::u16string_view text)
 {
     switch (kind) {
     case LookupKind::Pinyin: return readings_text(dictionary.readings(text));
     case LookupKind::Wubi86:
     case LookupKind::Wubi98: return codes_text(dictionary.codes(kind, text));
-    case LookupKind::Quwei: {
-        const QuweiAnswer answer = dictionary.quwei(text);
-        return answer.found() ? quwei_digits(answer.value) : std::u16string(outcome_text(answer));
-    }
+    case LookupKind::Quwei: return quwei_text(dictionary.quwei(text));
     }
     return {};
 }

@@ -17,4 +17,8 @@ std::u16string answer_text(const Dictionary& dictionary, LookupKind kind, std::u
 // The four digits of a quwei code: 0312 for area 3, position 12.
 std::u16string quwei_digits(int code);
 
+// A quwei answer as its line: the codes of a word's characters apart by one
+// space, or the outcome's text.
+std::u16string quwei_text(const QuweiAnswer& answer);
+
 }  // namespace zivaro

@@ -10,9 +10,10 @@ CharacterQuery query_character(const Dictionary& dictionary, std::u16string_view
 {
     CharacterQuery query;
     // Only ASCII spaces are trimmed: a full-width space is a character to look up.
-    query.character = first_character(trim_spaces(typed_text));
+    const std::u16string_view trimmed = trim_spaces(typed_text);
+    query.text = dictionary.is_word(trimmed) ? trimmed : first_character(trimmed);
     for (LookupKind kind : kAllLookupKinds) {
-        query.answers[static_cast<std::size_t>(kind)] = answer_text(dictionary, kind, query.character);
+        query.answers[static_cast<std::size_t>(kind)] = answer_text(dictionary, kind, query.text);
     }
     return query;
 }

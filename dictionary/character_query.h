@@ -9,11 +9,12 @@
 
 namespace zivaro {
 
-// What a single-character query shows for a typed text: the text's first
-// character once the ASCII spaces around it are dropped, and the four answers
-// for it, in the order of `kAllLookupKinds`.
+// What a query shows for a typed text once the ASCII spaces around it are
+// dropped: the text itself when it is a word of the phrase table, else its
+// first character, and the four answers for it, in the order of
+// `kAllLookupKinds`.
 struct CharacterQuery {
-    std::u16string character;  // empty when the text holds nothing but spaces
+    std::u16string text;  // the character or word looked up; empty when the text holds nothing but spaces
     std::array<std::u16string, std::size(kAllLookupKinds)> answers;
 
     const std::u16string& answer(LookupKind kind) const { return answers[static_cast<std::size_t>(kind)]; }

@@ -1,9 +1,17 @@
 #include "dictionary/dictionary.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
+#include <optional>
+#include <unordered_set>
 
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/first_character.h"
+#include "dictionary/lookups/code_form.h"
+#include "dictionary/lookups/wubi_code_index.h"
+#include "dictionary/lookups/wubi_word_code.h"
 #include "dictionary/record_form.h"
 #include "dictionary/utf16.h"
 
@@ -26,12 +34,49 @@ LookupAnswer<Value> answer_of(Value value)
     return {missing ? AnswerOutcome::Missing : AnswerOutcome::Found, std::move(value)};
 }
 
+// The quwei code of one character; only GB2312 characters have an area and a
+// position, for the rest of GBK the formula would give nonsense such as 0-310-96.
+std::optional<int> quwei_of_character(char32_t character)
+{
+    const cp936::Encoded e = cp936::encode(character);
+    if (!e.is_two_byte() || e.bytes[0] < 0xA1 || e.bytes[1] < 0xA1) return std::nullopt;
+    return (e.bytes[0] - 0xA0) * 100 + (e.bytes[1] - 0xA0);
+}
+
+// The character of a quwei code; GBK gives the empty rows of GB2312 to
+// private-use characters, which are none.
+std::u16string character_of_quwei(int code)
+{
+    const char16_t character = cp936::decode_pair(static_cast<std::uint8_t>(code / 100 + 0xA0),
+                                                  static_cast<std::uint8_t>(code % 100 + 0xA0));
+    if (character == 0 || (character >= 0xE000 && character <= 0xF8FF)) return {};
+    return std::u16string(1, character);
+}
+
 }  // namespace
+
+// The code indexes of both layouts, each built by the first question that
+// needs it, whichever thread asks.
+class WubiCodeIndexes {
+public:
+    const WubiCodeIndex& of(LookupKind layout, const WubiTable& table, const PinyinData& data)
+    {
+        const std::size_t k = layout == LookupKind::Wubi98 ? 1 : 0;
+        std::call_once(built_[k], [&] { indexes_[k].emplace(table, data); });
+        return *indexes_[k];
+    }
+
+private:
+    std::array<std::once_flag, 2> built_;
+    std::array<std::optional<WubiCodeIndex>, 2> indexes_;
+};
+
+Dictionary::Dictionary() : code_indexes_(std::make_shared<WubiCodeIndexes>()) {}
 
 Dictionary::Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text,
                        PinyinData pinyin_data)
     : wubi86_(std::move(wubi86_text)), wubi98_(std::move(wubi98_text)), pinyin_(std::move(pinyin_text)),
-      pinyin_data_(std::move(pinyin_data))
+      pinyin_data_(std::move(pinyin_data)), code_indexes_(std::make_shared<WubiCodeIndexes>())
 {}
 
 Dictionary Dictionary::load_from_program_folder(const std::filesystem::path& program_folder)
@@ -40,7 +85,7 @@ Dictionary Dictionary::load_from_program_folder(const std::filesystem::path& pro
 }
 
 Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::span<const LookupKind> kinds,
-                                 std::vector<DictionaryProblem>* problems)
+                                 std::vector<DictionaryProblem>* problems, CompiledPinyinUse compiled_use)
 {
     std::u16string texts[std::size(kAllLookupKinds)];  // by kind
     const auto text_of = [&texts](LookupKind kind) -> std::u16string& { return texts[static_cast<std::size_t>(kind)]; };
@@ -62,8 +107,9 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
     PinyinData pinyin_data;
     const std::filesystem::path compiled = data_folder / kPinyinDataFile;
     std::error_code absent;
-    if (std::find(kinds.begin(), kinds.end(), LookupKind::Pinyin) != kinds.end() &&
-        std::filesystem::exists(std::filesystem::symlink_status(compiled, absent))) {
+    const bool compiled_needed = compiled_use == CompiledPinyinUse::EveryKind ||
+                                 std::find(kinds.begin(), kinds.end(), LookupKind::Pinyin) != kinds.end();
+    if (compiled_needed && std::filesystem::exists(std::filesystem::symlink_status(compiled, absent))) {
         if (auto problem = pinyin_data.open(compiled); problem && problems) {
             problems->push_back({compiled, std::move(*problem),
                                  "readings come in the pinyin file's order and texts are converted character by "
@@ -104,20 +150,81 @@ std::vector<Reading> Dictionary::compiled_readings(std::u16string_view text) con
     return readings;
 }
 
+bool Dictionary::is_word(std::u16string_view text) const
+{
+    return pinyin_data_.word_of(text).has_value();
+}
+
 CodesAnswer Dictionary::codes(LookupKind layout, std::u16string_view text) const
 {
     if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, {}};
-    return answer_of(layout == LookupKind::Wubi98 ? wubi98_.codes(text) : wubi86_.codes(text));
+    if (is_word(text)) return answer_of(word_codes(layout, text));
+    return answer_of(wubi_table(layout).codes(text));
+}
+
+// The word code, or none when the table lacks a character of the word.
+std::vector<std::u16string> Dictionary::word_codes(LookupKind layout, std::u16string_view word) const
+{
+    std::vector<std::u16string> full_codes;
+    for (char16_t character : word) {
+        full_codes.push_back(full_wubi_code(wubi_table(layout).codes(std::u16string_view(&character, 1))));
+        if (full_codes.back().empty()) return {};
+    }
+    std::u16string code = wubi_word_code(full_codes);
+    if (code.empty()) return {};
+    return {std::move(code)};
 }
 
 QuweiAnswer Dictionary::quwei(std::u16string_view text) const
 {
-    if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, 0};
-    const cp936::Encoded e = cp936::encode(utf16::code_point_at(text, 0).value);
-    // Only GB2312 characters have an area and a position; for the rest of GBK
-    // the formula would give nonsense such as 0-310-96.
-    if (e.bytes[0] < 0xA1 || e.bytes[1] < 0xA1) return {AnswerOutcome::Missing, 0};
-    return {AnswerOutcome::Found, (e.bytes[0] - 0xA0) * 100 + (e.bytes[1] - 0xA0)};
+    if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, {}};
+    const std::u16string_view characters = is_word(text) ? text : first_character(text);
+    std::vector<int> codes;
+    for (std::size_t at = 0; at < characters.size();) {
+        const utf16::CodePoint c = utf16::code_point_at(characters, at);
+        const auto code = quwei_of_character(c.value);
+        if (!code) return {AnswerOutcome::Missing, {}};
+        codes.push_back(*code);
+        at += c.units;
+    }
+    return answer_of(std::move(codes));
+}
+
+TextsAnswer Dictionary::texts_of_code(LookupKind kind, std::u16string_view code) const
+{
+    if (code.empty()) return {AnswerOutcome::NoText, {}};
+    switch (kind) {
+    case LookupKind::Pinyin: return answer_of(texts_of_syllable(code));
+    case LookupKind::Wubi86:
+    case LookupKind::Wubi98: {
+        const auto typed = typed_wubi_code(code);
+        if (!typed) return {AnswerOutcome::Missing, {}};
+        return answer_of(code_indexes_->of(kind, wubi_table(kind), pinyin_data_).texts_of(*typed));
+    }
+    case LookupKind::Quwei: {
+        std::vector<std::u16string> found;
+        if (const auto quwei = typed_quwei(code)) found.push_back(character_of_quwei(*quwei));
+        if (!found.empty() && found.front().empty()) found.clear();
+        return answer_of(std::move(found));
+    }
+    }
+    return {AnswerOutcome::Missing, {}};
+}
+
+// Each character once, at its first tone: one read in several tones of the
+// syllable is found by the first.
+std::vector<std::u16string> Dictionary::texts_of_syllable(std::u16string_view code) const
+{
+    std::vector<std::u16string> texts;
+    const auto typed = typed_syllable(code);
+    if (!typed) return texts;
+    std::unordered_set<std::u16string> seen;
+    for (ToneCharacter& c : pinyin_.characters_of_syllable(typed->syllable, SIZE_MAX)) {
+        if ((typed->tone == 0 || c.tone == typed->tone) && seen.insert(c.character).second) {
+            texts.push_back(std::move(c.character));
+        }
+    }
+    return texts;
 }
 
 std::vector<std::u16string> Dictionary::syllables_of_letter(char16_t letter, std::size_t limit) const

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@
 #include "dictionary/wubi_table.h"
 
 namespace zivaro {
+
+class WubiCodeIndexes;
+
+// When the compiled pinyin data is loaded: for pinyin answers only (a
+// conversion to a Wubi or quwei code never reads it), or for every kind, as a
+// lookup asks it which texts are words and which are used most.
+enum class CompiledPinyinUse { PinyinOnly, EveryKind };
 
 // A dictionary file that could not be used or is damaged, why, and what the
 // lookups do without it; `kind` is the kind whose lookups it serves.
@@ -31,7 +39,7 @@ struct DictionaryProblem {
 // question about the data.
 class Dictionary {
 public:
-    Dictionary() = default;  // holds nothing: every lookup answers 暂缺
+    Dictionary();  // holds nothing: every lookup answers 暂缺
     Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text,
                PinyinData pinyin_data = {});
 
@@ -46,19 +54,33 @@ public:
     // with a record out of form is used as it is, and added too.
     static Dictionary load_from(const std::filesystem::path& data_folder,
                                 std::span<const LookupKind> kinds = kAllLookupKinds,
-                                std::vector<DictionaryProblem>* problems = nullptr);
+                                std::vector<DictionaryProblem>* problems = nullptr,
+                                CompiledPinyinUse compiled_use = CompiledPinyinUse::PinyinOnly);
+
+    // True when `text` is a word of the phrase table: two or more characters.
+    bool is_word(std::u16string_view text) const;
 
     // What the dictionary holds for `text`: its first character when it is
-    // one character, or `text` searched as one unit. The outcome is NoText for
-    // an empty `text` and NotChinese when its first character is not Chinese.
+    // one character, the word when it is a word, or `text` searched as one
+    // unit. The outcome is NoText for an empty `text` and NotChinese when its
+    // first character is not Chinese.
     //
     // The readings, most used first; a word of the phrase table answers its
     // reading, one syllable a character.
     ReadingsAnswer readings(std::u16string_view text) const;
-    // The distinct Wubi codes of the layout (Wubi86 or Wubi98).
+    // The distinct Wubi codes of the layout (Wubi86 or Wubi98); a word its
+    // word code, built from the full codes of its characters.
     CodesAnswer codes(LookupKind layout, std::u16string_view text) const;
-    // The quwei code of the first character; only GB2312 characters have one.
+    // The quwei code of the first character, or of each character of a word;
+    // only GB2312 characters have one.
     QuweiAnswer quwei(std::u16string_view text) const;
+
+    // The characters, and for Wubi the words, that `code` of `kind` finds:
+    // for a Wubi code those it types, most used first; for a pinyin syllable
+    // (code_form.h) the characters read so, in the browser's order, tone by
+    // tone; for a quwei code its character. Missing when it finds none or
+    // is no code of the kind; NoText for an empty code.
+    TextsAnswer texts_of_code(LookupKind kind, std::u16string_view code) const;
 
     // The browser's questions: the syllables of a first letter, and the
     // characters of a syllable with their tones.
@@ -72,11 +94,16 @@ public:
 
 private:
     std::vector<Reading> compiled_readings(std::u16string_view text) const;
+    std::vector<std::u16string> word_codes(LookupKind layout, std::u16string_view word) const;
+    std::vector<std::u16string> texts_of_syllable(std::u16string_view code) const;
+    const WubiTable& wubi_table(LookupKind layout) const { return layout == LookupKind::Wubi98 ? wubi98_ : wubi86_; }
 
     WubiTable wubi86_;
     WubiTable wubi98_;
     PinyinTable pinyin_;
     PinyinData pinyin_data_;
+    // Built on the first question of a Wubi code, not at loading: few runs ask one.
+    std::shared_ptr<WubiCodeIndexes> code_indexes_;
 };
 
 }  // namespace zivaro

@@ -202,9 +202,8 @@ TEST(DictionaryAnswers, GiveTheirDataAndHowTheyCameOut)
     EXPECT_EQ(d.codes(LookupKind::Wubi86, u"中").value, (std::vector<std::u16string>{u"k", u"khk"}));
     EXPECT_EQ(d.codes(LookupKind::Wubi98, u"中").outcome, AnswerOutcome::Missing);
 
-    const QuweiAnswer quwei = d.quwei(u"中国");
-    EXPECT_TRUE(quwei.found());
-    EXPECT_EQ(quwei.value, 5448);
+    EXPECT_EQ(d.quwei(u"中国").value, (std::vector<int>{5448, 2590}));  // a word: each character
+    EXPECT_EQ(d.quwei(u"中好").value, (std::vector<int>{5448}));        // no word: the first
     EXPECT_EQ(d.quwei(u"丂").outcome, AnswerOutcome::Missing);  // in GBK, not in GB2312
     EXPECT_EQ(d.quwei(u"\U0001F600").outcome, AnswerOutcome::NotChinese);
 }

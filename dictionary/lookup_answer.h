@@ -25,6 +25,8 @@ using Reading = std::vector<std::u16string>;
 
 using ReadingsAnswer = LookupAnswer<std::vector<Reading>>;  // most used first
 using CodesAnswer = LookupAnswer<std::vector<std::u16string>>;  // each code once, in the table's order
-using QuweiAnswer = LookupAnswer<int>;  // the area times 100 plus the position: 5448 for 中
+// The area times 100 plus the position (5448 for 中), one for each character.
+using QuweiAnswer = LookupAnswer<std::vector<int>>;
+using TextsAnswer = LookupAnswer<std::vector<std::u16string>>;  // characters and words, most used first
 
 }  // namespace zivaro

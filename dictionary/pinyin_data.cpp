@@ -161,17 +161,36 @@ std::optional<std::uint32_t> PinyinData::word_of(std::u16string_view text) const
     return word_ending_at(node);
 }
 
-std::span<const PinyinData::ReadingId> PinyinData::word_readings(std::uint32_t word) const
+// The trie is built for walking down; a word's text is found by walking up
+// from the node it ends at, each slot naming its parent and its code being the
+// step from the parent's base.
+std::vector<PinyinData::Word> PinyinData::words() const
 {
-    if (word >= word_count_) return {};
-    const std::uint32_t first = word_reading_starts_[word];
-    const std::uint32_t end = word_reading_starts_[word + 1];
-    if (first > end || end > word_reading_total_) return {};
-    const std::span<const ReadingId> readings(word_reading_ids_ + first, end - first);
-    for (ReadingId id : readings) {
-        if (id >= reading_count_) return {};
+    std::vector<Word> found;
+    if (empty()) return found;
+    std::vector<char16_t> unit_of_code(kUnitCount, 0);
+    for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
+        if (alphabet_[unit] != 0) unit_of_code[alphabet_[unit]] = static_cast<char16_t>(unit);
     }
-    return readings;
+    const auto step_up = [this, &unit_of_code](std::uint32_t node, std::u16string& reversed) -> std::uint32_t {
+        const std::uint32_t parent = trie_[node].check & ~kWordEnds;
+        if (parent >= node_count_) return kNoSlot;
+        const std::int64_t code = static_cast<std::int64_t>(node) - trie_[parent].base;
+        if (code <= 0 || code >= kUnitCount || unit_of_code[code] == 0) return kNoSlot;
+        reversed.push_back(unit_of_code[code]);
+        return parent;
+    };
+    for (std::uint32_t node = 1; node < node_count_; ++node) {
+        if (trie_[node].check == kFreeSlot) continue;
+        const auto word = word_ending_at(node);
+        if (!word) continue;
+        std::u16string reversed;
+        std::uint32_t at = node;
+        while (at != 0 && at != kNoSlot && reversed.size() <= longest_word_) at = step_up(at, reversed);
+        if (at != 0) continue;  // a damaged path leads nowhere
+        found.push_back({{reversed.rbegin(), reversed.rend()}, *word});
+    }
+    return found;
 }
 
 std::u16string marked_reading(const PinyinData& data, PinyinData::ReadingId id)

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/pinyin_data_format.h"
 
@@ -67,6 +68,13 @@ public:
 
     // The word that `text` is exactly, if it is one.
     std::optional<std::uint32_t> word_of(std::u16string_view text) const;
+
+    // Every word of the phrase table with its id, in no particular order.
+    struct Word {
+        std::u16string text;
+        std::uint32_t id;
+    };
+    std::vector<Word> words() const;
 
     // A word's readings, one per character; empty for a damaged entry.
     std::span<const ReadingId> word_readings(std::uint32_t word) const;
@@ -146,6 +154,20 @@ inline std::optional<std::uint32_t> PinyinData::word_ending_at(std::uint32_t nod
     }
     if (word >= 0 || static_cast<std::uint32_t>(-(word + 1)) >= word_count_) return std::nullopt;
     return static_cast<std::uint32_t>(-(word + 1));
+}
+
+// Inline: the conversion by words asks it for every word it writes.
+inline std::span<const PinyinData::ReadingId> PinyinData::word_readings(std::uint32_t word) const
+{
+    if (word >= word_count_) return {};
+    const std::uint32_t first = word_reading_starts_[word];
+    const std::uint32_t end = word_reading_starts_[word + 1];
+    if (first > end || end > word_reading_total_) return {};
+    const std::span<const ReadingId> readings(word_reading_ids_ + first, end - first);
+    for (ReadingId id : readings) {
+        if (id >= reading_count_) return {};
+    }
+    return readings;
 }
 
 template <class Found>

@@ -1,9 +1,11 @@
 #include "dictionary/wubi_table.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "dictionary/dictionary_text.h"
+#include "dictionary/first_character.h"
 
 namespace zivaro {
 
@@ -29,6 +31,21 @@ std::vector<std::u16string> WubiTable::codes(std::u16string_view text) const
         }
     }
     return codes;
+}
+
+std::vector<std::u16string> WubiTable::characters() const
+{
+    std::vector<std::u16string> characters;
+    std::unordered_set<std::u16string_view> seen;
+    const std::u16string_view records = text_.text();
+    for (std::size_t start = 0; start < records.size();) {
+        std::size_t end = records.find(kRecordSeparator, start);
+        if (end == std::u16string_view::npos) end = records.size();
+        const std::u16string_view character = first_character(records.substr(start, end - start));
+        if (!character.empty() && seen.insert(character).second) characters.emplace_back(character);
+        start = end + 1;
+    }
+    return characters;
 }
 
 }  // namespace zivaro

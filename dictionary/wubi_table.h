@@ -19,6 +19,9 @@ public:
     // met; none when no record holds the text.
     std::vector<std::u16string> codes(std::u16string_view text) const;
 
+    // The character each record begins with, each once, in the table's order.
+    std::vector<std::u16string> characters() const;
+
 private:
     IndexedText text_;
 };

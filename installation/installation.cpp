@@ -1,6 +1,7 @@
 #include "installation/installation.h"
 
 #include "dictionary/dictionary_files.h"
+#include "dictionary/utf8_path.h"
 
 namespace zivaro {
 namespace {
@@ -54,7 +55,7 @@ std::string data_not_found_message(const std::vector<std::filesystem::path>& tri
 {
     std::string message = "找不到 Zivaro 的字典文件（" + dictionary_file_list("、") + "）。查找过的文件夹：\n" +
                           "Zivaro's dictionaries (" + dictionary_file_list(", ") + ") were not found. Folders tried:";
-    for (const std::filesystem::path& folder : tried) message += "\n  " + folder.string();
+    for (const std::filesystem::path& folder : tried) message += "\n  " + utf8_of(folder);
     return message;
 }
 

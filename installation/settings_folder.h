@@ -7,7 +7,9 @@
 
 namespace zivaro {
 
-// What the settings folder depends on in the environment.
+// What the settings folder depends on in the environment, as UTF-8 text. On
+// Windows the configuration home is the roaming application data folder
+// (%APPDATA%), the home %USERPROFILE% and the account's home its profile folder.
 struct ConfigEnvironment {
     std::string xdg_config_home;  // $XDG_CONFIG_HOME, empty when unset
     std::string home;             // $HOME, empty when unset

@@ -51,7 +51,7 @@ void QueryPanel::look_up_input()
         show_answer(*box, QString());
     }
     const CharacterQuery query = query_character(dictionary_, input_box_->text().toStdU16String());
-    input_box_->setText(QString::fromStdU16String(query.character));
+    input_box_->setText(QString::fromStdU16String(query.text));
     for (LookupKind kind : kAllLookupKinds) {
         show_answer(answer_box(kind), QString::fromStdU16String(query.answer(kind)));
     }

@@ -60,26 +60,45 @@ FormWriter::ReadingId FormWriter::usual_reading(char32_t character)
     return usual;
 }
 
-void FormWriter::put(std::u16string_view settled, std::span<const WordSegmentor::Decided> decided,
-                     std::span<const WordSegmentor::WordSpan> words)
+void FormWriter::put(std::u16string_view settled, std::span<const WordSegmentor::Segment> segments)
 {
-    std::size_t next_decided = 0;
-    std::size_t next_word = 0;
-    for (std::size_t i = 0; i < settled.size();) {
-        const utf16::CodePoint point = utf16::code_point_at(settled, i);
-        Token token{.syllable = {.character = point.value}};
-        if (next_decided < decided.size() && decided[next_decided].position == i) {
-            if (by_words_) token.syllable.reading = decided[next_decided].reading;
-            ++next_decided;
+    for (const WordSegmentor::Segment& segment : segments) {
+        const std::u16string_view units = settled.substr(segment.position, segment.units);
+        if (!by_words_ || segment.kind == WordSegmentor::Segment::Kind::Alone) {
+            read_units(units);
+        } else if (segment.kind == WordSegmentor::Segment::Kind::Character) {
+            add_token({.syllable = {.character = units.front(), .reading = segment.reading}});
+        } else {
+            read_word(units, segment);
         }
-        if (token.syllable.reading == PinyinData::kNoReading) token.syllable.reading = usual_reading(point.value);
-        while (next_word < words.size() && words[next_word].position + words[next_word].length <= i) ++next_word;
-        token.syllable.joins_word = by_words_ && next_word < words.size() && words[next_word].position < i;
-        if (names_) mark_name_part(token);
-        tokens_.push_back(token);
-        i += point.units;
     }
     write_ready(false);
+}
+
+// Characters that each take their usual reading, if any.
+void FormWriter::read_units(std::u16string_view units)
+{
+    for (std::size_t i = 0; i < units.size();) {
+        const utf16::CodePoint point = utf16::code_point_at(units, i);
+        add_token({.syllable = {.character = point.value, .reading = usual_reading(point.value)}});
+        i += point.units;
+    }
+}
+
+// A word's characters are one unit each, and take the word's readings.
+void FormWriter::read_word(std::u16string_view units, const WordSegmentor::Segment& word)
+{
+    for (std::size_t k = 0; k < word.units; ++k) {
+        const bool last = k + 1 == word.units;
+        const ReadingId reading = last && word.last_replaced ? word.reading : word.readings[k];
+        add_token({.syllable = {.character = units[k], .reading = reading, .joins_word = k > 0}});
+    }
+}
+
+void FormWriter::add_token(Token token)
+{
+    if (names_) mark_name_part(token);
+    tokens_.push_back(token);
 }
 
 // Writes what is read, but the last character while sandhi may yet change it

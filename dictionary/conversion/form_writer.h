@@ -28,8 +28,7 @@ public:
     // `options` as normalized for the dictionary, which must have pinyin data.
     FormWriter(const Dictionary& dictionary, const ConversionOptions& options, ItemCache& items);
 
-    void put(std::u16string_view settled, std::span<const WordSegmentor::Decided> decided,
-             std::span<const WordSegmentor::WordSpan> words);
+    void put(std::u16string_view settled, std::span<const WordSegmentor::Segment> segments);
 
     // Ends the line with `line_end` (empty at the end of the text).
     void end_line(std::string_view line_end);
@@ -44,6 +43,9 @@ private:
         bool proper = false;
     };
 
+    void read_units(std::u16string_view units);
+    void read_word(std::u16string_view units, const WordSegmentor::Segment& word);
+    void add_token(Token token);
     void write_ready(bool line_complete);
     void read_name();
     void mark_name_part(Token& token);

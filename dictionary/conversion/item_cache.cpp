@@ -10,6 +10,9 @@ namespace zivaro {
 
 namespace {
 
+// The most words kept; their text takes some 20 bytes each.
+constexpr std::size_t kMostWordsKept = std::size_t{1} << 15;
+
 // A unit whose meaning depends on the units around it.
 constexpr bool needs_decision(char32_t c)
 {
@@ -19,7 +22,7 @@ constexpr bool needs_decision(char32_t c)
 }  // namespace
 
 ItemCache::ItemCache(const Dictionary& dictionary, const ReadOptions& read, bool keep_non_chinese)
-    : translator_(dictionary, read), keep_non_chinese_(keep_non_chinese)
+    : translator_(dictionary, read), keep_non_chinese_(keep_non_chinese), word_table_(64)
 {}
 
 ItemCache::Slot& ItemCache::slot_of(char16_t unit)
@@ -78,6 +81,27 @@ const ItemCache::Slot* ItemCache::first_reading_slot(PinyinData::ReadingId readi
     std::memcpy(slot.bytes, bytes.data(), bytes.size());
     slot.size = static_cast<std::uint8_t>(bytes.size());
     return &slot;
+}
+
+
+std::string_view ItemCache::first_word(std::uint32_t word, std::span<const PinyinData::ReadingId> readings)
+{
+    if (words_kept_ == kMostWordsKept) return {};
+    if (2 * (words_kept_ + 1) > word_table_.size()) {
+        std::vector<WordEntry> old(2 * word_table_.size());
+        old.swap(word_table_);
+        for (const WordEntry& entry : old) {
+            if (entry.word != 0) word_table_[word_index(entry.word - 1)] = entry;
+        }
+    }
+    const auto offset = static_cast<std::uint32_t>(word_bytes_.size() - std::min(word_bytes_.size(), kWordCopy));
+    word_bytes_.resize(offset);
+    for (const PinyinData::ReadingId id : readings) word_bytes_ += reading(id);
+    const auto size = static_cast<std::uint32_t>(word_bytes_.size() - offset);
+    word_bytes_.append(kWordCopy, '\0');
+    word_table_[word_index(word)] = {word + 1, offset, size};
+    ++words_kept_;
+    return {word_bytes_.data() + offset, size};
 }
 
 }  // namespace zivaro

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,7 +56,38 @@ public:
     }
     std::string_view reading(PinyinData::ReadingId reading);
 
+    // The items of a word's readings, one after another, made the first time
+    // the word is met; empty when the table of words is full. kWordCopy bytes
+    // may be read from its start, so that a short word is copied in one
+    // fixed-size move.
+    static constexpr std::size_t kWordCopy = 32;
+    std::string_view word(std::uint32_t word, std::span<const PinyinData::ReadingId> readings)
+    {
+        const WordEntry& entry = word_table_[word_index(word)];
+        if (entry.word == word + 1) return {word_bytes_.data() + entry.offset, entry.size};
+        return first_word(word, readings);
+    }
+
 private:
+    // A word met before: its id + 1 (0 for an empty entry) and its bytes in
+    // word_bytes_.
+    struct WordEntry {
+        std::uint32_t word;
+        std::uint32_t offset;
+        std::uint32_t size;
+    };
+
+    // Where a word is, or would go, in the table: the first entry from its
+    // hash on that is empty or holds it.
+    std::size_t word_index(std::uint32_t word) const
+    {
+        const std::size_t mask = word_table_.size() - 1;
+        std::size_t index = (word * std::uint32_t{0x9E3779B1}) >> 16 & mask;
+        while (word_table_[index].word != 0 && word_table_[index].word != word + 1) index = (index + 1) & mask;
+        return index;
+    }
+    std::string_view first_word(std::uint32_t word, std::span<const PinyinData::ReadingId> readings);
+
     Slot& slot_of(char16_t unit);
     const Slot* first_reading_slot(PinyinData::ReadingId reading);
     static bool fits(std::string_view bytes) { return bytes.size() <= sizeof(Slot::bytes); }
@@ -70,6 +102,12 @@ private:
     std::unordered_map<char32_t, std::pair<std::string, bool>> others_;
     std::vector<std::string> readings_;  // by reading id, made on first use
     std::vector<Slot> reading_slots_;    // the same, inline where they fit
+    // The words met, by hash, at most half full; bounded, so that a text of
+    // ever new words keeps its memory.
+    std::vector<WordEntry> word_table_;
+    std::size_t words_kept_ = 0;
+    std::string word_bytes_;  // kWordCopy bytes of padding past the last word
+
 };
 
 }  // namespace zivaro

@@ -42,7 +42,7 @@ Item ItemTranslator::character_item(char32_t character) const
     }
     case LookupKind::Quwei: {
         const QuweiAnswer answer = dictionary_.quwei(text);
-        if (answer.found()) return {quwei_digits(answer.value), true};
+        if (answer.found()) return {quwei_digits(answer.value.front()), true};
         break;
     }
     }

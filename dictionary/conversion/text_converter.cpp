@@ -196,8 +196,8 @@ void TextConverter::feed_by_words(std::u16string_view piece)
     }
 }
 
-// Converts what the segmentor settled: the units it decided a reading for
-// take that reading, every other unit its own item.
+// Converts what the segmentor settled: words and characters of decided
+// readings take those, every other unit its own item.
 void TextConverter::feed_line_to_words(std::u16string_view units)
 {
     if (!units.empty()) words_->feed(units);
@@ -206,21 +206,41 @@ void TextConverter::feed_line_to_words(std::u16string_view units)
         return;
     }
     const std::u16string_view settled = words_->settled_units();
-    std::size_t from = 0;
-    for (const auto& [position, reading] : words_->decided()) {
-        // Settled units never part a surrogate pair, and a CR within a line
-        // is never followed by LF: nothing held waits for the next run.
-        if (position > from) {
-            convert_units(settled.substr(from, position - from));
+    for (const WordSegmentor::Segment& segment : words_->segments()) {
+        switch (segment.kind) {
+        case WordSegmentor::Segment::Kind::Alone:
+            // Settled units never part a surrogate pair, and a CR within a
+            // line is never followed by LF: nothing held waits for more.
+            convert_units(settled.substr(segment.position, segment.units));
             settle_held_unit();
+            break;
+        case WordSegmentor::Segment::Kind::Character:
+            close_kept_run();
+            put_reading(segment.reading);
+            break;
+        case WordSegmentor::Segment::Kind::Word: put_word(segment); break;
         }
-        close_kept_run();
-        put_reading(reading);
-        from = position + 1;
     }
-    convert_units(settled.substr(from));
-    settle_held_unit();
     words_->clear_settled();
+}
+
+void TextConverter::put_word(const WordSegmentor::Segment& word)
+{
+    close_kept_run();
+    const std::span<const PinyinData::ReadingId> readings(word.readings, word.units);
+    const std::string_view bytes = word.last_replaced ? std::string_view() : items_.word(word.word, readings);
+    if (bytes.empty()) {
+        for (const PinyinData::ReadingId reading : readings.first(readings.size() - 1)) put_reading(reading);
+        put_reading(word.last_replaced ? word.reading : readings.back());
+        return;
+    }
+    if (bytes.size() > ItemCache::kWordCopy) {
+        put_bytes(bytes, 0);
+        return;
+    }
+    reserve(ItemCache::kWordCopy);
+    std::memcpy(buffer_.get() + size_, bytes.data(), ItemCache::kWordCopy);
+    size_ += bytes.size();
 }
 
 void TextConverter::end_line_by_words(std::string_view line_end)
@@ -238,7 +258,7 @@ void TextConverter::end_line_by_words(std::string_view line_end)
 // Hands the settled units to the form writer and takes what it wrote.
 void TextConverter::put_forms()
 {
-    forms_->put(words_->settled_units(), words_->decided(), words_->words());
+    forms_->put(words_->settled_units(), words_->segments());
     words_->clear_settled();
     put_bytes(forms_->output(), 0);
     forms_->clear_output();

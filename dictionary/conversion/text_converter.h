@@ -40,6 +40,7 @@ private:
     void put_character(char32_t character, std::size_t units_left);
     void put_bytes(std::string_view bytes, std::size_t units_left);
     void put_reading(PinyinData::ReadingId reading);
+    void put_word(const WordSegmentor::Segment& word);
     void put_line_end(std::string_view line_end);
     void close_kept_run();
     void settle_held_unit();

@@ -116,8 +116,7 @@ void WordSegmentor::end_line()
 
 void WordSegmentor::clear_settled()
 {
-    decided_.clear();
-    words_.clear();
+    segments_.clear();
     line_ended_ = false;
     if (start_ == 0) return;
     pending_.erase(0, start_);
@@ -154,11 +153,17 @@ void WordSegmentor::scan(bool line_complete)
     if (words_at_.size() < size) words_at_.resize(std::max(size, 2 * words_at_.size()));
     const std::u16string_view text(pending_);
     while (scanned_ < limit) {
-        if (scanned_ == start_) {
-            // Most characters begin no word and no word runs through them: they
-            // stand alone, settled a run at a time without the search for a cut.
+        // Most positions of running text begin a word: those go straight to
+        // the search for words.
+        const bool may_begin_word =
+            (scanned_ + 1 < size && data_.may_begin_word(pending_[scanned_], pending_[scanned_ + 1])) ||
+            (user_words_ != nullptr && user_words_->may_begin_word(pending_[scanned_]));
+        if (scanned_ == start_ && !may_begin_word) {
+            // Characters that begin no word, with no word running through
+            // them, stand alone: settled a run at a time without a cut.
             const std::size_t run = plain_run_end(scanned_, limit);
             if (run > scanned_) {
+                settle_alone(scanned_, run - scanned_);
                 remember_plain_run(scanned_, run);
                 start_ = scanned_ = reach_ = run;
                 continue;
@@ -168,15 +173,17 @@ void WordSegmentor::scan(bool line_complete)
         const std::size_t units = unit_length(position);
         std::size_t longest = units;
         const auto first = static_cast<std::uint32_t>(found_.size());
-        data_.for_each_word_at(text.substr(position), [&](std::size_t length, std::uint32_t word) {
-            if (length <= kLongestWordKept) {
-                found_.push_back({word, static_cast<std::uint16_t>(length), data_.word_cost(word)});
-                longest = length;
+        if (may_begin_word) {
+            data_.for_each_word_at(text.substr(position), [&](std::size_t length, std::uint32_t word) {
+                if (length <= kLongestWordKept) {
+                    found_.push_back({word, static_cast<std::uint16_t>(length), data_.word_cost(word)});
+                    longest = length;
+                }
+            });
+            if (user_words_ != nullptr) {
+                find_user_words(text.substr(position), first);
+                if (found_.size() > first) longest = std::max<std::size_t>(longest, found_.back().length);
             }
-        });
-        if (user_words_ != nullptr) {
-            find_user_words(text.substr(position), first);
-            if (found_.size() > first) longest = std::max<std::size_t>(longest, found_.back().length);
         }
         const auto count = static_cast<std::uint32_t>(found_.size()) - first;
         if (count == 0 && start_ == position) {
@@ -240,6 +247,7 @@ void WordSegmentor::remember_plain_run(std::size_t from, std::size_t to)
 void WordSegmentor::settle(std::size_t end)
 {
     const std::size_t size = end - start_;
+    if (settle_lone_word(end)) return;
     const auto choice =
         cut_.cut(std::u16string_view(pending_).substr(start_, size), words_at_.data() + start_, found_.data());
     for (std::size_t k = 0; k < size;) {
@@ -258,6 +266,33 @@ void WordSegmentor::settle(std::size_t end)
     start_ = end;
 }
 
+// Most stretches of running text are one word and nothing else: the cut
+// then only weighs the word against its characters apart (a tie going to the
+// word, the longer first segment). False, settling nothing, for any other
+// stretch.
+bool WordSegmentor::settle_lone_word(std::size_t end)
+{
+    const MostProbableCut::WordsAt at = words_at_[start_];
+    if (at.count != 1 || found_[at.first].length != end - start_) return false;
+    std::uint32_t apart = 0;
+    for (std::size_t position = start_; position < end; ++position) {
+        const char16_t unit = pending_[position];
+        if (utf16::is_high_surrogate(unit) || utf16::is_low_surrogate(unit) ||
+            (position > start_ && words_at_[position].count != 0)) {
+            return false;
+        }
+        apart += data_.character_cost(unit);
+    }
+    const MostProbableCut::FoundWord word = found_[at.first];
+    if (word.cost <= apart) {
+        settle_word(start_, word.length, word.word);
+    } else {
+        for (std::size_t position = start_; position < end; ++position) settle_character(position, 1);
+    }
+    start_ = end;
+    return true;
+}
+
 // The user's words found where `text` begins join the phrase table's found
 // from `first` on, shortest first, costing nothing; one as long as a word of
 // the table takes its place.
@@ -266,8 +301,8 @@ void WordSegmentor::find_user_words(std::u16string_view text, std::uint32_t firs
     user_words_->for_each_word_at(text, [&](std::size_t length, std::uint32_t word) {
         if (length > kLongestWordKept) return;
         const MostProbableCut::FoundWord user{kUserWord | word, static_cast<std::uint16_t>(length), 0};
-        const auto from = found_.begin() + first;
-        const auto at = std::find_if(from, found_.end(), [&](const MostProbableCut::FoundWord& w) { return w.length >= length; });
+        const auto at = std::find_if(found_.begin() + first, found_.end(),
+                                     [&](const MostProbableCut::FoundWord& w) { return w.length >= length; });
         if (at != found_.end() && at->length == length) {
             *at = user;
         } else {
@@ -286,10 +321,16 @@ void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::u
         for (std::size_t k = 0; k < length; ++k) settle_character(position + k, 1);
         return;
     }
-    for (std::size_t k = 0; k < length; ++k) decided_.push_back({position + k, readings[k]});
-    words_.push_back({position, length});
-    if (completes_direction(word))
-        decided_.back().reading = word[1] == u'来' ? context_.lai_neutral : context_.qu_neutral;
+    const bool direction = completes_direction(word);
+    segments_.push_back({.kind = Segment::Kind::Word,
+                         .last_replaced = direction,
+                         .reading = !direction        ? PinyinData::kNoReading
+                                    : word[1] == u'来' ? context_.lai_neutral
+                                                       : context_.qu_neutral,
+                         .word = id,
+                         .position = position,
+                         .units = length,
+                         .readings = readings.data()});
     remember_segment(position, length, length);
 }
 
@@ -298,9 +339,53 @@ void WordSegmentor::settle_character(std::size_t position, std::size_t units)
     if (units == 1) {
         ReadingId reading = reading_by_context(position);
         if (reading == PinyinData::kNoReading) reading = data_.text_reading(pending_[position]);
-        if (reading != PinyinData::kNoReading) decided_.push_back({position, reading});
+        if (reading != PinyinData::kNoReading) {
+            segments_.push_back({.kind = Segment::Kind::Character,
+                                 .last_replaced = false,
+                                 .reading = reading,
+                                 .word = 0,
+                                 .position = position,
+                                 .units = 1,
+                                 .readings = nullptr});
+            remember_segment(position, units, 1);
+            return;
+        }
     }
+    settle_alone(position, units);
     remember_segment(position, units, 1);
+}
+
+// Units that take their own items join the run of such units just before.
+void WordSegmentor::settle_alone(std::size_t position, std::size_t units)
+{
+    if (!segments_.empty()) {
+        Segment& last = segments_.back();
+        if (last.kind == Segment::Kind::Alone && last.position + last.units == position) {
+            last.units += units;
+            return;
+        }
+    }
+    segments_.push_back({.kind = Segment::Kind::Alone,
+                         .last_replaced = false,
+                         .reading = PinyinData::kNoReading,
+                         .word = 0,
+                         .position = position,
+                         .units = units,
+                         .readings = nullptr});
+}
+
+std::vector<WordSegmentor::Decided> WordSegmentor::decided() const
+{
+    std::vector<Decided> decided;
+    for (const Segment& segment : segments_) {
+        if (segment.kind == Segment::Kind::Character) decided.push_back({segment.position, segment.reading});
+        if (segment.kind != Segment::Kind::Word) continue;
+        for (std::size_t k = 0; k < segment.units; ++k) {
+            decided.push_back({segment.position + k, segment.readings[k]});
+        }
+        if (segment.last_replaced) decided.back().reading = segment.reading;
+    }
+    return decided;
 }
 
 // The reading the segment before gives 过, 来, 去, 地, 长, 为 or 行 at
@@ -309,7 +394,10 @@ WordSegmentor::ReadingId WordSegmentor::reading_by_context(std::size_t position)
 {
     const char16_t character = pending_[position];
     const Neighbours& before = neighbours_;
-    if (!reads_by_context(character) || data_.ranked_readings(character).empty()) return PinyinData::kNoReading;
+    // The run stops hold every character read by context: a cheap first test.
+    if (!stops_run(character) || !reads_by_context(character) || data_.ranked_readings(character).empty()) {
+        return PinyinData::kNoReading;
+    }
     if (const std::size_t surname = kSurnames.find(character); surname != std::u16string_view::npos) {
         return starts_name(position) ? surname_readings_[surname] : PinyinData::kNoReading;
     }

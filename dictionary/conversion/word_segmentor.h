@@ -25,9 +25,9 @@ namespace zivaro {
 // the like or in 以…为…, 行 counting lines after a numeral). Words never span a line break.
 //
 // The text arrives in pieces of any size. What is settled is handed back as
-// units with the readings that words and context decide for some of them;
-// every other character takes what it takes alone. A line of any length is
-// converted in bounded memory.
+// units and the segments they form: words, characters whose reading words or
+// context decide, and runs of units that each take what they take alone. A
+// line of any length is converted in bounded memory.
 class WordSegmentor {
 public:
     using ReadingId = PinyinData::ReadingId;
@@ -38,10 +38,23 @@ public:
         ReadingId reading;
     };
 
-    // A word the settled units hold: its first position and its length.
-    struct WordSpan {
+    // A settled piece of the line, at `position` of the settled units. A word
+    // is handed back whole, so that its text can be written in one go.
+    struct Segment {
+        enum class Kind : std::uint8_t {
+            Alone,    // units that each take their own item
+            Character,  // one character of the decided `reading`
+            Word,     // the phrase table's `word`, of `readings`, one a unit
+        };
+        Kind kind;
+        // A word whose last character reads `reading` instead (a direction
+        // completing the verb before it).
+        bool last_replaced;
+        ReadingId reading;
+        std::uint32_t word;
         std::size_t position;
-        std::size_t length;
+        std::size_t units;
+        const ReadingId* readings;
     };
 
     // The user's words, when given, win over the phrase table's.
@@ -54,13 +67,14 @@ public:
     // The line is complete: settles the rest of it.
     void end_line();
 
-    // The units settled since the last clear, in order, and the readings
-    // decided among them, by position. Both stay valid until the next call.
+    // The units settled since the last clear, and the segments they form, in
+    // order. Both stay valid until the next call.
     std::u16string_view settled_units() const { return std::u16string_view(pending_).substr(0, start_); }
-    std::span<const Decided> decided() const { return decided_; }
-    // The words among the settled units, in order; for writing pinyin by words.
-    std::span<const WordSpan> words() const { return words_; }
+    std::span<const Segment> segments() const { return segments_; }
     void clear_settled();
+
+    // The readings decided among the settled units, by position.
+    std::vector<Decided> decided() const;
 
 private:
     // What the context rules look at: the segments before the one at hand.
@@ -78,6 +92,7 @@ private:
     void remember_plain_run(std::size_t from, std::size_t to);
     std::size_t unit_length(std::size_t position) const;
     void settle(std::size_t end);
+    bool settle_lone_word(std::size_t end);
     void settle_word(std::size_t position, std::size_t length, std::uint32_t word);
     void settle_character(std::size_t position, std::size_t units);
     ReadingId reading_by_context(std::size_t position) const;
@@ -85,6 +100,7 @@ private:
     bool starts_name(std::size_t position) const;
     bool completes_direction(std::u16string_view word) const;
     void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
+    void settle_alone(std::size_t position, std::size_t units);
     void find_user_words(std::u16string_view text, std::uint32_t first);
 
     const PinyinData& data_;
@@ -100,8 +116,7 @@ private:
     std::size_t reach_ = 0;                 // where the longest segment seen from a scanned position ends
     bool line_ended_ = false;               // the settled units end a line: the next feed starts another
     Neighbours neighbours_;
-    std::vector<Decided> decided_;
-    std::vector<WordSpan> words_;
+    std::vector<Segment> segments_;
     // The readings the context gives; kNoReading where the data lacks one.
     struct ContextReadings {
         ReadingId guo_neutral;
