@@ -4,17 +4,22 @@
 #              builds, checks and runs the Debian package), the same suite built
 #              with AddressSanitizer and UndefinedBehaviorSanitizer, a bounded
 #              run of every fuzz target, and the package installed with apt into
-#              a fresh Debian 12 root and run there, as a new machine would
+#              a fresh Debian 12 root and run there, as a new machine would,
+#              and the core and zivaro-cli cross-built for Windows and tested
+#              under Wine against the Linux build's answers
 # and the package's:
 #   make package          the Debian package, zivaro_<version>-<release>_<arch>.deb in the build folder
 #   make test-clean-root  that package installed into a fresh Debian 12 root, alone
+#   make package-windows  zivaro-cli for Windows, zivaro-cli-<version>-windows-x86_64.zip in the Windows build folder
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
+WINDOWS_DIR ?= build-windows
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: run test test-plain test-sanitize test-fuzz build deps bench clean package test-clean-root
+.PHONY: run test test-plain test-sanitize test-fuzz build deps bench clean package test-clean-root \
+	build-windows test-windows package-windows
 
 deps:
 	@scripts/install-deps
@@ -26,7 +31,7 @@ build: deps
 run: build
 	scripts/demo $(BUILD_DIR)/bin
 
-test: test-plain test-sanitize test-fuzz test-clean-root
+test: test-plain test-sanitize test-fuzz test-clean-root test-windows
 
 test-plain: build
 	cd $(BUILD_DIR) && $(CTEST)
@@ -55,8 +60,21 @@ package: build
 test-clean-root: package
 	packaging/install-in-clean-root $(BUILD_DIR)/zivaro_*.deb $(BUILD_DIR)/screenshots/clean-root-window.png
 
+# The Qt-free part for 64-bit Windows, cross-built with MinGW-w64: its build
+# runs the generators of the Linux build, its tests run under Wine.
+build-windows: build
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DZIVARO_HOST_TOOLS=$(abspath $(BUILD_DIR))/host-tools.cmake -DZIVARO_WERROR=ON -DZIVARO_BUILD_GUI=OFF
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+test-windows: build-windows
+	cd $(WINDOWS_DIR) && $(CTEST)
+
+package-windows: build-windows
+	cmake --build $(WINDOWS_DIR) --target windows_package
+
 bench: build
 	scripts/bench $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)

@@ -128,19 +128,19 @@ CLI::App* add_lookup_command(CLI::App& app, Arguments& arguments)
                   "the phrase table) or else of its first character, or with --kind the answer of that kind for the "
                   "whole TEXT; or with --code the characters a code finds");
     lookup->fallthrough();
-    CLI::Option* kind =
-        lookup->add_option("--kind", arguments.kind,
-                           "Answer one kind for each TEXT, one line each; with --code, the kind of the code (default "
-                           "wubi86): " + kind_choices())
-            ->type_name("KIND")
-            ->check(kKindName);
-    CLI::Option* code = lookup->add_option("--code", arguments.code,
-                                           "Print on one line the characters and words CODE finds: a Wubi code those "
-                                           "it types, most used first; a pinyin syllable (zhong, zhong1, lü or lv) "
-                                           "the characters read so; a quwei code (5448) its character");
-    code->type_name("CODE");
-    lookup->add_flag("--json", arguments.json, "Print the four answers of each TEXT, or what CODE finds, as JSON")
-        ->excludes(kind);
+    lookup
+        ->add_option("--kind", arguments.kind,
+                     "Answer one kind for each TEXT, one line each; with --code, the kind of the code (default "
+                     "wubi86): " + kind_choices())
+        ->type_name("KIND")
+        ->check(kKindName);
+    lookup
+        ->add_option("--code", arguments.code,
+                     "Print on one line the characters and words CODE finds: a Wubi code those it types, most used "
+                     "first; a pinyin syllable (zhong, zhong1, lü or lv) the characters read so; a quwei code (5448) "
+                     "its character")
+        ->type_name("CODE");
+    lookup->add_flag("--json", arguments.json, "Print the four answers of each TEXT, or what CODE finds, as JSON");
     lookup->add_option("TEXT", arguments.texts, "Characters to look up (after --, texts may begin with -)")
         ->type_name("");
     return lookup;
@@ -221,6 +221,8 @@ void parse(CLI::App& app, int argc, const char* const* argv, CLI::App& lookup, A
     std::vector<std::string>& positionals = lookup.parsed() ? arguments.texts : arguments.files;
     positionals.insert(positionals.end(), split.trailing.begin(), split.trailing.end());
     if (!lookup.parsed()) return;
+    // The four answers of a text are all kinds; what a code finds is of one.
+    if (arguments.json && !arguments.kind.empty() && !arguments.code) throw CLI::ExcludesError("--kind", "--json");
     if (arguments.code && !arguments.texts.empty()) {
         throw CLI::ValidationError("lookup", "a CODE is looked up alone, without TEXT");
     }

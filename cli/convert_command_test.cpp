@@ -53,6 +53,9 @@ TEST(ConvertCommand, DetectsTheEncodingAndKeepsTheLines)
         {"empty", "", {"--kind", "pinyin"}, ""},
         {"lone cr and tab", utf8(u"中\r国\t\r\n"), {"--kind", "pinyin"}, "zhōng ### guó ### \r\n"},
         {"outside the bmp", utf8(u"\U0001F600中\n"), {"--kind", "pinyin"}, "### zhōng \n"},
+        {"han beyond gbk", utf8(u"\U00020000㐀。\n"), {"--kind", "pinyin"}, "hē qiū ### \n"},
+        {"wubi86 beyond gbk", utf8(u"\U00020000㐀\n"), {"--kind", "wubi86"}, "ghab gjgg \n"},
+        {"punctuation has no pinyin", utf8(u"。，Ａ①\n"), {"--kind", "pinyin"}, "### ### ### ### \n"},
         {"gbk byte it cannot decode", "\x80\xFF\n", {"--kind", "pinyin"}, "### ### \n"},
     };
     for (const auto& c : cases) {
@@ -74,14 +77,14 @@ TEST(ConvertCommand, PinyinIsDecidedByWordsUnlessAskedOtherwise)
     };
     const std::string input = utf8(u"他说明天去银行。\nOK, 重新开始3次\n");
     const Case cases[] = {
-        {{"--kind", "pinyin"}, "tā shuō míng tiān qù yín háng 暂缺 \n### ### ### chóng xīn kāi shǐ ### cì \n"},
+        {{"--kind", "pinyin"}, "tā shuō míng tiān qù yín háng ### \n### ### ### chóng xīn kāi shǐ ### cì \n"},
         {{"--kind", "pinyin", "--by-character"},
-         "tā shuō míng tiān qù yín xíng 暂缺 \n### ### ### zhòng xīn kāi shǐ ### cì \n"},
+         "tā shuō míng tiān qù yín xíng ### \n### ### ### zhòng xīn kāi shǐ ### cì \n"},
         {{"--kind", "pinyin", "--keep-non-chinese"},
          "tā shuō míng tiān qù yín háng 。 \nOK, chóng xīn kāi shǐ 3 cì \n"},
         {{"--kind", "wubi86", "--keep-non-chinese"}, "wb yu je gd fcu qve tf 。 \nOK, tgj usr ga vck 3 uqw \n"},
         {{"--kind", "pinyin", "--to-encoding", "gbk"},
-         gbk(u"tā shuō míng tiān qù yín háng 暂缺 \n### ### ### chóng xīn kāi shǐ ### cì \n")},
+         gbk(u"tā shuō míng tiān qù yín háng ### \n### ### ### chóng xīn kāi shǐ ### cì \n")},
     };
     for (const auto& c : cases) {
         const TempDir dir;
@@ -201,7 +204,7 @@ TEST(ConvertCommand, MemoryStaysBoundedForOneHugeLine)
         EXPECT_LT(run.max_resident_kib, 64 * 1024);
     }
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "out.txt"),
-              kPieces * std::string("zhōng guó ### ### 暂缺 ").size());
+              kPieces * std::string("zhōng guó ### ### ### ").size());
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ TEST(LookupCommand, OneKindGivesTheLookupsAnswerPerText)
         {{"lookup", "--kind", "quwei", "中", "", "国"}, "5448\n\n2590\n"},
         {{"lookup", "--kind", "pinyin", "--", "-x", "--kind"}, "不是汉字\n不是汉字\n"},
         {{"lookup", "--kind", "quwei", "中", "--", "-x"}, "5448\n不是汉字\n"},
+        // Han characters beyond code page 936, and what is no Han character
+        {{"lookup", "--kind", "pinyin", "㐀", "\U00020000", "\U00030000"}, "qiū  \nhē  \n暂缺\n"},
+        {{"lookup", "--kind", "wubi86", "\U00020000"}, "ghab \n"},
+        {{"lookup", "--kind", "quwei", "\U00020000"}, "暂缺\n"},
+        {{"lookup", "--kind", "pinyin", "。", "Ａ", "①"}, "不是汉字\n不是汉字\n不是汉字\n"},
+        {{"lookup", "--kind", "quwei", "。"}, "0103\n"},  // a GB2312 character all the same
     };
     for (const auto& c : cases) {
         const ProgramRun run = run_cli(c.arguments);
@@ -112,6 +118,7 @@ TEST(LookupCommand, CodesFindTheCharactersAndWordsTheyTypeOnOneLine)
         {{"lookup", "--code", "zhong4", "--kind", "拼音"}, "重 众 "},
         {{"lookup", "--code", "lü", "--kind", "pinyin"}, "驴 "},
         {{"lookup", "--code", "lv", "--kind", "pinyin"}, "驴 "},
+        {{"lookup", "--code", "zhong", "--kind", "pinyin", "--json"}, "[\"中\",\"钟\","},
         {{"lookup", "--code", "5448", "--kind", "quwei"}, "中\n"},
     };
     for (const auto& c : cases) {

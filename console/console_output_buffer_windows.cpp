@@ -1,24 +1,21 @@
 #include "console/console_output_buffer.h"
 
-#include "console/wide_text.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::console {
 namespace {
 
 constexpr std::size_t kBatch = 4096;
 
-// How many bytes at the start of `bytes` are whole UTF-8 characters: a lead
-// byte near the end whose character runs past it is held back.
-std::size_t complete_prefix(const std::string& bytes)
+// How many bytes at the start of `bytes` may be shown now: a character cut
+// off by the end waits for the rest of its bytes.
+std::size_t complete_prefix(std::string_view bytes)
 {
-    const std::size_t size = bytes.size();
-    for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
-        const auto byte = static_cast<unsigned char>(bytes[size - back]);
-        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        return length > back ? size - back : size;
+    for (std::size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const std::size_t pos = bytes.size() - back;
+        if (utf8::sequence_at(bytes, pos).status == utf8::Status::Truncated) return pos;
     }
-    return size;
+    return bytes.size();
 }
 
 }  // namespace
@@ -26,9 +23,10 @@ std::size_t complete_prefix(const std::string& bytes)
 bool ConsoleOutputBuffer::write_complete_characters()
 {
     const std::size_t complete = complete_prefix(pending_);
-    const std::wstring text = wide_from_utf8(std::string_view(pending_).substr(0, complete));
+    // Windows' wide characters are UTF-16 code units.
+    const std::u16string text = utf8::decode(std::string_view(pending_).substr(0, complete));
     pending_.erase(0, complete);
-    const wchar_t* rest = text.data();
+    const auto* rest = reinterpret_cast<const wchar_t*>(text.data());
     DWORD left = static_cast<DWORD>(text.size());
     while (left > 0) {
         DWORD written = 0;

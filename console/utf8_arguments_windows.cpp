@@ -5,7 +5,7 @@
 
 #include <shellapi.h>
 
-#include "console/wide_text.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro::console {
 
@@ -16,7 +16,8 @@ Utf8Arguments::Utf8Arguments(int argc, char** argv)
     if (words == nullptr) {
         texts_.assign(argv, argv + argc);
     } else {
-        for (int i = 0; i < count; ++i) texts_.push_back(utf8_from_wide(words[i]));
+        // Windows' wide characters are UTF-16 code units.
+        for (int i = 0; i < count; ++i) texts_.push_back(utf8::encode(reinterpret_cast<const char16_t*>(words[i])));
         ::LocalFree(words);
     }
     for (const std::string& text : texts_) pointers_.push_back(text.c_str());

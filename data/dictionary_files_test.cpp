@@ -14,6 +14,7 @@
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/utf16.h"
 #include "dictionary/utf8.h"
 #include "installation/testing/program_run.h"
 
@@ -109,6 +110,29 @@ std::map<std::string, long> reading_counts()
 // Each line holds the characters of its reading, the browser's order being the
 // line's: first those whose most used reading it is, the most counted of them
 // first; then the others.
+// Every line of the beyond-gbk tables comes back, values in their order.
+TEST(BeyondGbkFile, HoldsEverySourceLine)
+{
+    BeyondGbkData data;
+    ASSERT_EQ(data.open(fs::path(ZIVARO_PROGRAM_DIR) / kDataFolder / kBeyondGbkDataFile), std::nullopt);
+    const std::pair<LookupKind, const char*> tables[] = {{LookupKind::Pinyin, "beyond-gbk-pinyin.tsv"},
+                                                         {LookupKind::Wubi86, "beyond-gbk-wubi86.tsv"}};
+    for (const auto& [kind, name] : tables) {
+        const std::vector<std::string> lines = source_lines(name);
+        EXPECT_GT(lines.size(), 20000u) << name;
+        EXPECT_EQ(data.characters_with(kind), lines.size()) << name;
+        for (const std::string& line : lines) {
+            const std::u16string character = utf8::decode(line.substr(0, line.find('\t')));
+            std::string values;
+            for (std::string_view value : data.values(kind, utf16::code_point_at(character, 0).value)) {
+                values += (values.empty() ? "" : " ") + std::string(value);
+            }
+            ASSERT_EQ(values, line.substr(line.find('\t') + 1)) << line;
+        }
+    }
+    EXPECT_EQ(data.characters_with(LookupKind::Wubi98), 0u);
+}
+
 TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
 {
     const auto lines = crlf_lines(generated_file(LookupKind::Pinyin));
@@ -168,10 +192,13 @@ TEST(DictionaryGenerator, ReplacesEachFileWithoutWritingIntoTheOldOne)
     sources.file("phrases.tsv", "中中\tzhong1 zhong1\n");
     sources.file("word-frequencies.tsv", "中\t90\n");
     sources.file("text-readings.tsv", "中\tzhong1\n");
+    sources.file("beyond-gbk-pinyin.tsv", "㐀\tzhong1\n");
+    sources.file("beyond-gbk-wubi86.tsv", "㐀\tgjgg\n");
     const test_support::TempDir output;
     const std::string old_bytes = "the data a running program still reads";
     for (const auto& file : kDictionaryFiles) output.file(std::string(file.name), old_bytes);
     output.file(std::string(kPinyinDataFile), old_bytes);
+    output.file(std::string(kBeyondGbkDataFile), old_bytes);
     std::vector<std::ifstream> held;
     for (const auto& entry : fs::directory_iterator(output.path())) held.emplace_back(entry.path(), std::ios::binary);
 
@@ -191,7 +218,7 @@ TEST(DictionaryGenerator, ReplacesEachFileWithoutWritingIntoTheOldOne)
         ++files;
         EXPECT_NE(read_bytes(entry.path()), old_bytes) << entry.path();
     }
-    EXPECT_EQ(files, std::size(kDictionaryFiles) + 1) << "no temporary file is left behind";
+    EXPECT_EQ(files, std::size(kDictionaryFiles) + 2) << "no temporary file is left behind";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 //   936 text, CR LF after every line), and pinyin.tsv with
 //   reading-frequencies.tsv, phrases.tsv, word-frequencies.tsv and
 //   text-readings.tsv -> pinyin.bin (the readings ranked by use, the phrase
-//   table with what each word costs, the readings in running text, compiled).
+//   table with what each word costs, the readings in running text, compiled),
+//   and beyond-gbk-pinyin.tsv with beyond-gbk-wubi86.tsv -> beyond-gbk.bin
+//   (the Han characters the code page 936 files cannot hold, compiled).
 // The sources are checked as they are read; any line out of form or out of
 // order stops the build.
 //
@@ -21,6 +23,7 @@
 
 #include "data/reading_ranks.h"
 #include "data/source_tables.h"
+#include "dictionary/beyond_gbk_data_builder.h"
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/pinyin_data_builder.h"
@@ -151,6 +154,31 @@ std::string compiled_pinyin_data(const std::vector<sources::CharacterLine>& piny
     return builder.build();
 }
 
+// The readings and Wubi-86 codes of the Han characters beyond code page 936;
+// every reading a syllable the pinyin table knows, so that it can be marked.
+std::string compiled_beyond_gbk_data(const std::vector<sources::CharacterLine>& pinyin, const fs::path& sources)
+{
+    std::set<std::string> syllables;
+    for (const auto& entry : pinyin) {
+        for (const auto& reading : entry.values) syllables.insert(reading.substr(0, reading.size() - 1));
+    }
+    BeyondGbkDataBuilder builder;
+    const fs::path pinyin_file = sources / "beyond-gbk-pinyin.tsv";
+    for (auto& line : sources::read_beyond_gbk_table(pinyin_file, sources::is_numeric_reading)) {
+        for (const auto& reading : line.values) {
+            if (!syllables.contains(reading.substr(0, reading.size() - 1))) {
+                throw std::runtime_error(pinyin_file.string() + ": a syllable the pinyin table does not know, '" +
+                                         reading + "'");
+            }
+        }
+        builder.add(LookupKind::Pinyin, line.character, std::move(line.values));
+    }
+    for (auto& line : sources::read_beyond_gbk_table(sources / "beyond-gbk-wubi86.tsv", sources::is_wubi_code)) {
+        builder.add(LookupKind::Wubi86, line.character, std::move(line.values));
+    }
+    return builder.build();
+}
+
 // The plain-text source of a kind's dictionary: pinyin.tsv, wubi86.tsv, wubi98.tsv.
 fs::path source_of(const fs::path& sources, LookupKind kind)
 {
@@ -180,6 +208,7 @@ int main(int argc, char** argv)
                                           sources::read_reading_frequencies(sources / "reading-frequencies.tsv"));
         write_cp936_lines(output / dictionary_file_name(LookupKind::Pinyin), pinyin_lines(pinyin, ranks));
         write_bytes(output / kPinyinDataFile, compiled_pinyin_data(pinyin, ranks, sources));
+        write_bytes(output / kBeyondGbkDataFile, compiled_beyond_gbk_data(pinyin, sources));
     } catch (const std::exception& e) {
         std::cerr << "dictionary_generator: " << e.what() << "\n";
         return 1;

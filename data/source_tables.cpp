@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "dictionary/cp936.h"
+#include "dictionary/han_character.h"
+#include "dictionary/utf16.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro::sources {
@@ -49,6 +51,14 @@ char16_t one_two_byte_character(const fs::path& file, std::size_t number, const 
     return key[0];
 }
 
+void check_values(const fs::path& file, std::size_t number, const std::vector<std::string>& values,
+                  bool (*valid)(const std::string&))
+{
+    for (const std::string& value : values) {
+        if (!valid(value)) fail(file, number, "bad value '" + value + "'");
+    }
+}
+
 bool is_two_byte_text(const std::u16string& text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char16_t c) { return is_two_byte_gbk(c); });
@@ -85,10 +95,23 @@ std::vector<CharacterLine> read_character_table(const fs::path& file, bool (*val
 {
     std::vector<CharacterLine> lines;
     read_tab_lines(file, [&](std::size_t number, const std::u16string& key, std::vector<std::string> values) {
-        for (const std::string& value : values) {
-            if (!valid(value)) fail(file, number, "bad value '" + value + "'");
-        }
+        check_values(file, number, values, valid);
         lines.push_back({one_two_byte_character(file, number, key), std::move(values)});
+    });
+    return lines;
+}
+
+std::vector<WideCharacterLine> read_beyond_gbk_table(const fs::path& file, bool (*valid)(const std::string&))
+{
+    std::vector<WideCharacterLine> lines;
+    read_tab_lines(file, [&](std::size_t number, const std::u16string& key, std::vector<std::string> values) {
+        check_values(file, number, values, valid);
+        const utf16::CodePoint first = key.empty() ? utf16::CodePoint{0, 0} : utf16::code_point_at(key, 0);
+        if (first.units != key.size() || !is_han_character(first.value) || is_two_byte_gbk(first.value)) {
+            fail(file, number, "not one Han character beyond the two-byte ones of code page 936");
+        }
+        if (!lines.empty() && first.value <= lines.back().character) fail(file, number, "out of code point order, or twice");
+        lines.push_back({first.value, std::move(values)});
     });
     return lines;
 }

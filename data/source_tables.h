@@ -19,6 +19,16 @@ struct CharacterLine {
 };
 std::vector<CharacterLine> read_character_table(const std::filesystem::path& file, bool (*valid)(const std::string&));
 
+// beyond-gbk-pinyin.tsv, beyond-gbk-wubi86.tsv: the same form for the Han
+// characters that code page 936 does not encode in two bytes, in code point
+// order, each once.
+struct WideCharacterLine {
+    char32_t character;
+    std::vector<std::string> values;
+};
+std::vector<WideCharacterLine> read_beyond_gbk_table(const std::filesystem::path& file,
+                                                     bool (*valid)(const std::string&));
+
 // reading-frequencies.tsv: "<character> TAB <reading>:<count> ...", the times
 // each reading was counted in running text; lines in code page 936 order.
 using ReadingCounts = std::vector<std::pair<std::string, std::uint32_t>>;

@@ -9,10 +9,12 @@
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/first_character.h"
+#include "dictionary/han_character.h"
 #include "dictionary/lookups/code_form.h"
 #include "dictionary/lookups/wubi_code_index.h"
 #include "dictionary/lookups/wubi_word_code.h"
 #include "dictionary/record_form.h"
+#include "dictionary/tone_marks.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro {
@@ -20,11 +22,32 @@ namespace zivaro {
 namespace {
 
 // The outcome for a text before anything is looked up; Found when there is
-// a Chinese character to look up.
+// a Han character to look up.
 AnswerOutcome outcome_of_text(std::u16string_view text)
 {
     if (text.empty()) return AnswerOutcome::NoText;
-    return is_two_byte_gbk(utf16::code_point_at(text, 0).value) ? AnswerOutcome::Found : AnswerOutcome::NotChinese;
+    return is_han_character(utf16::code_point_at(text, 0).value) ? AnswerOutcome::Found : AnswerOutcome::NotChinese;
+}
+
+bool is_asked(std::span<const LookupKind> kinds, LookupKind kind)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// Only a folder of an older build lacks the file, so that it is no problem.
+BeyondGbkData load_beyond_gbk_data(const std::filesystem::path& data_folder, std::span<const LookupKind> kinds,
+                                   std::vector<DictionaryProblem>* problems)
+{
+    BeyondGbkData data;
+    const std::filesystem::path file = data_folder / kBeyondGbkDataFile;
+    std::error_code absent;
+    const bool asked = std::any_of(kinds.begin(), kinds.end(), [](LookupKind k) { return k != LookupKind::Quwei; });
+    if (!asked || !std::filesystem::exists(std::filesystem::symlink_status(file, absent))) return data;
+    if (auto problem = data.open(file); problem && problems) {
+        const LookupKind kind = is_asked(kinds, LookupKind::Pinyin) ? LookupKind::Pinyin : kinds.front();
+        problems->push_back({file, std::move(*problem), "Han characters beyond code page 936 answer 暂缺", kind});
+    }
+    return data;
 }
 
 template <class Value>
@@ -34,8 +57,9 @@ LookupAnswer<Value> answer_of(Value value)
     return {missing ? AnswerOutcome::Missing : AnswerOutcome::Found, std::move(value)};
 }
 
-// The quwei code of one character; only GB2312 characters have an area and a
-// position, for the rest of GBK the formula would give nonsense such as 0-310-96.
+// The quwei code of one character; every GB2312 character has an area and a
+// position, its punctuation and symbols too (a quwei typist types 。 as 0103);
+// for the rest of GBK the formula would give nonsense such as 0-310-96.
 std::optional<int> quwei_of_character(char32_t character)
 {
     const cp936::Encoded e = cp936::encode(character);
@@ -74,9 +98,10 @@ private:
 Dictionary::Dictionary() : code_indexes_(std::make_shared<WubiCodeIndexes>()) {}
 
 Dictionary::Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text,
-                       PinyinData pinyin_data)
+                       PinyinData pinyin_data, BeyondGbkData beyond_gbk_data)
     : wubi86_(std::move(wubi86_text)), wubi98_(std::move(wubi98_text)), pinyin_(std::move(pinyin_text)),
-      pinyin_data_(std::move(pinyin_data)), code_indexes_(std::make_shared<WubiCodeIndexes>())
+      pinyin_data_(std::move(pinyin_data)), beyond_gbk_(std::move(beyond_gbk_data)),
+      code_indexes_(std::make_shared<WubiCodeIndexes>())
 {}
 
 Dictionary Dictionary::load_from_program_folder(const std::filesystem::path& program_folder)
@@ -90,7 +115,7 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
     std::u16string texts[std::size(kAllLookupKinds)];  // by kind
     const auto text_of = [&texts](LookupKind kind) -> std::u16string& { return texts[static_cast<std::size_t>(kind)]; };
     for (const DictionaryFile& file : kDictionaryFiles) {
-        if (std::find(kinds.begin(), kinds.end(), file.kind) == kinds.end()) continue;
+        if (!is_asked(kinds, file.kind)) continue;
         const std::filesystem::path path = data_folder / file.name;
         std::string bytes;
         if (auto problem = read_dictionary_file(path, bytes)) {
@@ -107,8 +132,7 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
     PinyinData pinyin_data;
     const std::filesystem::path compiled = data_folder / kPinyinDataFile;
     std::error_code absent;
-    const bool compiled_needed = compiled_use == CompiledPinyinUse::EveryKind ||
-                                 std::find(kinds.begin(), kinds.end(), LookupKind::Pinyin) != kinds.end();
+    const bool compiled_needed = compiled_use == CompiledPinyinUse::EveryKind || is_asked(kinds, LookupKind::Pinyin);
     if (compiled_needed && std::filesystem::exists(std::filesystem::symlink_status(compiled, absent))) {
         if (auto problem = pinyin_data.open(compiled); problem && problems) {
             problems->push_back({compiled, std::move(*problem),
@@ -118,7 +142,8 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
         }
     }
     return Dictionary(std::move(text_of(LookupKind::Wubi86)), std::move(text_of(LookupKind::Wubi98)),
-                      std::move(text_of(LookupKind::Pinyin)), std::move(pinyin_data));
+                      std::move(text_of(LookupKind::Pinyin)), std::move(pinyin_data),
+                      load_beyond_gbk_data(data_folder, kinds, problems));
 }
 
 ReadingsAnswer Dictionary::readings(std::u16string_view text) const
@@ -127,6 +152,11 @@ ReadingsAnswer Dictionary::readings(std::u16string_view text) const
     std::vector<Reading> readings = compiled_readings(text);
     if (readings.empty()) {
         for (std::u16string& reading : pinyin_.readings(text)) readings.push_back({std::move(reading)});
+    }
+    if (readings.empty()) {
+        for (std::string_view reading : beyond_gbk_values(LookupKind::Pinyin, text)) {
+            readings.push_back({mark_tones(std::u16string(reading.begin(), reading.end()))});
+        }
     }
     return answer_of(std::move(readings));
 }
@@ -159,7 +189,20 @@ CodesAnswer Dictionary::codes(LookupKind layout, std::u16string_view text) const
 {
     if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, {}};
     if (is_word(text)) return answer_of(word_codes(layout, text));
-    return answer_of(wubi_table(layout).codes(text));
+    std::vector<std::u16string> codes = wubi_table(layout).codes(text);
+    if (codes.empty()) {
+        for (std::string_view code : beyond_gbk_values(layout, text)) codes.emplace_back(code.begin(), code.end());
+    }
+    return answer_of(std::move(codes));
+}
+
+// The values of a text that is one character beyond code page 936; the code
+// page 936 tables cannot hold such a character.
+std::vector<std::string_view> Dictionary::beyond_gbk_values(LookupKind kind, std::u16string_view text) const
+{
+    const utf16::CodePoint first = utf16::code_point_at(text, 0);
+    if (first.units != text.size()) return {};
+    return beyond_gbk_.values(kind, first.value);
 }
 
 // The word code, or none when the table lacks a character of the word.
@@ -177,13 +220,13 @@ std::vector<std::u16string> Dictionary::word_codes(LookupKind layout, std::u16st
 
 QuweiAnswer Dictionary::quwei(std::u16string_view text) const
 {
-    if (const AnswerOutcome outcome = outcome_of_text(text); outcome != AnswerOutcome::Found) return {outcome, {}};
+    if (text.empty()) return {AnswerOutcome::NoText, {}};
     const std::u16string_view characters = is_word(text) ? text : first_character(text);
     std::vector<int> codes;
     for (std::size_t at = 0; at < characters.size();) {
         const utf16::CodePoint c = utf16::code_point_at(characters, at);
         const auto code = quwei_of_character(c.value);
-        if (!code) return {AnswerOutcome::Missing, {}};
+        if (!code) return {is_han_character(c.value) ? AnswerOutcome::Missing : AnswerOutcome::NotChinese, {}};
         codes.push_back(*code);
         at += c.units;
     }

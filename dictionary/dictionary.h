@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/beyond_gbk_data.h"
 #include "dictionary/lookup_answer.h"
 #include "dictionary/lookup_kind.h"
 #include "dictionary/pinyin_data.h"
@@ -41,7 +42,7 @@ class Dictionary {
 public:
     Dictionary();  // holds nothing: every lookup answers 暂缺
     Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text,
-               PinyinData pinyin_data = {});
+               PinyinData pinyin_data = {}, BeyondGbkData beyond_gbk_data = {});
 
     // Loads img/ of the program folder; a file that cannot be used leaves its
     // lookups answering 暂缺.
@@ -50,8 +51,10 @@ public:
     // Loads from `data_folder` the files that lookups of `kinds` read, and only
     // those. Each that is missing, unreadable or empty leaves its text empty and
     // is added to `problems`; so is compiled pinyin data that is there but
-    // damaged, while a folder without any answers by the older rules. A file
-    // with a record out of form is used as it is, and added too.
+    // damaged, while a folder without any answers by the older rules; so is
+    // damaged data of the Han characters beyond code page 936, while without
+    // it those answer 暂缺. A file with a record out of form is used as it is,
+    // and added too.
     static Dictionary load_from(const std::filesystem::path& data_folder,
                                 std::span<const LookupKind> kinds = kAllLookupKinds,
                                 std::vector<DictionaryProblem>* problems = nullptr,
@@ -63,7 +66,7 @@ public:
     // What the dictionary holds for `text`: its first character when it is
     // one character, the word when it is a word, or `text` searched as one
     // unit. The outcome is NoText for an empty `text` and NotChinese when its
-    // first character is not Chinese.
+    // first character is not a Han character.
     //
     // The readings, most used first; a word of the phrase table answers its
     // reading, one syllable a character.
@@ -72,7 +75,8 @@ public:
     // word code, built from the full codes of its characters.
     CodesAnswer codes(LookupKind layout, std::u16string_view text) const;
     // The quwei code of the first character, or of each character of a word;
-    // only GB2312 characters have one.
+    // only GB2312 characters have one, its punctuation and symbols included,
+    // which are not NotChinese here.
     QuweiAnswer quwei(std::u16string_view text) const;
 
     // The characters, and for Wubi the words, that `code` of `kind` finds:
@@ -92,8 +96,13 @@ public:
     const PinyinData& pinyin_data() const { return pinyin_data_; }
     bool has_phrase_table() const { return !pinyin_data_.empty(); }
 
+    // The data of the Han characters beyond code page 936; empty when the
+    // data folder has none.
+    const BeyondGbkData& beyond_gbk_data() const { return beyond_gbk_; }
+
 private:
     std::vector<Reading> compiled_readings(std::u16string_view text) const;
+    std::vector<std::string_view> beyond_gbk_values(LookupKind kind, std::u16string_view text) const;
     std::vector<std::u16string> word_codes(LookupKind layout, std::u16string_view word) const;
     std::vector<std::u16string> texts_of_syllable(std::u16string_view code) const;
     const WubiTable& wubi_table(LookupKind layout) const { return layout == LookupKind::Wubi98 ? wubi98_ : wubi86_; }
@@ -102,6 +111,7 @@ private:
     WubiTable wubi98_;
     PinyinTable pinyin_;
     PinyinData pinyin_data_;
+    BeyondGbkData beyond_gbk_;
     // Built on the first question of a Wubi code, not at loading: few runs ask one.
     std::shared_ptr<WubiCodeIndexes> code_indexes_;
 };

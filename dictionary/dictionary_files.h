@@ -28,6 +28,10 @@ inline constexpr DictionaryFile kDictionaryFiles[] = {
 // order and texts are converted character by character.
 inline constexpr std::string_view kPinyinDataFile = "pinyin.bin";
 
+// The readings and Wubi codes of the Han characters that code page 936 does
+// not encode in two bytes, compiled: without it those answer 暂缺.
+inline constexpr std::string_view kBeyondGbkDataFile = "beyond-gbk.bin";
+
 // The file of a kind's dictionary; empty for the quwei code.
 constexpr std::string_view dictionary_file_name(LookupKind kind)
 {

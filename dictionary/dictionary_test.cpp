@@ -101,7 +101,9 @@ TEST_F(DictionaryFolder, WholeFileReaderReadsRegularFilesWithinTheLimitOnly)
         {folder_ / "img" / "four.txt", 3, "File too large"},
         {folder_ / "img" / "none.txt", 4, "No such file or directory"},
         {folder_ / "img", 4, "Is a directory"},
+#ifndef _WIN32  // Windows has no devices among the files
         {"/dev/zero", 4, "not a regular file"},
+#endif
     };
     for (const Case& c : cases) {
         std::string bytes = "old";
@@ -135,7 +137,7 @@ TEST(Lookup, Answers)
         {u"86五笔", u" ", u"不是汉字"},
         {u"拼音", u"한", u"不是汉字"},  // not in the code page
         {u"拼音", std::u16string(1, u'\0'), u"不是汉字"},
-        {u"区位", u"\U00020000", u"不是汉字"},  // outside the BMP
+        {u"区位", u"\U00020000", u"暂缺"},  // a Han character outside GB2312
         {u"unknown", u"中", u""},
         {u"８６五笔", u"字", u""},  // full-width digits
         {u"拼音 ", u"中", u""},
@@ -155,7 +157,10 @@ TEST(Lookup, Answers)
         {u"区位", u"　", u"0101"},
         {u"区位", u"丂", u"暂缺"},     // GBK outside GB2312 (81 40)
         {u"区位", u"€", u"不是汉字"},  // one byte, 0x80
-        {u"拼音", u"，", u"暂缺"},
+        {u"拼音", u"，", u"不是汉字"},  // punctuation is no Han character
+        {u"86五笔", u"Ａ", u"不是汉字"},
+        {u"拼音", u"\U00020000", u"暂缺"},  // a Han character the data lacks
+        {u"86五笔", u"〇", u"暂缺"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(testing_support::look_up_by_kind_name(d, c.kind_name, c.text), c.answer)

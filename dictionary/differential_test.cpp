@@ -9,10 +9,12 @@
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/han_character.h"
 #include "dictionary/testing/convert_whole.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/look_up_by_kind_name.h"
 #include "dictionary/testing/real_data.h"
+#include "dictionary/utf16.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
@@ -40,6 +42,23 @@ TEST_P(EveryCharacter, FastAndLiteralAnswersAreIdentical)
         }
     }
     EXPECT_GT(compared, 21000);
+}
+
+// Every other Han character, most held by the data beyond code page 936.
+TEST_P(EveryCharacter, HanCharactersBeyondCodePage936AnswerAlike)
+{
+    ASSERT_FALSE(real_dictionary().beyond_gbk_data().empty()) << "the generated dictionaries are missing";
+    const std::u16string kind(lookup_kind_name(GetParam()));
+    int found = 0;
+    for (char32_t c = 0x3400; c <= 0x323AF; ++c) {
+        if (!is_han_character(c) || is_two_byte_gbk(c)) continue;
+        std::u16string text;
+        utf16::append_code_point(text, c);
+        const std::u16string answer = testing_support::look_up_by_kind_name(real_dictionary(), kind, text);
+        ASSERT_EQ(answer, literal::look_up(real_texts(), kind, text)) << std::hex << static_cast<std::uint32_t>(c);
+        found += answer != u"暂缺";
+    }
+    EXPECT_GT(found, GetParam() == LookupKind::Pinyin || GetParam() == LookupKind::Wubi86 ? 20000 : -1);
 }
 
 std::string kind_name(const ::testing::TestParamInfo<LookupKind>& param)
@@ -71,6 +90,14 @@ TEST(Differential, WordsAndRunningTextOfTheRealData)
         ++compared;
     }
     EXPECT_GT(compared, 300);
+    // Han characters beyond code page 936 among words, punctuation and full-width forms.
+    const std::u16string mixed = u"他说\U00020000了。㐀银行Ａ，①\U00030000";
+    for (const bool by_words : {true, false}) {
+        ConversionOptions options;
+        options.segment.by_words = by_words;
+        EXPECT_EQ(testing_support::convert_whole(real_dictionary(), options, mixed),
+                  literal::convert_lines(real_texts(), u"拼音", mixed, by_words, false));
+    }
 }
 
 // Small hand-made texts full of odd records, and random arguments over the

@@ -6,7 +6,7 @@
 namespace zivaro {
 
 // How a lookup came out: there was no text to look up, its first character
-// is not Chinese (not a two-byte GBK character), the dictionary holds nothing
+// is not Chinese (not a Han character), the dictionary holds nothing
 // for it, or the answer was found.
 enum class AnswerOutcome { NoText, NotChinese, Missing, Found };
 

@@ -1,12 +1,14 @@
 // The fast lookup, tone marks and conversion against their word-for-word
 // readings, with dictionary texts and arguments both taken from the input: any
 // difference is a crash. A sixth text, read as a table of ranked readings and
-// words, makes the compiled pinyin data both sides use.
+// words, makes the compiled pinyin data both sides use, with a few Han
+// characters beyond code page 936.
 
 #include <string>
 #include <vector>
 
 #include "dictionary/answer_text.h"
+#include "dictionary/beyond_gbk_data_builder.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/pinyin_data_builder.h"
 #include "dictionary/testing/fuzz_input.h"
@@ -58,6 +60,20 @@ void draw_table(std::u16string_view text, PinyinDataBuilder& builder, literal::D
     close();
 }
 
+// The same few Han characters beyond code page 936 on both sides.
+BeyondGbkData beyond_gbk_data(literal::DictionaryTexts& texts)
+{
+    BeyondGbkDataBuilder builder;
+    builder.add(LookupKind::Pinyin, U'㐀', {"qiu1"});
+    builder.add(LookupKind::Wubi86, U'㐀', {"gjgg"});
+    builder.add(LookupKind::Pinyin, U'\U00020000', {"he1", "zhong4"});
+    texts.beyond_gbk[u"拼音"] = {{U'㐀', {"qiu1"}}, {U'\U00020000', {"he1", "zhong4"}}};
+    texts.beyond_gbk[u"86五笔"] = {{U'㐀', {"gjgg"}}};
+    BeyondGbkData data;
+    fuzzing::require(data.adopt(builder.build()));
+    return data;
+}
+
 // The engine writes UTF-8, which has no lone surrogate: one kept from the
 // text comes out as U+FFFD, so the literal rule's text is compared as written.
 std::u16string as_written_in_utf8(const std::u16string& text)
@@ -90,8 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     draw_table(texts[5], builder, with_words);
     PinyinData compiled;
     require(compiled.adopt(builder.build()));
-    const Dictionary fast_with_words(texts[0], texts[1], texts[2], std::move(compiled));
-    require(answer_text(fast_with_words, LookupKind::Pinyin, text) == literal::look_up(with_words, u"拼音", text));
+    const Dictionary fast_with_words(texts[0], texts[1], texts[2], std::move(compiled), beyond_gbk_data(with_words));
+    for (LookupKind kind : kAllLookupKinds) {
+        require(answer_text(fast_with_words, kind, text) == literal::look_up(with_words, lookup_kind_name(kind), text));
+    }
     for (const bool by_words : {true, false}) {
         const bool keep = texts[3].size() % 2 == 1;
         require(testing_support::convert_whole(fast_with_words, {.read = {}, .segment = {by_words}, .layout = {keep}}, texts[4]) ==

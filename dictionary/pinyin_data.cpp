@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "dictionary/binary_layout.h"
 #include "dictionary/tone_marks.h"
 #include "dictionary/whole_file.h"
 
@@ -33,23 +34,8 @@ bool PinyinData::adopt(std::string bytes)
     return false;
 }
 
-namespace {
-
-// An array of `count` items at `offset` lies wholly in the file and is
-// aligned for its items.
-template <class T>
-bool fits(std::string_view bytes, std::uint64_t offset, std::uint64_t count)
-{
-    return offset % alignof(T) == 0 && offset <= bytes.size() && count <= (bytes.size() - offset) / sizeof(T);
-}
-
-template <class T>
-const T* array_at(std::string_view bytes, std::uint32_t offset)
-{
-    return reinterpret_cast<const T*>(bytes.data() + offset);
-}
-
-}  // namespace
+using binary_layout::array_at;
+using binary_layout::fits;
 
 // Checks everything a lookup relies on that is cheap to check at once: the
 // header, that every array lies in the file, and the small tables in full.

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "dictionary/binary_layout.h"
 #include "dictionary/pinyin_data_format.h"
 #include "dictionary/utf16.h"
 
@@ -111,32 +112,6 @@ private:
     std::size_t first_free_ = 0;
 };
 
-// Appends arrays to the output, each aligned to four bytes, and tells where.
-class Layout {
-public:
-    Layout() : bytes_(sizeof(Header), '\0') {}
-
-    template <class T>
-    std::uint32_t append(const std::vector<T>& items)
-    {
-        while (bytes_.size() % std::max<std::size_t>(4, alignof(T)) != 0) bytes_.push_back('\0');
-        const auto offset = static_cast<std::uint32_t>(bytes_.size());
-        const char* data = reinterpret_cast<const char*>(items.data());
-        bytes_.append(data, items.size() * sizeof(T));
-        return offset;
-    }
-
-    std::string finish(Header header)
-    {
-        while (bytes_.size() % 4 != 0) bytes_.push_back('\0');
-        header.file_size = static_cast<std::uint32_t>(bytes_.size());
-        std::memcpy(bytes_.data(), &header, sizeof header);
-        return std::move(bytes_);
-    }
-
-private:
-    std::string bytes_;
-};
 
 }  // namespace
 
@@ -248,7 +223,7 @@ std::string PinyinDataBuilder::build() const
     Header header{};
     std::memcpy(header.magic, kMagic, sizeof kMagic);
     header.version = kVersion;
-    Layout layout;
+    binary_layout::Writer<Header> layout;
     header.reading_count = static_cast<std::uint32_t>(readings.size());
     header.reading_offsets = layout.append(reading_offsets);
     header.reading_text = layout.append(std::vector<char>(reading_text.begin(), reading_text.end()));

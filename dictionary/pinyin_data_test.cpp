@@ -147,13 +147,22 @@ TEST(PinyinData, AFileIsReadOrRefusedWithTheReason)
     std::filesystem::remove_all(folder);
 }
 
+// Ends a child that hangs; Windows has no alarm, and the test's own time
+// limit does it there.
+void stop_after_a_minute()
+{
+#ifndef _WIN32
+    ::alarm(60);
+#endif
+}
+
 // Runs `use` in a child process that must end normally within a while: a
 // crash or a hang fails the test instead of taking the whole suite down.
 void expect_ends_normally(const std::function<void()>& use)
 {
     EXPECT_EXIT(
         {
-            ::alarm(60);
+            stop_after_a_minute();
             use();
             std::exit(0);
         },
@@ -166,7 +175,6 @@ TEST(PinyinData, WhatIsNoDataFileIsRefusedBeforeItIsRead)
 {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zivaro-pinyin-strange";
     std::filesystem::create_directories(folder);
-    ASSERT_EQ(::mkfifo((folder / "pipe.bin").c_str(), 0600), 0);
     {
         std::ofstream(folder / "huge.bin", std::ios::binary) << small_data();
     }
@@ -175,7 +183,12 @@ TEST(PinyinData, WhatIsNoDataFileIsRefusedBeforeItIsRead)
         const char* name;
         const char* problem;
     };
-    for (const Case& c : {Case{"pipe.bin", "not a regular file"}, Case{"huge.bin", "File too large"}}) {
+    std::vector<Case> cases{{"huge.bin", "File too large"}};
+#ifndef _WIN32  // Windows keeps no pipes among the files
+    ASSERT_EQ(::mkfifo((folder / "pipe.bin").c_str(), 0600), 0);
+    cases.push_back({"pipe.bin", "not a regular file"});
+#endif
+    for (const Case& c : cases) {
         expect_ends_normally([&] {
             PinyinData data;
             if (data.open(folder / c.name) != c.problem || !data.empty()) std::exit(1);

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BatchConversionCases,
                              // The box knows only lines: a lone CR or LF it is given is a line break.
                              BatchCase{"lone_cr_breaks_the_line", u"中\r国", kPinyin, u"zhōng \nguó \n"},
                              BatchCase{"crlf_is_one_break", u"中\r\n国", kPinyin, u"zhōng \nguó \n"},
-                             BatchCase{"full_width_marks_have_no_pinyin", u"中，　", kPinyin, u"zhōng 暂缺 暂缺 \n\n"},
+                             BatchCase{"full_width_marks_are_no_han_characters", u"中，　", kPinyin, u"zhōng ### ### \n\n"},
                              BatchCase{"full_width_marks_have_a_quwei_code", u"中，　", kQuwei, u"5448 0312 0101 \n\n"},
                              BatchCase{"first_of_several_wubi_codes", u"中国", kWubi86, u"k l \n\n"},
                              BatchCase{"unlisted_character_has_no_pinyin", u"好", kPinyin, u"暂缺 \n\n"},
@@ -100,7 +100,7 @@ TEST(BatchConversionRealDictionaries, PinyinIsDecidedByWords)
     batch.input_area().setPlainText(QStringLiteral("他在银行工作，\n走了很长的路。"));
     batch.convert_button(LookupKind::Pinyin).click();
     EXPECT_EQ(batch.output_area().toPlainText(),
-              QStringLiteral("tā zài yín háng gōng zuò 暂缺 \nzǒu le hěn cháng de lù 暂缺 \n"));
+              QStringLiteral("tā zài yín háng gōng zuò ### \nzǒu le hěn cháng de lù ### \n"));
     batch.convert_button(LookupKind::Quwei).click();
     EXPECT_EQ(batch.output_area().toPlainText().section(u' ', 2, 3), QStringLiteral("5088 4848"));  // 银行
 }

@@ -29,7 +29,8 @@ TEST(BatchText, FollowsTheLineAndItemRules)
         {LookupKind::Wubi86, u"中国"_qs, u"k l \n\n"_qs},
         {LookupKind::Wubi98, u"中国"_qs, u"kh 暂缺 \n\n"_qs},
         {LookupKind::Quwei, u"中，"_qs, u"5448 0312 \n\n"_qs},
-        {LookupKind::Pinyin, u"，　"_qs, u"暂缺 暂缺 \n\n"_qs},  // full-width marks are looked up
+        {LookupKind::Pinyin, u"，　"_qs, u"### ### \n\n"_qs},  // full-width marks are no Han characters
+        {LookupKind::Quwei, u"，"_qs, u"0312 \n\n"_qs},  // but have a GB2312 code
         {LookupKind::Quwei, u"丂"_qs, u"暂缺 \n\n"_qs},
         {LookupKind::Pinyin, QString::fromUtf16(u"a\0b", 3), u"### ### ### \n\n"_qs},
         {LookupKind::Pinyin, u"\U0001F600中"_qs, u"### zhōng \n\n"_qs},  // one item for a surrogate pair

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "dictionary/answer_text.h"
 #include "dictionary/tone_marks.h"
 #include "mainwindow/character_pages.h"
 #include "mainwindow/main_window_layout.h"
@@ -139,14 +140,66 @@ void BrowserPanel::choose_syllable(int syllable)
     for (int tone = 1; tone <= kToneCount; ++tone) {
         marked_[tone] = QString::fromStdU16String(mark_tones(name + static_cast<char16_t>(u'0' + tone)));
     }
-    pages_ = character_pages(dictionary_.characters_of_syllable(name, SIZE_MAX),
-                             static_cast<std::size_t>(character_count()));
+    showing_found_ = false;
+    show_pages(character_pages(dictionary_.characters_of_syllable(name, SIZE_MAX),
+                               static_cast<std::size_t>(character_count())));
+    choose_character(0);
+}
+
+void BrowserPanel::show_pages(std::vector<std::vector<ToneCharacter>> pages)
+{
+    pages_ = std::move(pages);
     const QSignalBlocker quiet(page_bar_);
     page_bar_->setRange(0, page_count() - 1);
     page_bar_->setValue(0);
     page_bar_->setVisible(page_count() > 1);
     show_page(0);
-    choose_character(0);
+}
+
+bool BrowserPanel::open_syllable(const QString& syllable)
+{
+    if (syllable.isEmpty()) return false;
+    const int letter = syllable.front().unicode() - u'a';
+    if (letter < 0 || letter >= letter_count() || !letter_button(letter).isEnabled()) return false;
+    choose_letter(letter);
+    const auto found = std::find(syllables_.begin(), syllables_.end(), syllable.toStdU16String());
+    if (found == syllables_.end()) return false;
+    const int index = static_cast<int>(found - syllables_.begin());
+    choose_syllable(index);
+    return true;
+}
+
+// In the order found, most used first, not tone by tone. Words do not fit a
+// button of the grid; they are answered, not shown.
+void BrowserPanel::show_found_characters(const QStringList& texts)
+{
+    std::vector<std::vector<ToneCharacter>> pages(1);
+    for (const QString& text : texts) {
+        if (text.size() != 1) continue;
+        if (pages.back().size() == static_cast<std::size_t>(character_count())) pages.emplace_back();
+        pages.back().push_back({text.toStdU16String(), most_used_tone(text.front().unicode())});
+    }
+    showing_found_ = true;
+    show_pages(std::move(pages));
+}
+
+// The tone of a character's most used reading; the neutral tone's colour for
+// one the data reads not.
+int BrowserPanel::most_used_tone(char16_t character) const
+{
+    const PinyinData& compiled = dictionary_.pinyin_data();
+    const auto readings = compiled.ranked_readings(character);
+    const std::string_view reading = readings.empty() ? std::string_view() : compiled.reading(readings.front());
+    const int tone = reading.empty() ? kToneCount : reading.back() - '0';
+    return tone >= 1 && tone <= kToneCount ? tone : kToneCount;
+}
+
+QString BrowserPanel::reading_tip(const ToneCharacter& character) const
+{
+    const QString reading = showing_found_ ? QString::fromStdU16String(answer_text(dictionary_, LookupKind::Pinyin,
+                                                                                   character.character))
+                                           : marked_[character.tone] + QStringLiteral("  ");
+    return QStringLiteral("拼音：") + reading;
 }
 
 void BrowserPanel::show_page(int page)
@@ -160,7 +213,7 @@ void BrowserPanel::show_page(int page)
         ColourButton& button = character_button(static_cast<int>(i));
         const int tone = shown[i].tone;
         button.setText(QString::fromStdU16String(shown[i].character));
-        button.setToolTip(QStringLiteral("拼音：") + marked_[tone] + QStringLiteral("  "));
+        button.setToolTip(reading_tip(shown[i]));
         // The legend's swatch decides the colour, so grid and legend always agree.
         button.set_colour(tone_swatch(tone).colour());
     }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -31,6 +32,14 @@ public:
     // with (I, U and V in Mandarin), saying why in their tips, and chooses the
     // first letter.
     void start_browsing();
+
+    // Opens a syllable (in the dictionary's spelling) as if its letter and
+    // its button had been chosen; false when no button holds it.
+    bool open_syllable(const QString& syllable);
+
+    // Shows in the grid, in pages, the characters among `texts` (what a typed
+    // code found), each coloured by the tone of its most used reading.
+    void show_found_characters(const QStringList& texts);
 
     void choose_letter(int letter);
     void choose_syllable(int syllable);
@@ -60,6 +69,9 @@ protected:
 
 private:
     void clear_character_button(ColourButton& button);
+    void show_pages(std::vector<std::vector<ToneCharacter>> pages);
+    QString reading_tip(const ToneCharacter& character) const;
+    int most_used_tone(char16_t character) const;
     void turn_page(int pages);
 
     const Dictionary& dictionary_;
@@ -75,6 +87,7 @@ private:
     std::vector<std::u16string> syllables_;  // the chosen letter's, as the dictionary spells them
     std::vector<std::vector<ToneCharacter>> pages_;  // the chosen syllable's characters, page by page
     std::array<QString, kToneCount + 1> marked_;     // its reading in each tone
+    bool showing_found_ = false;  // the grid holds what a code found, not a syllable's characters
     int page_ = 0;
 };
 

@@ -65,6 +65,8 @@ MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
                  layout::kClientSize.height() + menuBar()->heightForWidth(layout::kClientSize.width()));
 
     connect(browser_panel_, &BrowserPanel::character_chosen, query_panel_, &QueryPanel::look_up_character);
+    connect(query_panel_, &QueryPanel::syllable_typed, browser_panel_, &BrowserPanel::open_syllable);
+    connect(query_panel_, &QueryPanel::texts_found, browser_panel_, &BrowserPanel::show_found_characters);
     connect_menus();
     start_focus_timer();
 }

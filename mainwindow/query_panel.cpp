@@ -1,6 +1,8 @@
 #include "mainwindow/query_panel.h"
 
 #include "dictionary/character_query.h"
+#include "dictionary/lookups/typed_code.h"
+#include "dictionary/trim_spaces.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/panel_parts.h"
 #include "platform/fonts.h"
@@ -47,6 +49,8 @@ void QueryPanel::look_up_character(const QString& character)
 
 void QueryPanel::look_up_input()
 {
+    const std::u16string typed = input_box_->text().toStdU16String();
+    if (look_up_code(trim_spaces(typed))) return;
     for (ColouredLineEdit* box : answer_boxes_) {
         show_answer(*box, QString());
     }
@@ -55,6 +59,23 @@ void QueryPanel::look_up_input()
     for (LookupKind kind : kAllLookupKinds) {
         show_answer(answer_box(kind), QString::fromStdU16String(query.answer(kind)));
     }
+}
+
+// The browser shows what a code finds, the syllable's own page for pinyin;
+// the first found is then answered, whatever the browser chose on its way.
+bool QueryPanel::look_up_code(std::u16string_view typed)
+{
+    const auto match = match_typed_code(dictionary_, typed);
+    if (!match) return false;
+    if (match->kind == LookupKind::Pinyin) {
+        emit syllable_typed(QString::fromStdU16String(match->syllable));
+    } else {
+        QStringList texts;
+        for (const std::u16string& text : match->texts) texts.push_back(QString::fromStdU16String(text));
+        emit texts_found(texts);
+    }
+    look_up_character(QString::fromStdU16String(match->texts.front()));
+    return true;
 }
 
 // An answer shows from its beginning; one too long for its box is shown whole

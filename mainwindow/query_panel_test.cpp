@@ -42,11 +42,12 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
          QStringLiteral("啊"),
          {QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("1601")}},
         // A full-width space is not trimmed: it is the character looked up.
+        // No Han character, but a GB2312 one with its quwei code.
         {QStringLiteral("\u3000中"),
          QStringLiteral("\u3000"),
-         {QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("暂缺"), QStringLiteral("0101")}},
+         {QStringLiteral("不是汉字"), QStringLiteral("不是汉字"), QStringLiteral("不是汉字"), QStringLiteral("0101")}},
         // A character outside the BMP stays whole rather than half a pair.
-        {QStringLiteral("\U00020000中"), QStringLiteral("\U00020000"), not_chinese},
+        {QStringLiteral("\U0001F600中"), QStringLiteral("\U0001F600"), not_chinese},
     };
     StartedMainWindow started(folder_.path());
     MainWindow& window = started.window;
@@ -56,6 +57,32 @@ TEST_F(QueryTest, InputBecomesItsFirstCharacterAndTheFourBoxesItsCodes)
         query.look_up_button().click();
         EXPECT_EQ(query.input_box().text(), c.kept) << c.input.toStdString();
         EXPECT_EQ(answers(window), c.answers) << c.input.toStdString();
+    }
+}
+
+// With the real dictionaries: Han characters beyond GBK are answered, what is
+// no Han character is said to be none.
+TEST(QueryRealDictionaries, HanCharactersBeyondGbkAnswerAndPunctuationIsNoHanCharacter)
+{
+    struct Case {
+        QString input;
+        QStringList answers;
+    };
+    const QString missing = QStringLiteral("暂缺");
+    const QString not_chinese = QStringLiteral("不是汉字");
+    const Case cases[] = {
+        {QStringLiteral("\U00020000"), {QStringLiteral("hē  "), QStringLiteral("ghab "), missing, missing}},
+        {QStringLiteral("㐀"), {QStringLiteral("qiū  "), QStringLiteral("gjgg "), missing, missing}},
+        {QStringLiteral("。"), {not_chinese, not_chinese, not_chinese, QStringLiteral("0103")}},
+        {QStringLiteral("Ａ"), {not_chinese, not_chinese, not_chinese, QStringLiteral("0333")}},
+    };
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    QueryPanel& query = started.window.query_panel();
+    for (const auto& c : cases) {
+        query.input_box().setText(c.input);
+        query.look_up_button().click();
+        EXPECT_EQ(query.input_box().text(), c.input);
+        EXPECT_EQ(answers(started.window), c.answers) << c.input.toStdString();
     }
 }
 
@@ -137,6 +164,61 @@ TEST_F(QueryTest, ShownWindowGivesTheInputBoxTheFocusAbout100MsAfterCreation)
 
 namespace zivaro {
 namespace {
+
+// A word is answered whole; letters or digits are a code whose finds fill the
+// grid, the first answered.
+TEST(QueryPanelRealDictionaries, WordsAreAnsweredAsWordsAndCodesFillTheGrid)
+{
+    StartedMainWindow started(ZIVARO_PROGRAM_DIR);
+    MainWindow& window = started.window;
+    QueryPanel& query = window.query_panel();
+    const BrowserPanel& browser = window.browser_panel();
+    const auto type = [&query](const QString& text) {
+        query.input_box().setText(text);
+        query.look_up_button().click();
+    };
+
+    type(QStringLiteral(" 银行 "));
+    EXPECT_EQ(query.input_box().text(), QStringLiteral("银行"));
+    EXPECT_EQ(answers(window), (QStringList{QStringLiteral("yín háng  "), QStringLiteral("qvtf "),
+                                            QStringLiteral("qvtg "), QStringLiteral("5088 4848")}));
+    type(QStringLiteral("银行长期"));  // no word: its first character
+    EXPECT_EQ(query.input_box().text(), QStringLiteral("银"));
+
+    struct Case {
+        QString typed;
+        QString answered;      // the first found
+        QString first_button;  // the grid's first character
+        QString syllable;      // pinyin: the syllable button opened, as written
+    };
+    const Case cases[] = {
+        {QStringLiteral("khk"), QStringLiteral("中"), QStringLiteral("中"), QString()},
+        {QStringLiteral("k"), QStringLiteral("中"), QStringLiteral("中"), QString()},
+        {QStringLiteral("qvtf"), QStringLiteral("银行"), QString(), QString()},  // words are answered, not in the grid
+        {QStringLiteral("5448"), QStringLiteral("中"), QStringLiteral("中"), QString()},
+        {QStringLiteral("zhong"), QStringLiteral("中"), QStringLiteral("中"), QStringLiteral("zhong")},
+        {QStringLiteral("zhong4"), QStringLiteral("重"), QStringLiteral("中"), QStringLiteral("zhong")},
+        {QStringLiteral("lv"), QStringLiteral("驴"), QStringLiteral("驴"), QStringLiteral("lü")},
+        {QStringLiteral("lü"), QStringLiteral("驴"), QStringLiteral("驴"), QStringLiteral("lü")},
+    };
+    for (const Case& c : cases) {
+        type(c.typed);
+        EXPECT_EQ(query.input_box().text(), c.answered) << c.typed.toStdString();
+        EXPECT_EQ(query.answer_box(LookupKind::Wubi86).text(),
+                  QString::fromStdU16String(answer_text(window.dictionary(), LookupKind::Wubi86,
+                                                        c.answered.toStdU16String())))
+            << c.typed.toStdString();
+        EXPECT_EQ(browser.character_button(0).text(), c.first_button) << c.typed.toStdString();
+        if (c.syllable.isEmpty()) continue;
+        bool opened = false;
+        for (int s = 0; s < browser.syllable_count(); ++s) opened |= browser.syllable_button(s).text() == c.syllable;
+        EXPECT_TRUE(opened) << c.typed.toStdString();
+    }
+
+    type(QStringLiteral("vvvx"));  // finds nothing: looked up as text
+    EXPECT_EQ(query.input_box().text(), QStringLiteral("v"));
+    EXPECT_EQ(query.answer_box(LookupKind::Pinyin).text(), QStringLiteral("不是汉字"));
+}
 
 // An answer shows from its start; one too long for its box is whole in the
 // box's tooltip, and a short one has none.

@@ -8,10 +8,15 @@ namespace zivaro {
 QStringList song_families()
 {
     static const QStringList families = [] {
-        // Noto Serif CJK SC draws every character of GBK; the Ming faces after
-        // it lack many rarer ones.
-        QStringList list{QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                         QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB")};
+        // Noto Serif CJK SC draws every character of GBK and extension A; the
+        // Ming faces after it lack many rarer ones. Hanazono Mincho draws the
+        // extensions beyond the BMP up to F, BabelStone Han the rest (G, H and
+        // the newest of the basic block), each character taken from the first
+        // face that has it.
+        QStringList list{QStringLiteral("宋体"),          QStringLiteral("SimSun"),
+                         QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN"),
+                         QStringLiteral("AR PL SungtiL GB"),  QStringLiteral("HanaMinA"),
+                         QStringLiteral("HanaMinB"),          QStringLiteral("BabelStone Han")};
         const QStringList installed = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
         if (!installed.isEmpty()) {
             list.append(installed.front());

@@ -1,6 +1,5 @@
 #include "dictionary/conversion/item_cache.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "dictionary/utf16.h"
@@ -38,16 +37,15 @@ ItemCache::Encoded ItemCache::item(char32_t character)
     if (slotted) {
         if (const Slot* slot = known(static_cast<char16_t>(character))) return {{slot->bytes, slot->size}, false};
     }
-    // Every character outside the BMP has the same item, so one entry serves
-    // them all, unless each is kept as it is.
-    const char32_t key = keep_non_chinese_ ? character : std::min<char32_t>(character, 0x10000);
-    if (const auto found = others_.find(key); found != others_.end()) return {found->second.first, found->second.second};
+    if (const auto found = others_.find(character); found != others_.end()) {
+        return {found->second.first, found->second.second};
+    }
 
     const Item item = translator_.character_item(character);
     if (keep_non_chinese_ && !item.has_code) {
         std::u16string text;
         utf16::append_code_point(text, character);
-        const auto& kept = others_.emplace(key, std::pair{utf8::encode(text), true}).first->second;
+        const auto& kept = others_.emplace(character, std::pair{utf8::encode(text), true}).first->second;
         return {kept.first, true};
     }
     std::string bytes = utf8::encode(item.text);
@@ -58,7 +56,7 @@ ItemCache::Encoded ItemCache::item(char32_t character)
         slot.size = static_cast<std::uint8_t>(bytes.size());
         return {{slot.bytes, slot.size}, false};
     }
-    return {others_.emplace(key, std::pair{std::move(bytes), false}).first->second.first, false};
+    return {others_.emplace(character, std::pair{std::move(bytes), false}).first->second.first, false};
 }
 
 std::string_view ItemCache::reading(PinyinData::ReadingId reading)
@@ -82,7 +80,6 @@ const ItemCache::Slot* ItemCache::first_reading_slot(PinyinData::ReadingId readi
     slot.size = static_cast<std::uint8_t>(bytes.size());
     return &slot;
 }
-
 
 std::string_view ItemCache::first_word(std::uint32_t word, std::span<const PinyinData::ReadingId> readings)
 {

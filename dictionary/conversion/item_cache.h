@@ -107,7 +107,6 @@ private:
     std::vector<WordEntry> word_table_;
     std::size_t words_kept_ = 0;
     std::string word_bytes_;  // kWordCopy bytes of padding past the last word
-
 };
 
 }  // namespace zivaro

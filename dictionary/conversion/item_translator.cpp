@@ -1,7 +1,6 @@
 #include "dictionary/conversion/item_translator.h"
 
 #include "dictionary/answer_text.h"
-#include "dictionary/cp936.h"
 #include "dictionary/special_answers.h"
 #include "dictionary/tone_marks.h"
 #include "dictionary/utf16.h"
@@ -10,7 +9,15 @@
 namespace zivaro {
 
 namespace {
+
 constexpr std::u16string_view kNotLookedUp = u"###";
+
+template <class Value>
+Item item_without_code(const LookupAnswer<Value>& answer)
+{
+    return {std::u16string(answer.outcome == AnswerOutcome::NotChinese ? kNotLookedUp : kMissing), false};
+}
+
 }  // namespace
 
 ItemTranslator::ItemTranslator(const Dictionary& dictionary, const ReadOptions& options)
@@ -19,13 +26,12 @@ ItemTranslator::ItemTranslator(const Dictionary& dictionary, const ReadOptions& 
 
 Item ItemTranslator::character_item(char32_t character) const
 {
-    if (!is_two_byte_gbk(character)) return {std::u16string(kNotLookedUp), false};
     std::u16string text;
     utf16::append_code_point(text, character);
     switch (kind_) {
     case LookupKind::Pinyin: {
         const ReadingsAnswer answer = dictionary_.readings(text);
-        if (!answer.found()) break;
+        if (!answer.found()) return item_without_code(answer);
         // A line of the pinyin file may hold a space in its reading; the item
         // has always ended there.
         const std::u16string& reading = answer.value.front().front();
@@ -38,12 +44,12 @@ Item ItemTranslator::character_item(char32_t character) const
     case LookupKind::Wubi98: {
         const CodesAnswer answer = dictionary_.codes(kind_, text);
         if (answer.found()) return {answer.value.front(), true};
-        break;
+        return item_without_code(answer);
     }
     case LookupKind::Quwei: {
         const QuweiAnswer answer = dictionary_.quwei(text);
         if (answer.found()) return {quwei_digits(answer.value.front()), true};
-        break;
+        return item_without_code(answer);
     }
     }
     return {std::u16string(kMissing), false};

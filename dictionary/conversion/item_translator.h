@@ -17,8 +17,9 @@ struct Item {
 
 // Gives each character its item of one kind: the first reading or code the
 // dictionary answers, up to its first space, a reading written in the style
-// asked for; "###" for a character that is
-// not Chinese; 暂缺 for one the dictionary holds nothing for. Asks the
+// asked for; "###" for a character that is not a Han character (for the
+// quwei code: not in GB2312 either); 暂缺 for one the dictionary holds
+// nothing for. Asks the
 // dictionary afresh every time: callers keep what they need.
 class ItemTranslator {
 public:

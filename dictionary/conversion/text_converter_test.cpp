@@ -65,7 +65,7 @@ TEST(TextConverter, GivesOneItemPerCharacterAndKeepsTheLineEnds)
         {u"中\r\n国", "zhōng \r\nguó "},  // CR LF kept, no line end added
         {u"\n\n", "\n\n"},
         {u"a b  ", "### ### "},               // ASCII spaces give nothing
-        {u"　", "暂缺 "},                     // the full-width space is looked up
+        {u"　", "### "},                      // the full-width space is no Han character
         {u"中\r国\r", "zhōng ### guó ### "},  // a lone CR is a character
         {u"\r\r\n", "### \r\n"},
         {std::u16string(u"\t\0\x80", 3), "### ### ### "},

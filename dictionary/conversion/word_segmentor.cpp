@@ -116,7 +116,7 @@ void WordSegmentor::end_line()
 
 void WordSegmentor::clear_settled()
 {
-    segments_.clear();
+    segment_count_ = 0;
     line_ended_ = false;
     if (start_ == 0) return;
     pending_.erase(0, start_);
@@ -322,15 +322,15 @@ void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::u
         return;
     }
     const bool direction = completes_direction(word);
-    segments_.push_back({.kind = Segment::Kind::Word,
-                         .last_replaced = direction,
-                         .reading = !direction        ? PinyinData::kNoReading
-                                    : word[1] == u'来' ? context_.lai_neutral
-                                                       : context_.qu_neutral,
-                         .word = id,
-                         .position = position,
-                         .units = length,
-                         .readings = readings.data()});
+    add_segment({.kind = Segment::Kind::Word,
+                 .last_replaced = direction,
+                 .reading = !direction         ? PinyinData::kNoReading
+                            : word[1] == u'来' ? context_.lai_neutral
+                                               : context_.qu_neutral,
+                 .word = id,
+                 .position = position,
+                 .units = length,
+                 .readings = readings.data()});
     remember_segment(position, length, length);
 }
 
@@ -340,13 +340,13 @@ void WordSegmentor::settle_character(std::size_t position, std::size_t units)
         ReadingId reading = reading_by_context(position);
         if (reading == PinyinData::kNoReading) reading = data_.text_reading(pending_[position]);
         if (reading != PinyinData::kNoReading) {
-            segments_.push_back({.kind = Segment::Kind::Character,
-                                 .last_replaced = false,
-                                 .reading = reading,
-                                 .word = 0,
-                                 .position = position,
-                                 .units = 1,
-                                 .readings = nullptr});
+            add_segment({.kind = Segment::Kind::Character,
+                         .last_replaced = false,
+                         .reading = reading,
+                         .word = 0,
+                         .position = position,
+                         .units = 1,
+                         .readings = nullptr});
             remember_segment(position, units, 1);
             return;
         }
@@ -358,26 +358,26 @@ void WordSegmentor::settle_character(std::size_t position, std::size_t units)
 // Units that take their own items join the run of such units just before.
 void WordSegmentor::settle_alone(std::size_t position, std::size_t units)
 {
-    if (!segments_.empty()) {
-        Segment& last = segments_.back();
+    if (segment_count_ != 0) {
+        Segment& last = segments_[segment_count_ - 1];
         if (last.kind == Segment::Kind::Alone && last.position + last.units == position) {
             last.units += units;
             return;
         }
     }
-    segments_.push_back({.kind = Segment::Kind::Alone,
-                         .last_replaced = false,
-                         .reading = PinyinData::kNoReading,
-                         .word = 0,
-                         .position = position,
-                         .units = units,
-                         .readings = nullptr});
+    add_segment({.kind = Segment::Kind::Alone,
+                 .last_replaced = false,
+                 .reading = PinyinData::kNoReading,
+                 .word = 0,
+                 .position = position,
+                 .units = units,
+                 .readings = nullptr});
 }
 
 std::vector<WordSegmentor::Decided> WordSegmentor::decided() const
 {
     std::vector<Decided> decided;
-    for (const Segment& segment : segments_) {
+    for (const Segment& segment : segments()) {
         if (segment.kind == Segment::Kind::Character) decided.push_back({segment.position, segment.reading});
         if (segment.kind != Segment::Kind::Word) continue;
         for (std::size_t k = 0; k < segment.units; ++k) {

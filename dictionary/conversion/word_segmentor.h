@@ -42,9 +42,9 @@ public:
     // is handed back whole, so that its text can be written in one go.
     struct Segment {
         enum class Kind : std::uint8_t {
-            Alone,    // units that each take their own item
+            Alone,      // units that each take their own item
             Character,  // one character of the decided `reading`
-            Word,     // the phrase table's `word`, of `readings`, one a unit
+            Word,       // the phrase table's `word`, of `readings`, one a unit
         };
         Kind kind;
         // A word whose last character reads `reading` instead (a direction
@@ -70,7 +70,7 @@ public:
     // The units settled since the last clear, and the segments they form, in
     // order. Both stay valid until the next call.
     std::u16string_view settled_units() const { return std::u16string_view(pending_).substr(0, start_); }
-    std::span<const Segment> segments() const { return segments_; }
+    std::span<const Segment> segments() const { return {segments_.data(), segment_count_}; }
     void clear_settled();
 
     // The readings decided among the settled units, by position.
@@ -102,21 +102,29 @@ private:
     void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
     void settle_alone(std::size_t position, std::size_t units);
     void find_user_words(std::u16string_view text, std::uint32_t first);
+    // Written in place: the table of segments only grows, as one per unit
+    // settled at most.
+    void add_segment(const Segment& segment)
+    {
+        if (segment_count_ == segments_.size()) segments_.resize(2 * segments_.size() + 64);
+        segments_[segment_count_++] = segment;
+    }
 
     const PinyinData& data_;
     const UserWords* user_words_;
     MostProbableCut cut_;
     std::size_t lookahead_;
-    std::u16string pending_;                // the settled units, then the line's units not settled yet
+    std::u16string pending_;  // the settled units, then the line's units not settled yet
     // Per scanned position, the words that start there, found once by the scan.
     std::vector<MostProbableCut::WordsAt> words_at_;
     std::vector<MostProbableCut::FoundWord> found_;
-    std::size_t start_ = 0;                 // the first unsettled position
-    std::size_t scanned_ = 0;               // the first position not scanned
-    std::size_t reach_ = 0;                 // where the longest segment seen from a scanned position ends
-    bool line_ended_ = false;               // the settled units end a line: the next feed starts another
+    std::size_t start_ = 0;    // the first unsettled position
+    std::size_t scanned_ = 0;  // the first position not scanned
+    std::size_t reach_ = 0;    // where the longest segment seen from a scanned position ends
+    bool line_ended_ = false;  // the settled units end a line: the next feed starts another
     Neighbours neighbours_;
     std::vector<Segment> segments_;
+    std::size_t segment_count_ = 0;
     // The readings the context gives; kNoReading where the data lacks one.
     struct ContextReadings {
         ReadingId guo_neutral;

@@ -38,7 +38,7 @@ TEST(PinyinByWords, ReadsRunningTextAsAReaderSaysIt)
     };
     const Case cases[] = {
         {u"我们的国家很大，他说明天还要去银行。",
-         "wǒ men de guó jiā hěn dà 暂缺 tā shuō míng tiān hái yào qù yín háng 暂缺 "},
+         "wǒ men de guó jiā hěn dà ### tā shuō míng tiān hái yào qù yín háng ### "},
         // Polyphones decided by their words.
         {u"银行", "yín háng "},
         {u"行走", "xíng zǒu "},

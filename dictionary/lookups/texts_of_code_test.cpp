@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/dictionary.h"
+#include "dictionary/lookups/typed_code.h"
 #include "dictionary/pinyin_data_builder.h"
 #include "dictionary/testing/real_data.h"
 #include "dictionary/utf8.h"
@@ -84,6 +85,39 @@ TEST(TextsOfCode, SyllablesFindTheCharactersReadSoAndQuweiCodesTheirCharacter)
         {LookupKind::Quwei, u"5448a", {}},
     };
     for (const Case& c : cases) expect_texts(dictionary, c);
+}
+
+// A query box takes codes of every kind: which kind a typed code is taken as.
+TEST(TypedCode, FourDigitsAreQuweiAKnownSyllablePinyinElseWubi)
+{
+    const Dictionary dictionary = small_dictionary();
+    struct TypedCase {
+        std::u16string typed;
+        std::optional<LookupKind> kind;  // nothing: looked up as text
+        std::u16string syllable;
+        std::u16string first;
+    };
+    const TypedCase cases[] = {
+        {u"5448", LookupKind::Quwei, u"", u"中"},
+        {u"zhong4", LookupKind::Pinyin, u"zhong", u"中"},
+        {u"lü", LookupKind::Pinyin, u"lv", u"吕"},
+        {u"abcd", LookupKind::Wubi86, u"", u"乙"},
+        {u"a", LookupKind::Wubi86, u"", u"甲"},
+        {u"zhang", std::nullopt, u"", u""},  // a syllable no character is read as, and no Wubi code
+        {u"1001", std::nullopt, u"", u""},
+        {u"abc", std::nullopt, u"", u""},
+        {u"中", std::nullopt, u"", u""},
+        {u"a中", std::nullopt, u"", u""},
+        {u"", std::nullopt, u"", u""},
+    };
+    for (const TypedCase& c : cases) {
+        const auto match = match_typed_code(dictionary, c.typed);
+        ASSERT_EQ(match.has_value(), c.kind.has_value()) << utf8::encode(c.typed);
+        if (!match) continue;
+        EXPECT_EQ(match->kind, *c.kind) << utf8::encode(c.typed);
+        EXPECT_EQ(match->syllable, c.syllable) << utf8::encode(c.typed);
+        EXPECT_EQ(match->texts.front(), c.first) << utf8::encode(c.typed);
+    }
 }
 
 // The examples users come with, on the real data.

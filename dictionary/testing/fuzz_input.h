@@ -16,11 +16,12 @@ inline void require(bool condition)
 
 // Turns fuzzer bytes into short UTF-16 texts over an alphabet dense in what the
 // dictionary readers react to (separators, "=", spaces, line breaks, digits,
-// pinyin letters, a few characters, a surrogate pair), so that random inputs
+// pinyin letters, a few characters, a surrogate pair, two Han characters beyond
+// code page 936), so that random inputs
 // reach the interesting paths. The byte 0xFF ends one text and starts the next.
 inline std::vector<std::u16string> texts_from(const std::uint8_t* data, std::size_t size, std::size_t count)
 {
-    static const std::u16string alphabet(u"^=  \r\n中国好重字hanoieuv12345\0\U0001F600，", 28);
+    static const std::u16string alphabet(u"^=  \r\n中国好重字hanoieuv12345\0\U0001F600，㐀\U00020000", 31);
     std::vector<std::u16string> texts(count);
     std::size_t current = 0;
     for (std::size_t i = 0; i < size && current < count; ++i) {

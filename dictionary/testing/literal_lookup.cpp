@@ -9,6 +9,7 @@
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
 #include "dictionary/dictionary_text.h"
+#include "dictionary/han_character.h"
 #include "dictionary/utf16.h"
 #include "dictionary/utf8.h"
 
@@ -89,6 +90,24 @@ std::u16string wubi_answer(const std::u16string& table, std::u16string_view text
     return answer;
 }
 
+// A Han character beyond code page 936: its values from the plain tables,
+// readings each and two spaces, codes each and one space.
+std::u16string beyond_gbk_answer(const DictionaryTexts& texts, std::u16string_view kind_name,
+                                 std::u16string_view text)
+{
+    const auto table = texts.beyond_gbk.find(std::u16string(kind_name));
+    const utf16::CodePoint first = utf16::code_point_at(text, 0);
+    if (table == texts.beyond_gbk.end() || first.units != text.size() || !table->second.contains(first.value)) {
+        return u"暂缺";
+    }
+    std::u16string answer;
+    for (const std::string& value : table->second.at(first.value)) {
+        const std::u16string wide(value.begin(), value.end());
+        answer += kind_name == u"拼音" ? mark_tones(wide) + u"  " : wide + u" ";
+    }
+    return answer;
+}
+
 }  // namespace
 
 std::u16string mark_tones(std::u16string_view numbered_pinyin)
@@ -123,11 +142,9 @@ std::u16string pinyin_data_answer(const DictionaryTexts& texts, std::u16string_v
     return answer;
 }
 
-std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
+// The answer of the code page 936 tables and the compiled pinyin data.
+std::u16string table_answer(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
 {
-    if (text.empty()) return u"";
-    const cp936::Encoded first = cp936::encode(utf16::code_point_at(text, 0).value);
-    if (first.size == 1) return u"不是汉字";
     if (kind_name == u"拼音" && texts.has_pinyin_data) {
         const std::u16string answer = pinyin_data_answer(texts, text);
         if (!answer.empty()) return answer;
@@ -135,11 +152,21 @@ std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_na
     if (kind_name == u"拼音") return pinyin_answer(texts.pinyin, text);
     if (kind_name == u"86五笔") return wubi_answer(texts.wubi86, text);
     if (kind_name == u"98五笔") return wubi_answer(texts.wubi98, text);
-    if (kind_name == u"区位") {
-        if (first.bytes[0] < 0xA1 || first.bytes[1] < 0xA1) return u"暂缺";
-        return two_digits(first.bytes[0] - 160) + two_digits(first.bytes[1] - 160);
-    }
+    if (kind_name == u"区位") return u"暂缺";
     return u"";
+}
+
+std::u16string look_up(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
+{
+    if (text.empty()) return u"";
+    const char32_t character = utf16::code_point_at(text, 0).value;
+    const cp936::Encoded first = cp936::encode(character);
+    const bool in_gb2312 = first.size == 2 && first.bytes[0] >= 0xA1 && first.bytes[1] >= 0xA1;
+    if (kind_name == u"区位" && in_gb2312) return two_digits(first.bytes[0] - 160) + two_digits(first.bytes[1] - 160);
+    if (!is_han_character(character)) return u"不是汉字";
+    const std::u16string answer = table_answer(texts, kind_name, text);
+    // What the tables lack, the data beyond code page 936 may hold.
+    return answer == u"暂缺" ? beyond_gbk_answer(texts, kind_name, text) : answer;
 }
 
 std::u16string convert_text(const DictionaryTexts& texts, std::u16string_view kind_name, std::u16string_view text)
@@ -251,8 +278,8 @@ bool reading_is_known(const DictionaryTexts& texts, const std::string& reading)
 std::u16string item_alone(const DictionaryTexts& texts, std::u16string_view kind_name, const std::u16string& character)
 {
     if (character == u" ") return u"";
-    if (cp936::encode(utf16::code_point_at(character, 0).value).size == 1) return u"###";
     const std::u16string answer = look_up(texts, kind_name, character) + u" ";
+    if (answer == u"不是汉字 ") return u"###";
     return answer.substr(0, answer.find(u' '));
 }
 
@@ -459,6 +486,20 @@ std::vector<LineItem> line_items(const DictionaryTexts& texts, std::u16string_vi
         i += units;
     }
     return items;
+}
+
+void add_beyond_gbk_sources(const std::filesystem::path& sources_folder, DictionaryTexts& texts)
+{
+    const std::pair<const char16_t*, const char*> tables[] = {{u"拼音", "beyond-gbk-pinyin.tsv"},
+                                                              {u"86五笔", "beyond-gbk-wubi86.tsv"}};
+    for (const auto& [kind_name, file_name] : tables) {
+        std::ifstream in(sources_folder / file_name);
+        for (std::string line; std::getline(in, line);) {
+            const std::u16string character = utf8::decode(line.substr(0, line.find('\t')));
+            texts.beyond_gbk[kind_name][utf16::code_point_at(character, 0).value] =
+                split_words(line.substr(line.find('\t') + 1));
+        }
+    }
 }
 
 }  // namespace zivaro::literal

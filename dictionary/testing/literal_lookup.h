@@ -26,6 +26,9 @@ struct DictionaryTexts {
     // in no word take in running text.
     std::map<std::u16string, std::uint32_t> uses;
     std::map<char16_t, std::string> text_readings;
+    // The numeric readings and the Wubi codes of the Han characters beyond
+    // code page 936, by the window's name of the kind.
+    std::map<std::u16string, std::map<char32_t, std::vector<std::string>>> beyond_gbk;
 };
 
 // The three texts without compiled pinyin data.
@@ -39,6 +42,10 @@ DictionaryTexts read_texts(const std::filesystem::path& data_folder);
 // `sources_folder` (pinyin.tsv, reading-frequencies.tsv, phrases.tsv) the
 // plainest way: each character's readings sorted by their counts, stably.
 void add_pinyin_sources(const std::filesystem::path& sources_folder, DictionaryTexts& texts);
+
+// Adds the readings and Wubi-86 codes of the Han characters beyond code page
+// 936 from `sources_folder` (beyond-gbk-pinyin.tsv, beyond-gbk-wubi86.tsv).
+void add_beyond_gbk_sources(const std::filesystem::path& sources_folder, DictionaryTexts& texts);
 
 // One character of a line and what it is written as: its code, "###" or 暂缺
 // (an ASCII space is written as nothing).

@@ -16,13 +16,15 @@ inline const Dictionary& real_dictionary()
     return dictionary;
 }
 
-// The generated dictionary files' texts, with the ranked readings and the
-// words made from the plain sources: what the compiled data must hold.
+// The generated dictionary files' texts, with the ranked readings, the words
+// and the Han characters beyond code page 936 made from the plain sources:
+// what the compiled data must hold.
 inline const literal::DictionaryTexts& real_texts()
 {
     static const literal::DictionaryTexts texts = [] {
         literal::DictionaryTexts read = literal::read_texts(std::filesystem::path(ZIVARO_PROGRAM_DIR) / kDataFolder);
         literal::add_pinyin_sources(ZIVARO_SOURCES_DIR, read);
+        literal::add_beyond_gbk_sources(ZIVARO_SOURCES_DIR, read);
         return read;
     }();
     return texts;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 
+#include "newspopup/ban/private_folder.h"
 #include "newspopup/ban/replace_file.h"
 #include "newspopup/ban/settings_file_check.h"
 
@@ -41,14 +41,14 @@ bool says_on(std::string_view line)
 }
 
 // The settings folder of an installed copy may not exist yet; like every
-// folder of the user's configuration it is made private (0700). A failure
-// shows when the file is written.
+// folder of the user's configuration it is made private. A failure shows
+// when the file is written.
 void make_private_folders(const std::filesystem::path& folder)
 {
     std::error_code error;
     if (folder.empty() || std::filesystem::exists(folder, error)) return;
     make_private_folders(folder.parent_path());
-    ::mkdir(folder.c_str(), 0700);
+    make_private_folder(folder);
 }
 
 }  // namespace

@@ -14,4 +14,8 @@ namespace zivaro {
 // why in the system's words.
 std::optional<std::string> replace_file_contents(const std::filesystem::path& file, std::string_view contents);
 
+// The same for a file that is no link, in the system's own calls.
+std::optional<std::string> replace_regular_file_contents(const std::filesystem::path& file,
+                                                         std::string_view contents);
+
 }  // namespace zivaro

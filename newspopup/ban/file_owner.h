@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zivaro {
+
+// Whether `path` (links followed) belongs to a user other than the one this
+// program runs as; false for a path that cannot be looked at.
+bool belongs_to_someone_else(const std::filesystem::path& path);
+
+}  // namespace zivaro
