@@ -10,6 +10,7 @@
 
 #include "dictionary/conversion/most_probable_cut.h"
 #include "dictionary/pinyin_data.h"
+#include "dictionary/userwords/user_words.h"
 
 namespace zivaro {
 
@@ -56,7 +57,8 @@ public:
         const ReadingId* readings;
     };
 
-    explicit WordSegmentor(const PinyinData& data);
+    // The user's words, when given, win over the phrase table's.
+    explicit WordSegmentor(const PinyinData& data, const UserWords* user_words = nullptr);
 
     // The next units of the current line (no line breaks among them); a piece
     // may end anywhere, even inside a surrogate pair.
@@ -99,6 +101,7 @@ private:
     bool completes_direction(std::u16string_view word) const;
     void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
     void settle_alone(std::size_t position, std::size_t units);
+    void find_user_words(std::u16string_view text, std::uint32_t first);
     // Written in place: the table of segments only grows, as one per unit
     // settled at most.
     void add_segment(const Segment& segment)
@@ -108,6 +111,7 @@ private:
     }
 
     const PinyinData& data_;
+    const UserWords* user_words_;
     MostProbableCut cut_;
     std::size_t lookahead_;
     std::u16string pending_;  // the settled units, then the line's units not settled yet
