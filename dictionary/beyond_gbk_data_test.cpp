@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <stdexcept>
 
 #include "dictionary/beyond_gbk_data_builder.h"
 #include "dictionary/beyond_gbk_data_format.h"
+#include "dictionary/testing/changed_header.h"
 #include "dictionary/dictionary.h"
 
 namespace zivaro {
@@ -51,30 +51,15 @@ TEST(BeyondGbkData, DamagedDataIsRefused)
 {
     const std::string good = small_data();
     using Header = beyond_gbk_data_format::Header;
-    const auto with_header = [&](auto change) {
-        std::string bytes = good;
-        Header header;
-        std::memcpy(&header, bytes.data(), sizeof header);
-        change(header);
-        std::memcpy(bytes.data(), &header, sizeof header);
-        return bytes;
-    };
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"empty", ""},
-        {"cut inside the header", good.substr(0, 20)},
-        {"cut inside an array", good.substr(0, good.size() - 8)},
-        {"another magic", with_header([](Header& h) { h.magic[0] = 'X'; })},
-        {"another version", with_header([](Header& h) { h.version += 1; })},
+    const auto with_header = [&](auto change) { return testing_support::with_changed_header<Header>(good, change); };
+    std::vector<testing_support::DamagedData> cases = testing_support::common_damage<Header>(good);
+    cases.insert(cases.end(), {
         {"more characters than the file holds", with_header([](Header& h) { h.character_count = 1u << 30; })},
         {"characters out of order", with_header([](Header& h) { h.characters = h.columns[0].starts; })},
         {"values longer than their text", with_header([](Header& h) { h.columns[1].text_size = 0; })},
         {"an array out of alignment", with_header([](Header& h) { h.columns[2].starts += 2; })},
-    };
-    for (const Case& c : cases) {
+    });
+    for (const auto& c : cases) {
         BeyondGbkData data;
         EXPECT_FALSE(data.adopt(c.bytes)) << c.name;
         EXPECT_TRUE(data.empty()) << c.name;

@@ -15,6 +15,7 @@
 
 #include "dictionary/pinyin_data_builder.h"
 #include "dictionary/pinyin_data_format.h"
+#include "dictionary/testing/changed_header.h"
 
 namespace zivaro {
 namespace {
@@ -93,31 +94,15 @@ TEST(PinyinData, DamagedDataIsRefused)
 {
     const std::string good = small_data();
     using Header = pinyin_data_format::Header;
-    const auto with_header = [&](auto change) {
-        std::string bytes = good;
-        Header header;
-        std::memcpy(&header, bytes.data(), sizeof header);
-        change(header);
-        std::memcpy(bytes.data(), &header, sizeof header);
-        return bytes;
-    };
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"empty", ""},
-        {"cut inside the header", good.substr(0, 20)},
-        {"cut inside an array", good.substr(0, good.size() - 8)},
-        {"another magic", with_header([](Header& h) { h.magic[0] = 'X'; })},
-        {"another version", with_header([](Header& h) { h.version = pinyin_data_format::kVersion + 1; })},
-        {"a size that is not the file's", with_header([](Header& h) { h.file_size += 4; })},
+    const auto with_header = [&](auto change) { return testing_support::with_changed_header<Header>(good, change); };
+    std::vector<testing_support::DamagedData> cases = testing_support::common_damage<Header>(good);
+    cases.insert(cases.end(), {
         {"an array past the end", with_header([](Header& h) { h.trie = h.file_size; })},
         {"an array out of alignment", with_header([](Header& h) { h.rank_index += 2; })},
         {"readings longer than their text", with_header([](Header& h) { h.reading_text_size = 0; })},
         {"a rank past the reading ids", with_header([](Header& h) { h.rank_id_count = 0; })},
-    };
-    for (const Case& c : cases) {
+    });
+    for (const auto& c : cases) {
         PinyinData data;
         EXPECT_FALSE(data.adopt(c.bytes)) << c.name;
         EXPECT_TRUE(data.empty()) << c.name;
