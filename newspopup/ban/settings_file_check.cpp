@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "newspopup/ban/replace_file.h"
+
 namespace zivaro {
 namespace {
 
@@ -11,6 +13,17 @@ namespace fs = std::filesystem;
 bool owned_by_someone_else(const struct stat& status)
 {
     return status.st_uid != ::geteuid();
+}
+
+// The settings folder of an installed copy may not exist yet; like every
+// folder of the user's configuration it is made private (0700). A failure
+// shows when the file is written.
+void make_private_folders(const fs::path& folder)
+{
+    std::error_code error;
+    if (folder.empty() || fs::exists(folder, error)) return;
+    make_private_folders(folder.parent_path());
+    ::mkdir(folder.c_str(), 0700);
 }
 
 }  // namespace
@@ -36,6 +49,14 @@ std::optional<std::string> settings_file_refusal(const fs::path& file)
     }
     if (owned_by_someone_else(status)) return file.string() + " belongs to another user";
     return std::nullopt;
+}
+
+std::optional<std::string> write_settings_file(const fs::path& file, std::string_view contents)
+{
+    if (file.empty()) return "there is no settings folder: neither HOME nor the user database names a home folder";
+    make_private_folders(file.parent_path());
+    if (auto refusal = settings_file_refusal(file)) return refusal;
+    return replace_file_contents(file, contents);
 }
 
 }  // namespace zivaro
