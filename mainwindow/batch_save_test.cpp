@@ -1,0 +1,222 @@
+// Batch mode's results through the real window: the read-only result box,
+// Save, and the forms menu remembered in the settings folder.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "dictionary/cp936.h"
+#include "mainwindow/batch_forms.h"
+#include "mainwindow/testing/fixture_program_folder.h"
+#include "mainwindow/testing/main_window_test_support.h"
+#include "platform/testing/message_box_reader.h"
+
+namespace zivaro {
+namespace {
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+class BatchResult : public testing::Test {
+protected:
+    BatchResult()
+    {
+        folder_.write_all({u"guo2=国", u"zhong1=中", u"zhong4=中"}, {u"中 k khk", u"国 l lgyi"});
+        started_ = std::make_unique<StartedMainWindow>(ProgramFolders{folder_.path(), settings_folder()});
+        window().show_batch_mode();
+        window().set_save_file_dialog([this](QWidget&, const QString& title, const QString& filter,
+                                             const QString& suggested) {
+            asked_.append(title + u'|' + filter + u'|' + suggested);
+            return answer_;
+        });
+        window().set_open_file_dialog(
+            [this](QWidget&, const QString&, const QString&, const QString&) { return opened_; });
+    }
+
+    std::filesystem::path settings_folder() const { return files_.filePath(QStringLiteral("config")).toStdString(); }
+    MainWindow& window() { return started_->window; }
+    BatchPanel& batch() { return window().batch_panel(); }
+    QString path(const char* name) const { return files_.filePath(QString::fromUtf8(name)); }
+
+    void open(const char* name, const QByteArray& bytes)
+    {
+        opened_ = path(name);
+        QFile file(opened_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        window().menus().open_text_file->trigger();
+    }
+
+    void convert(const QString& input, LookupKind kind = LookupKind::Pinyin)
+    {
+        batch().input_area().setPlainText(input);
+        batch().convert_button(kind).click();
+    }
+
+    void save_as(const QString& answer)
+    {
+        answer_ = answer;
+        window().menus().save_result->trigger();
+    }
+
+    FixtureProgramFolder folder_;
+    QTemporaryDir files_;
+    std::unique_ptr<StartedMainWindow> started_;
+    QString answer_;
+    QString opened_;
+    QStringList asked_;
+};
+
+TEST_F(BatchResult, TheResultBoxOnlyShowsTheResult)
+{
+    convert(QStringLiteral("中国"));
+    const QString shown = batch().output_area().toPlainText();
+    batch().output_area().setFocus();
+    QTest::keyClicks(&batch().output_area(), QStringLiteral("abc"));
+    QTest::keyClick(&batch().output_area(), Qt::Key_Backspace);
+    EXPECT_TRUE(batch().output_area().isReadOnly());
+    EXPECT_EQ(batch().output_area().toPlainText(), shown);
+    EXPECT_TRUE(batch().output_area().textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+}
+
+TEST_F(BatchResult, SaveIsOfferedOnlyWhileABatchResultIsShown)
+{
+    QAction& save = *window().menus().save_result;
+    EXPECT_EQ(save.shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_FALSE(save.isEnabled());
+    convert(QStringLiteral("中"));
+    EXPECT_TRUE(save.isEnabled());
+    window().show_single_character_mode();
+    EXPECT_FALSE(save.isEnabled());
+    window().show_batch_mode();
+    EXPECT_TRUE(save.isEnabled());
+    open("new.txt", "国");  // the old result is gone with its text
+    EXPECT_FALSE(save.isEnabled());
+}
+
+TEST_F(BatchResult, TypedTextIsSavedInUtf8UnderANameForTheKind)
+{
+    convert(QStringLiteral("中国"), LookupKind::Wubi86);
+    save_as(path("out.txt"));
+    EXPECT_EQ(file_bytes(path("out.txt")), QByteArray("k l \n\n"));
+    EXPECT_EQ(asked_, QStringList{QStringLiteral("保存转换结果|文本文件 (*.txt);;所有文件(*.*) (*)|") +
+                                  QDir(QDir::homePath()).filePath(QStringLiteral("转换结果-86五笔.txt"))});
+}
+
+// Read back in the encoding the text came in: a GBK file's result goes back
+// to GBK, every other file's to UTF-8.
+TEST_F(BatchResult, AResultKeepsTheEncodingOfAGbkFileElseUtf8)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {"gbk.txt", QByteArray("\xD6\xD0\xB9\xFA"), QByteArray("zh\xA8\xADng gu\xA8\xAE \n\n")},
+        {"utf8.txt", QByteArray("\xE4\xB8\xAD\xE5\x9B\xBD"), QStringLiteral("zhōng guó \n\n").toUtf8()},
+        {"utf16.txt", QByteArray("\xFF\xFE\x2D\x4E\xFD\x56", 6), QStringLiteral("zhōng guó \n\n").toUtf8()},
+    };
+    for (const Case& c : cases) {
+        open(c.name, c.bytes);
+        batch().convert_button(LookupKind::Pinyin).click();
+        const QString saved = path(c.name) + QStringLiteral(".out");
+        save_as(saved);
+        EXPECT_EQ(file_bytes(saved), c.saved) << c.name;
+        EXPECT_TRUE(asked_.last().endsWith(QFileInfo(path(c.name)).completeBaseName() + QStringLiteral("-拼音.txt")))
+            << asked_.last().toStdString();
+    }
+}
+
+// Kept as it is, the emoji has no place in GBK: the whole result goes out in
+// UTF-8 and the user is told why.
+TEST_F(BatchResult, AResultGbkCannotHoldIsSavedInUtf8AndTheUserIsTold)
+{
+    ConversionOptions forms;
+    forms.layout.keep_non_chinese = true;
+    batch().set_forms(forms);
+    open("gbk.txt", QByteArray("\xD6\xD0"));
+    batch().input_area().setPlainText(QStringLiteral("中😀"));
+    batch().convert_button(LookupKind::Pinyin).click();
+    ShownMessageBox shown;
+    read_and_close_next_message_box(shown);
+    save_as(path("out.txt"));
+    EXPECT_EQ(file_bytes(path("out.txt")), QStringLiteral("zhōng 😀 \n\n").toUtf8());
+    ASSERT_TRUE(shown.found);
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("“😀”"))) << shown.text.toStdString();
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("UTF-8"))) << shown.text.toStdString();
+}
+
+TEST_F(BatchResult, AFileThatCannotBeWrittenIsToldAndTheResultStays)
+{
+    convert(QStringLiteral("中"));
+    const QString result = batch().output_area().toPlainText();
+    std::ofstream(path("existing.txt").toStdString()) << "old";
+    const QString cases[] = {path("missing/out.txt"), files_.path(), path("existing.txt/out.txt")};
+    for (const QString& target : cases) {
+        ShownMessageBox shown;
+        read_and_close_next_message_box(shown);
+        save_as(target);
+        ASSERT_TRUE(shown.found) << target.toStdString();
+        EXPECT_EQ(shown.title, QStringLiteral("保存转换结果"));
+        EXPECT_TRUE(shown.text.contains(target)) << shown.text.toStdString();
+        EXPECT_EQ(batch().output_area().toPlainText(), result);
+    }
+    EXPECT_EQ(file_bytes(path("existing.txt")), QByteArray("old"));
+}
+
+TEST_F(BatchResult, CancellingTheDialogWritesNothing)
+{
+    convert(QStringLiteral("中"));
+    save_as(QString());
+    EXPECT_EQ(QDir(files_.path()).entryList(QDir::Files), QStringList());
+}
+
+// A form chosen converts the result on show again, changes the notes, and is
+// there at the next start.
+TEST_F(BatchResult, AFormChosenConvertsAgainAndIsRememberedForTheNextStart)
+{
+    FormsMenu& forms = window().menus().forms;
+    EXPECT_TRUE(forms.by_words->isChecked());
+    EXPECT_FALSE(forms.keep_non_chinese->isChecked());
+    convert(QStringLiteral("中A"));
+    EXPECT_EQ(batch().output_area().toPlainText(), QStringLiteral("zhōng ### \n\n"));
+
+    forms.keep_non_chinese->trigger();
+
+    EXPECT_EQ(batch().output_area().toPlainText(), QStringLiteral("zhōng A \n\n"));
+    EXPECT_TRUE(batch().note(2).text().contains(QStringLiteral("原样保留"))) << batch().note(2).text().toStdString();
+    started_.reset();
+    StartedMainWindow next_run(ProgramFolders{folder_.path(), settings_folder()});
+    EXPECT_TRUE(next_run.window.menus().forms.keep_non_chinese->isChecked());
+    EXPECT_TRUE(next_run.window.batch_panel().forms().layout.keep_non_chinese);
+    EXPECT_TRUE(next_run.window.batch_panel().note(2).text().contains(QStringLiteral("原样保留")));
+}
+
+TEST(BatchFormsThatCannotBeSaved, AreToldOnceAndStillUsed)
+{
+    FixtureProgramFolder data;
+    const std::filesystem::path settings = data.path() / "v.sz" / "zivaro";  // below a file: never writable
+    std::filesystem::create_directories(data.path());
+    std::ofstream(data.path() / "v.sz") << "x";
+    StartedMainWindow started(ProgramFolders{data.path(), settings});
+    FormsMenu& forms = started.window.menus().forms;
+    ShownMessageBox shown;
+    read_and_close_next_message_box(shown);
+    forms.by_words->trigger();
+    ASSERT_TRUE(shown.found);
+    EXPECT_TRUE(shown.text.contains(QString::fromUtf8(kBatchFormsFileName))) << shown.text.toStdString();
+    EXPECT_FALSE(started.window.batch_panel().forms().segment.by_words);
+
+    forms.by_words->trigger();  // no second box, so nothing waits for one here
+    EXPECT_TRUE(started.window.batch_panel().forms().segment.by_words);
+}
+
+}  // namespace
+}  // namespace zivaro
