@@ -10,6 +10,7 @@
 #include "cli/lookup_command.h"
 #include "cli/lookup_json.h"
 #include "cli/output_stream.h"
+#include "dictionary/conversion/form_names.h"
 #include "version/version_notice.h"
 
 namespace zivaro::cli {
@@ -25,6 +26,10 @@ struct Arguments {
     std::string to_encoding = "utf-8";
     bool by_character = false;
     bool keep_non_chinese = false;
+    std::string tones = "marks";
+    std::string format = "items";
+    bool sandhi = false;
+    bool names = false;
     std::vector<std::string> files;
 };
 
@@ -32,6 +37,26 @@ struct Arguments {
 const CLI::Validator kKindName(
     [](std::string& name) {
         return kind_from_argument(name) ? std::string() : "unknown kind \"" + name + "\"; use " + kind_choices();
+    },
+    "");
+
+const CLI::Validator kConversionKindName(
+    [](std::string& name) {
+        return read_options_from_kind_name(name) ? std::string()
+                                                 : "unknown kind \"" + name + "\"; use " + conversion_kind_choices();
+    },
+    "");
+
+const CLI::Validator kToneStyleName(
+    [](std::string& name) {
+        return tone_style_from_name(name) ? std::string() : "unknown tones \"" + name + "\"; use " + tone_style_names();
+    },
+    "");
+
+const CLI::Validator kOutputFormatName(
+    [](std::string& name) {
+        return output_format_from_name(name) ? std::string()
+                                             : "unknown format \"" + name + "\"; use " + output_format_names();
     },
     "");
 
@@ -114,10 +139,26 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
         "convert", "Convert text files line by line into codes: each character becomes its code (### when it is "
                    "no Chinese character) and a space; pinyin readings are decided by the words characters stand in");
     convert->fallthrough();
-    convert->add_option("--kind", arguments.kind, "The code to convert into: " + kind_choices())
+    convert->add_option("--kind", arguments.kind, "The code to convert into: " + conversion_kind_choices())
         ->required()
         ->type_name("KIND")
-        ->check(kKindName);
+        ->check(kConversionKindName);
+    convert->add_option("--tones", arguments.tones,
+                        "Pinyin tones: marks (zhōng), numbers (zhong1, 5 for the neutral tone, ü as v) or none")
+        ->capture_default_str()
+        ->type_name("STYLE")
+        ->check(kToneStyleName);
+    convert
+        ->add_option("--format", arguments.format,
+                     "Pinyin output: items (a reading and a space per character), text (written by words as "
+                     "GB/T 16159-2012 asks: Xī'ān shì Shǎnxī de shěnghuì.), annotated (中(zhōng)) or ruby "
+                     "(HTML: <ruby>中<rt>zhōng</rt></ruby>)")
+        ->capture_default_str()
+        ->type_name("FORMAT")
+        ->check(kOutputFormatName);
+    convert->add_flag("--sandhi", arguments.sandhi, "Pinyin: 一 and 不 with the tones they are spoken with (一个 yí gè)");
+    convert->add_flag("--names", arguments.names,
+                      "Pinyin: each line is a person's name, its surname read as a surname (单 Shàn, 尉迟 Yùchí)");
     convert
         ->add_option("--from-encoding", arguments.from_encoding,
                      "Encoding of the input: " + std::string(encoding_names()) +
@@ -181,13 +222,36 @@ ExitStatus run_lookup(const Dictionary& dictionary, const Arguments& arguments, 
 std::vector<LookupKind> kinds_needed(const Arguments& arguments)
 {
     if (arguments.kind.empty()) return {std::begin(kAllLookupKinds), std::end(kAllLookupKinds)};
-    return {*kind_from_argument(arguments.kind)};
+    return {read_options_from_kind_name(arguments.kind)->kind};
+}
+
+// Why the forms asked for do not go together; empty when they do.
+std::string forms_problem(const Arguments& arguments)
+{
+    const ReadOptions read = *read_options_from_kind_name(arguments.kind);
+    const bool formed = arguments.tones != tone_style_name(ToneStyle::Marks) ||
+                        arguments.format != output_format_name(OutputFormat::Items) || arguments.sandhi ||
+                        arguments.names;
+    if (read.kind != LookupKind::Pinyin && formed) {
+        return "--tones, --format, --sandhi and --names are for --kind pinyin and zhuyin";
+    }
+    if (read.script == ReadingScript::Zhuyin && arguments.tones != tone_style_name(ToneStyle::Marks)) {
+        return "--tones is for pinyin; zhuyin always writes its own tone marks";
+    }
+    if (read.script == ReadingScript::Zhuyin && arguments.format == output_format_name(OutputFormat::Text)) {
+        return "--format text writes pinyin by words; for zhuyin use items, annotated or ruby";
+    }
+    return {};
 }
 
 ConvertOptions convert_options(const Arguments& arguments)
 {
     ConvertOptions options;
-    options.conversion.read.kind = *kind_from_argument(arguments.kind);
+    options.conversion.read = *read_options_from_kind_name(arguments.kind);
+    options.conversion.read.tones = *tone_style_from_name(arguments.tones);
+    options.conversion.read.sandhi = arguments.sandhi;
+    options.conversion.read.names = arguments.names;
+    options.conversion.layout.format = *output_format_from_name(arguments.format);
     if (!arguments.from_encoding.empty()) options.from_encoding = encoding_from_name(arguments.from_encoding);
     options.to_encoding = *output_encoding_from_name(arguments.to_encoding);
     options.conversion.segment.by_words = !arguments.by_character;
@@ -231,6 +295,13 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
         }
         err << parse_failure_text(app, error);
         return exit_code(ExitStatus::BadUsage);
+    }
+
+    if (convert->parsed()) {
+        if (const std::string problem = forms_problem(arguments); !problem.empty()) {
+            err << "zivaro-cli: convert: " << problem << '\n';
+            return exit_code(ExitStatus::BadUsage);
+        }
     }
 
     try {

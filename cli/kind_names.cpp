@@ -1,5 +1,6 @@
 #include "cli/kind_names.h"
 
+#include "dictionary/conversion/form_names.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro::cli {
@@ -20,6 +21,11 @@ std::string kind_choices()
         aliases += separator + std::string(lookup_kind_key(kind));
     }
     return names + " (or " + aliases + ")";
+}
+
+std::string conversion_kind_choices()
+{
+    return kind_choices() + ", " + std::string(kZhuyinName) + " (or " + std::string(kZhuyinKey) + ")";
 }
 
 }  // namespace zivaro::cli

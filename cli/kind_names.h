@@ -16,4 +16,7 @@ std::optional<LookupKind> kind_from_argument(std::string_view name);
 // Every accepted name, for help and error texts.
 std::string kind_choices();
 
+// The same with the kind only a conversion has: zhuyin.
+std::string conversion_kind_choices();
+
 }  // namespace zivaro::cli

@@ -1,5 +1,6 @@
 #include "dictionary/tone_marks.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zivaro {
@@ -88,6 +89,67 @@ std::u16string mark_tones(std::u16string_view numbered_pinyin)
         if (left == 0) break;
     }
     return text;
+}
+
+}  // namespace zivaro
+
+namespace zivaro {
+
+namespace {
+
+// The marked vowels by tone, tone 1 first, with their bare vowel.
+struct MarkedVowel {
+    char16_t marked;
+    char bare;
+    char tone;
+};
+
+constexpr std::array<MarkedVowel, 28> kMarkedVowels{{
+    {u'ā', 'a', '1'}, {u'á', 'a', '2'}, {u'ǎ', 'a', '3'}, {u'à', 'a', '4'}, {u'ē', 'e', '1'}, {u'é', 'e', '2'},
+    {u'ě', 'e', '3'}, {u'è', 'e', '4'}, {u'ī', 'i', '1'}, {u'í', 'i', '2'}, {u'ǐ', 'i', '3'}, {u'ì', 'i', '4'},
+    {u'ō', 'o', '1'}, {u'ó', 'o', '2'}, {u'ǒ', 'o', '3'}, {u'ò', 'o', '4'}, {u'ū', 'u', '1'}, {u'ú', 'u', '2'},
+    {u'ǔ', 'u', '3'}, {u'ù', 'u', '4'}, {u'ǖ', 'v', '1'}, {u'ǘ', 'v', '2'}, {u'ǚ', 'v', '3'}, {u'ǜ', 'v', '4'},
+    {u'ń', 'n', '2'}, {u'ň', 'n', '3'}, {u'ǹ', 'n', '4'}, {u'ḿ', 'm', '2'},
+}};
+
+// Lower-cases one character of a syllable, marked vowels included.
+char16_t lower_case(char16_t c)
+{
+    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
+    constexpr std::u16string_view upper = u"ĀÁǍÀĒÉĚÈĪÍǏÌŌÓǑÒŪÚǓÙǕǗǙǛÜŃŇǸḾ";
+    constexpr std::u16string_view lower = u"āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜüńňǹḿ";
+    const std::size_t at = upper.find(c);
+    return at == std::u16string_view::npos ? c : lower[at];
+}
+
+}  // namespace
+
+std::string numbered_syllable(std::u16string_view syllable)
+{
+    std::string letters;
+    char tone = 0;
+    for (std::size_t i = 0; i < syllable.size(); ++i) {
+        const char16_t c = lower_case(syllable[i]);
+        if (c >= u'1' && c <= u'5') {
+            if (tone != 0 || i + 1 != syllable.size()) return {};
+            tone = static_cast<char>(c);
+        } else if (c >= u'a' && c <= u'z') {
+            letters.push_back(static_cast<char>(c));
+        } else if (c == u'ü') {
+            letters.push_back('v');
+        } else if (c == u':' && !letters.empty() && letters.back() == 'u') {
+            letters.back() = 'v';  // u: as CC-CEDICT writes ü
+        } else {
+            const auto* vowel = std::find_if(kMarkedVowels.begin(), kMarkedVowels.end(),
+                                             [c](const MarkedVowel& v) { return v.marked == c; });
+            if (vowel == kMarkedVowels.end() || tone != 0) return {};
+            letters.push_back(vowel->bare);
+            tone = vowel->tone;
+        }
+    }
+    if (letters.empty()) return {};
+    letters.push_back(tone != 0 ? tone : '5');
+    return letters;
 }
 
 }  // namespace zivaro

@@ -10,4 +10,11 @@ namespace zivaro {
 // table's finals being tried in their fixed order. Anything else is left as it is.
 std::u16string mark_tones(std::u16string_view numbered_pinyin);
 
+// One syllable the other way round, as the tone table writes it: a marked
+// (lǜ), bare (lü: the neutral tone) or already numbered (lv4, lü4) syllable
+// in lower or upper case becomes lower-case numbered pinyin with ü as v
+// (lv4). Empty when it is no such syllable: a letter outside pinyin's, two
+// tone marks, or a digit other than 1 to 5 or not at the end.
+std::string numbered_syllable(std::u16string_view syllable);
+
 }  // namespace zivaro

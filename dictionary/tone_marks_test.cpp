@@ -5,6 +5,7 @@
 #include <random>
 
 #include "dictionary/testing/literal_lookup.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
@@ -66,6 +67,20 @@ TEST(ToneMarks, AgreesWithTheLiteralTableOnRandomStrings)
         std::u16string s;
         for (int n = length(rng); n > 0; --n) s.push_back(alphabet[letter(rng)]);
         ASSERT_EQ(mark_tones(s), literal::mark_tones(s));
+    }
+}
+
+// Readings typed by a user come in any of pinyin's spellings.
+TEST(ToneMarks, NumbersASyllableHoweverItIsWritten)
+{
+    const std::pair<std::u16string_view, std::string_view> cases[] = {
+        {u"zhōng", "zhong1"}, {u"Xī", "xi1"},   {u"lǜ", "lv4"},  {u"lü", "lv5"},     {u"lv4", "lv4"},
+        {u"lü4", "lv4"},      {u"lu:4", "lv4"}, {u"ZHONG1", "zhong1"}, {u"de", "de5"}, {u"ǹg", "ng4"},
+        {u"", ""},            {u"zhong6", ""},  {u"zho1ng", ""}, {u"zhōng1", ""},    {u"hǎǒ", ""},
+        {u"中", ""},          {u"1", ""},
+    };
+    for (const auto& [syllable, numbered] : cases) {
+        EXPECT_EQ(numbered_syllable(syllable), numbered) << utf8::encode(syllable);
     }
 }
 

@@ -18,8 +18,8 @@ constexpr bool needs_decision(char32_t c)
 
 }  // namespace
 
-ItemCache::ItemCache(const Dictionary& dictionary, LookupKind kind, bool keep_non_chinese)
-    : translator_(dictionary, kind), keep_non_chinese_(keep_non_chinese)
+ItemCache::ItemCache(const Dictionary& dictionary, const ReadOptions& read, bool keep_non_chinese)
+    : translator_(dictionary, read), keep_non_chinese_(keep_non_chinese)
 {}
 
 ItemCache::Slot& ItemCache::slot_of(char16_t unit)

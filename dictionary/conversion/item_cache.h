@@ -31,7 +31,7 @@ public:
         bool kept;
     };
 
-    ItemCache(const Dictionary& dictionary, LookupKind kind, bool keep_non_chinese);
+    ItemCache(const Dictionary& dictionary, const ReadOptions& read, bool keep_non_chinese);
 
     // The slot of a unit met before whose item is inline; null otherwise. A
     // unit that needs a decision (a space, a line end, a surrogate) never has one.

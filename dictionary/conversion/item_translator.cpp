@@ -3,7 +3,9 @@
 #include "dictionary/answer_text.h"
 #include "dictionary/cp936.h"
 #include "dictionary/special_answers.h"
+#include "dictionary/tone_marks.h"
 #include "dictionary/utf16.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro {
 
@@ -11,7 +13,9 @@ namespace {
 constexpr std::u16string_view kNotLookedUp = u"###";
 }  // namespace
 
-ItemTranslator::ItemTranslator(const Dictionary& dictionary, LookupKind kind) : dictionary_(dictionary), kind_(kind) {}
+ItemTranslator::ItemTranslator(const Dictionary& dictionary, const ReadOptions& options)
+    : dictionary_(dictionary), kind_(options.kind), styled_(options.styled()), styler_(options.tones, options.script)
+{}
 
 Item ItemTranslator::character_item(char32_t character) const
 {
@@ -25,7 +29,10 @@ Item ItemTranslator::character_item(char32_t character) const
         // A line of the pinyin file may hold a space in its reading; the item
         // has always ended there.
         const std::u16string& reading = answer.value.front().front();
-        return {reading.substr(0, reading.find(u' ')), true};
+        const std::u16string first = reading.substr(0, reading.find(u' '));
+        if (!styled_) return {first, true};
+        const std::string numbered = numbered_syllable(first);
+        return {numbered.empty() ? first : utf8::decode(styler_.styled(numbered)), true};
     }
     case LookupKind::Wubi86:
     case LookupKind::Wubi98: {
@@ -44,7 +51,8 @@ Item ItemTranslator::character_item(char32_t character) const
 
 std::u16string ItemTranslator::reading_item(PinyinData::ReadingId reading) const
 {
-    return marked_reading(dictionary_.pinyin_data(), reading);
+    if (!styled_) return marked_reading(dictionary_.pinyin_data(), reading);
+    return utf8::decode(styler_.styled(dictionary_.pinyin_data().reading(reading)));
 }
 
 }  // namespace zivaro

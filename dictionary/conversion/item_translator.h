@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "dictionary/conversion/conversion_options.h"
+#include "dictionary/conversion/syllable_styler.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/lookup_kind.h"
 
@@ -14,21 +16,24 @@ struct Item {
 };
 
 // Gives each character its item of one kind: the first reading or code the
-// dictionary answers, up to its first space; "###" for a character that is
+// dictionary answers, up to its first space, a reading written in the style
+// asked for; "###" for a character that is
 // not Chinese; 暂缺 for one the dictionary holds nothing for. Asks the
 // dictionary afresh every time: callers keep what they need.
 class ItemTranslator {
 public:
-    ItemTranslator(const Dictionary& dictionary, LookupKind kind);
+    ItemTranslator(const Dictionary& dictionary, const ReadOptions& options);
 
     Item character_item(char32_t character) const;
 
-    // A reading the words decided, tone-marked.
+    // A reading the words decided, in the style asked for.
     std::u16string reading_item(PinyinData::ReadingId reading) const;
 
 private:
     const Dictionary& dictionary_;
     LookupKind kind_;
+    bool styled_;
+    SyllableStyler styler_;
 };
 
 }  // namespace zivaro

@@ -19,7 +19,7 @@ std::size_t line_break_in(std::u16string_view text)
 }  // namespace
 
 TextConverter::TextConverter(const Dictionary& dictionary, const ConversionOptions& options)
-    : items_(dictionary, options.read.kind, options.layout.keep_non_chinese)
+    : items_(dictionary, options.normalized(dictionary).read, options.layout.keep_non_chinese)
 {
     if (options.normalized(dictionary).segment.by_words) words_.emplace(dictionary.pinyin_data());
 }
