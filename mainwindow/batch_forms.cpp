@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dictionary/conversion/form_names.h"
 #include "dictionary/whole_file.h"
 #include "newspopup/ban/settings_file_check.h"
 
@@ -11,6 +12,8 @@ namespace {
 // Far more than the few lines written; a larger file is no file of ours.
 constexpr std::uintmax_t kLargestFormsFile = 1 << 16;
 
+constexpr std::string_view kTones = "tones";
+constexpr std::string_view kScript = "script";
 constexpr std::string_view kByWords = "by_words";
 constexpr std::string_view kKeepNonChinese = "keep_non_chinese";
 
@@ -35,7 +38,20 @@ std::string_view truth_name(bool value)
     return value ? "true" : "false";
 }
 
-void set_if_known(std::optional<bool> value, bool& field)
+std::optional<ReadingScript> script_from_name(std::string_view value)
+{
+    if (value == "pinyin") return ReadingScript::Pinyin;
+    if (value == kZhuyinKey) return ReadingScript::Zhuyin;
+    return std::nullopt;
+}
+
+std::string_view script_name(ReadingScript script)
+{
+    return script == ReadingScript::Zhuyin ? kZhuyinKey : "pinyin";
+}
+
+template <class Value>
+void set_if_known(std::optional<Value> value, Value& field)
 {
     if (value) field = *value;
 }
@@ -46,6 +62,8 @@ void take_line(std::string_view line, ConversionOptions& forms)
     if (equals == std::string_view::npos) return;
     const std::string_view name = trimmed(line.substr(0, equals));
     const std::string_view value = trimmed(line.substr(equals + 1));
+    if (name == kTones) set_if_known(tone_style_from_name(value), forms.read.tones);
+    if (name == kScript) set_if_known(script_from_name(value), forms.read.script);
     if (name == kByWords) set_if_known(truth_from_name(value), forms.segment.by_words);
     if (name == kKeepNonChinese) set_if_known(truth_from_name(value), forms.layout.keep_non_chinese);
 }
@@ -74,7 +92,9 @@ ConversionOptions read_batch_forms(const std::filesystem::path& file)
 std::string batch_forms_text(const ConversionOptions& forms)
 {
     std::string text = "# Zivaro: the forms of the batch conversion, as its menu sets them\n";
-    for (const auto& [name, value] : {std::pair{kByWords, truth_name(forms.segment.by_words)},
+    for (const auto& [name, value] : {std::pair{kTones, tone_style_name(forms.read.tones)},
+                                      std::pair{kScript, script_name(forms.read.script)},
+                                      std::pair{kByWords, truth_name(forms.segment.by_words)},
                                       std::pair{kKeepNonChinese, truth_name(forms.layout.keep_non_chinese)}}) {
         text.append(name).append("=").append(value).append("\n");
     }

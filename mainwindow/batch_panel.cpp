@@ -24,17 +24,23 @@ PlainTextArea* result_area(QWidget* parent)
     return area;
 }
 
+// What the pinyin button converts into.
+QString reading_name(const ConversionOptions& forms)
+{
+    return forms.read.script == ReadingScript::Zhuyin ? QStringLiteral("注音") : QStringLiteral("拼音");
+}
+
 // The notes under the result, saying what the conversion does with the forms
 // chosen.
 std::array<QString, std::size(layout::kBatchNotes)> notes_for(const ConversionOptions& forms)
 {
-    const bool keeps_other_text = forms.layout.keep_non_chinese;
+    const QString first = forms.segment.by_words ? QStringLiteral("说明：1、%1批量转换按词语判断多音字；")
+                                                 : QStringLiteral("说明：1、%1批量转换逐字取最常用的读音；");
     return {
-        forms.segment.by_words ? QStringLiteral("说明：1、拼音批量转换按词语判断多音字；")
-                               : QStringLiteral("说明：1、拼音批量转换逐字取最常用的读音；"),
+        first.arg(reading_name(forms)),
         QString::fromUtf8(layout::kBatchNotes[1].caption),
-        keeps_other_text ? QStringLiteral("3、非汉字和编码软件的数据库没有收录的字都原样保留。")
-                         : QString::fromUtf8(layout::kBatchNotes[2].caption),
+        forms.layout.keep_non_chinese ? QStringLiteral("3、非汉字和编码软件的数据库没有收录的字都原样保留。")
+                                      : QString::fromUtf8(layout::kBatchNotes[2].caption),
     };
 }
 
@@ -55,7 +61,7 @@ BatchPanel::BatchPanel(const Dictionary& dictionary, QWidget* parent)
     for (std::size_t line = 0; line < notes_.size(); ++line) {
         notes_[line] = panel_parts::label(layout::kBatchNotes[line], layout::kNoteColour, ui_font(), output_frame_);
     }
-    show_notes();
+    show_forms();
     connect(&convert_buttons_, &QButtonGroup::idClicked, this,
             [this](int id) { convert_input(kAllLookupKinds[static_cast<std::size_t>(id)]); });
 }
@@ -78,12 +84,13 @@ void BatchPanel::convert_input(LookupKind kind)
 void BatchPanel::set_forms(const ConversionOptions& forms)
 {
     forms_ = forms;
-    show_notes();
+    show_forms();
     if (result_) convert_input(result_->options.read.kind);
 }
 
-void BatchPanel::show_notes()
+void BatchPanel::show_forms()
 {
+    convert_button(LookupKind::Pinyin).setText(QStringLiteral("转换为") + reading_name(forms_));
     const auto texts = notes_for(forms_);
     for (std::size_t line = 0; line < notes_.size(); ++line) {
         notes_[line]->setText(texts[line]);

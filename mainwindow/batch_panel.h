@@ -29,7 +29,8 @@ public:
     void convert_input(LookupKind kind);
 
     // The forms of every conversion from now on (their kind aside); a result
-    // on show is converted again into them, and the notes say what they do.
+    // on show is converted again into them, the notes say what they do, and
+    // the pinyin button names zhuyin when pinyin is written in it.
     void set_forms(const ConversionOptions& forms);
     const ConversionOptions& forms() const { return forms_; }
 
@@ -59,7 +60,7 @@ public:
     QLabel& note(int line) const { return *notes_.at(static_cast<std::size_t>(line)); }
 
 private:
-    void show_notes();
+    void show_forms();
 
     const Dictionary& dictionary_;
     CaptionedFrame* input_frame_;

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "dictionary/cp936.h"
@@ -216,6 +217,56 @@ TEST(BatchFormsThatCannotBeSaved, AreToldOnceAndStillUsed)
 
     forms.by_words->trigger();  // no second box, so nothing waits for one here
     EXPECT_TRUE(started.window.batch_panel().forms().segment.by_words);
+}
+
+// The issue's examples through the window's menu, with the real dictionaries;
+// the settings go to a folder of the test's own.
+struct MenuExample {
+    const char* name;
+    std::function<void(FormsMenu&)> choose;
+    const char16_t* input;
+    const char16_t* output;
+};
+
+class MenuExamples : public testing::TestWithParam<MenuExample> {};
+
+void choose_tones(FormsMenu& menu, ToneStyle tones)
+{
+    for (QAction* item : menu.tones->actions()) {
+        if (item->data().toInt() == static_cast<int>(tones)) item->trigger();
+    }
+}
+
+TEST_P(MenuExamples, HoldInTheWindow)
+{
+    const MenuExample& example = GetParam();
+    const QTemporaryDir settings;
+    StartedMainWindow started(ProgramFolders{ZIVARO_PROGRAM_DIR, settings.path().toStdString()});
+    BatchPanel& batch = started.window.batch_panel();
+    started.window.show_batch_mode();
+    example.choose(started.window.menus().forms);
+    batch.input_area().setPlainText(QString::fromUtf16(example.input));
+    batch.convert_button(LookupKind::Pinyin).click();
+    EXPECT_EQ(batch.output_area().toPlainText(), QString::fromUtf16(example.output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Issue, MenuExamples,
+    testing::Values(
+        MenuExample{"tone_numbers", [](FormsMenu& m) { choose_tones(m, ToneStyle::Numbers); }, u"绿色", u"lv4 se4 \n\n"},
+        MenuExample{"no_tones", [](FormsMenu& m) { choose_tones(m, ToneStyle::None); }, u"绿色", u"lü se \n\n"},
+        MenuExample{"zhuyin", [](FormsMenu& m) { m.zhuyin->trigger(); }, u"中国", u"ㄓㄨㄥ ㄍㄨㄛˊ \n\n"},
+        MenuExample{"by_words", [](FormsMenu&) {}, u"我们一起去看了", u"wǒ men yī qǐ qù kàn le \n\n"}),
+    [](const testing::TestParamInfo<MenuExample>& test) { return std::string(test.param.name); });
+
+TEST_F(BatchResult, ZhuyinRenamesThePinyinButtonAndTheNote)
+{
+    window().menus().forms.zhuyin->trigger();
+    EXPECT_EQ(batch().convert_button(LookupKind::Pinyin).text(), QStringLiteral("转换为注音"));
+    EXPECT_TRUE(batch().note(0).text().contains(QStringLiteral("注音批量转换"))) << batch().note(0).text().toStdString();
+    convert(QStringLiteral("中"));
+    save_as(QString());
+    EXPECT_TRUE(asked_.last().endsWith(QStringLiteral("转换结果-注音.txt"))) << asked_.last().toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -8,9 +9,13 @@
 
 namespace zivaro {
 
-// The menu of the forms the batch conversion writes, one item per choice.
+// The menu of the forms the batch conversion writes: a group of items of
+// which one is checked per form with several values (each item's data is the
+// value), a check item per form that is on or off.
 struct FormsMenu {
     QMenu* menu = nullptr;  // "转换格式(&G)"
+    QActionGroup* tones = nullptr;
+    QAction* zhuyin = nullptr;
     QAction* by_words = nullptr;
     QAction* keep_non_chinese = nullptr;
 
