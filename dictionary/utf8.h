@@ -21,5 +21,7 @@ Sequence sequence_at(std::string_view bytes, std::size_t pos);
 std::u16string decode(std::string_view bytes);  // invalid sequences become U+FFFD
 std::string encode(std::u16string_view text);   // lone surrogates become U+FFFD
 void append_encoded(std::string& out, std::u16string_view text);
+// One code point; a surrogate becomes U+FFFD, as in encode.
+void append_code_point(std::string& out, char32_t c);
 
 }  // namespace zivaro::utf8

@@ -21,7 +21,9 @@ std::size_t line_break_in(std::u16string_view text)
 TextConverter::TextConverter(const Dictionary& dictionary, const ConversionOptions& options)
     : items_(dictionary, options.normalized(dictionary).read, options.layout.keep_non_chinese)
 {
-    if (options.normalized(dictionary).segment.by_words) words_.emplace(dictionary.pinyin_data());
+    const ConversionOptions normalized = options.normalized(dictionary);
+    if (normalized.segment.by_words || normalized.writes_forms()) words_.emplace(dictionary.pinyin_data(), normalized.segment.user_words.get());
+    if (normalized.writes_forms()) forms_.emplace(dictionary, normalized, items_);
 }
 
 void TextConverter::reserve(std::size_t bytes)
@@ -199,6 +201,10 @@ void TextConverter::feed_by_words(std::u16string_view piece)
 void TextConverter::feed_line_to_words(std::u16string_view units)
 {
     if (!units.empty()) words_->feed(units);
+    if (forms_) {
+        put_forms();
+        return;
+    }
     const std::u16string_view settled = words_->settled_units();
     std::size_t from = 0;
     for (const auto& [position, reading] : words_->decided()) {
@@ -221,7 +227,21 @@ void TextConverter::end_line_by_words(std::string_view line_end)
 {
     words_->end_line();
     feed_line_to_words({});
+    if (forms_) {
+        forms_->end_line(line_end);
+        put_forms();
+        return;
+    }
     put_line_end(line_end);
+}
+
+// Hands the settled units to the form writer and takes what it wrote.
+void TextConverter::put_forms()
+{
+    forms_->put(words_->settled_units(), words_->decided(), words_->words());
+    words_->clear_settled();
+    put_bytes(forms_->output(), 0);
+    forms_->clear_output();
 }
 
 void TextConverter::finish()
@@ -231,6 +251,10 @@ void TextConverter::finish()
         line_end_held_ = false;
         words_->end_line();
         feed_line_to_words({});
+        if (forms_) {
+            forms_->end_line({});
+            put_forms();
+        }
     } else {
         settle_held_unit();
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dictionary/conversion/conversion_options.h"
+#include "dictionary/conversion/form_writer.h"
 #include "dictionary/conversion/item_cache.h"
 #include "dictionary/conversion/word_segmentor.h"
 #include "dictionary/dictionary.h"
@@ -47,6 +48,7 @@ private:
     void feed_by_words(std::u16string_view piece);
     void feed_line_to_words(std::u16string_view units);
     void end_line_by_words(std::string_view line_end);
+    void put_forms();
 
     ItemCache items_;
     bool in_kept_run_ = false;
@@ -56,6 +58,9 @@ private:
     // LF follows.
     std::optional<WordSegmentor> words_;
     bool line_end_held_ = false;
+    // The forms beyond items (sandhi, names, formats) take what the segmentor
+    // settles, by words or not.
+    std::optional<FormWriter> forms_;
 
     std::unique_ptr<char[]> buffer_;
     std::size_t size_ = 0;

@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t kLongestStretch = 1 << 12;
 // Word lengths are kept as bits of one word.
 constexpr std::size_t kLongestWordKept = 31;
+// Marks the id of a user's word among the phrase table's.
+constexpr std::uint32_t kUserWord = 0x80000000;
 
 // The verbs a 来 or 去 completes into a direction: 说出来, 跳下去.
 constexpr std::u16string_view kDirectionVerbs = u"上下进出回过起开";
@@ -79,8 +81,11 @@ constexpr bool stops_run(char16_t unit)
 
 }  // namespace
 
-WordSegmentor::WordSegmentor(const PinyinData& data)
-    : data_(data), cut_(data), lookahead_(std::clamp<std::size_t>(data.longest_word(), 2, kLongestWordKept)),
+WordSegmentor::WordSegmentor(const PinyinData& data, const UserWords* user_words)
+    : data_(data), user_words_(user_words != nullptr && !user_words->empty() ? user_words : nullptr), cut_(data),
+      lookahead_(std::clamp<std::size_t>(
+          std::max(data.longest_word(), user_words_ != nullptr ? user_words_->longest_word() : 0), 2,
+          kLongestWordKept)),
       context_{.guo_neutral = data.reading_id("guo5"),
                .lai_neutral = data.reading_id("lai5"),
                .qu_neutral = data.reading_id("qu5"),
@@ -112,6 +117,7 @@ void WordSegmentor::end_line()
 void WordSegmentor::clear_settled()
 {
     decided_.clear();
+    words_.clear();
     line_ended_ = false;
     if (start_ == 0) return;
     pending_.erase(0, start_);
@@ -168,6 +174,10 @@ void WordSegmentor::scan(bool line_complete)
                 longest = length;
             }
         });
+        if (user_words_ != nullptr) {
+            find_user_words(text.substr(position), first);
+            if (found_.size() > first) longest = std::max<std::size_t>(longest, found_.back().length);
+        }
         const auto count = static_cast<std::uint32_t>(found_.size()) - first;
         if (count == 0 && start_ == position) {
             settle_character(position, units);
@@ -200,7 +210,8 @@ std::size_t WordSegmentor::plain_run_end(std::size_t position, std::size_t limit
             position += utf16::is_low_surrogate(units[position + 1]) ? 2 : 1;
             continue;
         }
-        if (data_.may_begin_word(unit, units[position + 1]) || data_.text_reading(unit) != PinyinData::kNoReading) {
+        if (data_.may_begin_word(unit, units[position + 1]) || data_.text_reading(unit) != PinyinData::kNoReading ||
+            (user_words_ != nullptr && user_words_->may_begin_word(unit))) {
             break;
         }
         ++position;
@@ -247,16 +258,36 @@ void WordSegmentor::settle(std::size_t end)
     start_ = end;
 }
 
+// The user's words found where `text` begins join the phrase table's found
+// from `first` on, shortest first, costing nothing; one as long as a word of
+// the table takes its place.
+void WordSegmentor::find_user_words(std::u16string_view text, std::uint32_t first)
+{
+    user_words_->for_each_word_at(text, [&](std::size_t length, std::uint32_t word) {
+        if (length > kLongestWordKept) return;
+        const MostProbableCut::FoundWord user{kUserWord | word, static_cast<std::uint16_t>(length), 0};
+        const auto from = found_.begin() + first;
+        const auto at = std::find_if(from, found_.end(), [&](const MostProbableCut::FoundWord& w) { return w.length >= length; });
+        if (at != found_.end() && at->length == length) {
+            *at = user;
+        } else {
+            found_.insert(at, user);
+        }
+    });
+}
+
 void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::uint32_t id)
 {
     const std::u16string_view word = std::u16string_view(pending_).substr(position, length);
-    const std::span<const ReadingId> readings = data_.word_readings(id);
+    const std::span<const ReadingId> readings =
+        (id & kUserWord) != 0 ? user_words_->readings(id & ~kUserWord) : data_.word_readings(id);
     if (readings.size() != length) {
         // A damaged entry: its characters are read alone.
         for (std::size_t k = 0; k < length; ++k) settle_character(position + k, 1);
         return;
     }
     for (std::size_t k = 0; k < length; ++k) decided_.push_back({position + k, readings[k]});
+    words_.push_back({position, length});
     if (completes_direction(word))
         decided_.back().reading = word[1] == u'来' ? context_.lai_neutral : context_.qu_neutral;
     remember_segment(position, length, length);

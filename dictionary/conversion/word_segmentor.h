@@ -10,6 +10,7 @@
 
 #include "dictionary/conversion/most_probable_cut.h"
 #include "dictionary/pinyin_data.h"
+#include "dictionary/userwords/user_words.h"
 
 namespace zivaro {
 
@@ -37,7 +38,14 @@ public:
         ReadingId reading;
     };
 
-    explicit WordSegmentor(const PinyinData& data);
+    // A word the settled units hold: its first position and its length.
+    struct WordSpan {
+        std::size_t position;
+        std::size_t length;
+    };
+
+    // The user's words, when given, win over the phrase table's.
+    explicit WordSegmentor(const PinyinData& data, const UserWords* user_words = nullptr);
 
     // The next units of the current line (no line breaks among them); a piece
     // may end anywhere, even inside a surrogate pair.
@@ -50,6 +58,8 @@ public:
     // decided among them, by position. Both stay valid until the next call.
     std::u16string_view settled_units() const { return std::u16string_view(pending_).substr(0, start_); }
     std::span<const Decided> decided() const { return decided_; }
+    // The words among the settled units, in order; for writing pinyin by words.
+    std::span<const WordSpan> words() const { return words_; }
     void clear_settled();
 
 private:
@@ -75,8 +85,10 @@ private:
     bool starts_name(std::size_t position) const;
     bool completes_direction(std::u16string_view word) const;
     void remember_segment(std::size_t position, std::size_t units, std::size_t characters);
+    void find_user_words(std::u16string_view text, std::uint32_t first);
 
     const PinyinData& data_;
+    const UserWords* user_words_;
     MostProbableCut cut_;
     std::size_t lookahead_;
     std::u16string pending_;                // the settled units, then the line's units not settled yet
@@ -89,6 +101,7 @@ private:
     bool line_ended_ = false;               // the settled units end a line: the next feed starts another
     Neighbours neighbours_;
     std::vector<Decided> decided_;
+    std::vector<WordSpan> words_;
     // The readings the context gives; kNoReading where the data lacks one.
     struct ContextReadings {
         ReadingId guo_neutral;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/conversion/conversion_options.h"
+#include "dictionary/conversion/form_layout.h"
+#include "dictionary/conversion/item_cache.h"
+#include "dictionary/conversion/spoken_tones.h"
+#include "dictionary/conversion/syllable_styler.h"
+#include "dictionary/conversion/word_segmentor.h"
+#include "dictionary/dictionary.h"
+
+namespace zivaro {
+
+// Writes pinyin in the forms that look beyond one character: 一 and 不 as
+// spoken, names, and the text, annotated and ruby formats. It takes what the
+// word segmentor settled, gives every character its reading (the words', else
+// its usual one), and lays the characters out. Only the last character is
+// held back, for the sandhi of 一 and 不 to see what follows; a line of any
+// length goes through in bounded memory.
+class FormWriter {
+public:
+    // `options` as normalized for the dictionary, which must have pinyin data.
+    FormWriter(const Dictionary& dictionary, const ConversionOptions& options, ItemCache& items);
+
+    void put(std::u16string_view settled, std::span<const WordSegmentor::Decided> decided,
+             std::span<const WordSegmentor::WordSpan> words);
+
+    // Ends the line with `line_end` (empty at the end of the text).
+    void end_line(std::string_view line_end);
+
+    std::string_view output() const { return out_; }
+    void clear_output() { out_.clear(); }
+
+private:
+    using ReadingId = PinyinData::ReadingId;
+    struct Token {
+        SpokenTones::Syllable syllable;
+        bool proper = false;
+    };
+
+    void write_ready(bool line_complete);
+    void read_name();
+    void mark_name_part(Token& token);
+    void write(const Token& token, const Token* after);
+    ReadingId usual_reading(char32_t character);
+    std::string_view styled(ReadingId reading);
+
+    const Dictionary& dictionary_;
+    const PinyinData& data_;
+    bool by_words_;
+    bool names_;
+    SyllableStyler styler_;
+    std::optional<SpokenTones> spoken_;
+    std::unique_ptr<FormLayout> layout_;
+
+    std::vector<Token> tokens_;           // read, not yet written
+    SpokenTones::Syllable before_;        // the character written last in this line
+    // Names: where the line's name has got to.
+    enum class NamePart { Surname, GivenNameNext, GivenName };
+    NamePart name_part_ = NamePart::Surname;
+    std::vector<std::string> styled_;     // by reading id, made on first use
+    std::vector<ReadingId> usual_;        // by BMP unit, made on first use
+    std::string out_;
+};
+
+}  // namespace zivaro

@@ -1,0 +1,36 @@
+#include "dictionary/conversion/items_layout.h"
+
+namespace zivaro {
+
+void ItemsLayout::close_kept_run(std::string& out)
+{
+    if (!in_kept_run_) return;
+    in_kept_run_ = false;
+    out.push_back(' ');
+}
+
+void ItemsLayout::put(const ReadCharacter& character, std::string& out)
+{
+    if (character.character == U' ') {
+        close_kept_run(out);
+        return;
+    }
+    if (!character.styled.empty()) {
+        close_kept_run(out);
+        out += character.styled;
+        out.push_back(' ');
+        return;
+    }
+    const ItemCache::Encoded item = items_.item(character.character);
+    if (!item.kept) close_kept_run(out);
+    out += item.bytes;
+    in_kept_run_ = item.kept;
+}
+
+void ItemsLayout::line_end(std::string_view line_end, std::string& out)
+{
+    close_kept_run(out);
+    out += line_end;
+}
+
+}  // namespace zivaro

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "dictionary/pinyin_data.h"
+
+namespace zivaro {
+
+// The user's own words with their readings, which win over every built-in
+// word: read from files of one word a line, `word<TAB>readings`, the readings
+// one per character, separated by spaces, in tone digits (zhong1) or tone
+// marks (zhōng). Empty lines and lines starting with # say nothing.
+class UserWords {
+public:
+    using ReadingId = PinyinData::ReadingId;
+
+    // A line that could not be read, and why.
+    struct Problem {
+        std::size_t line;
+        std::string reason;
+    };
+
+    // The largest words file read; a larger one is surely no list of words.
+    static constexpr std::uintmax_t kLargestFile = std::uintmax_t{16} << 20;
+
+    // Adds the words of a file's text (UTF-8) whose readings the pinyin data
+    // knows; a word given again takes its latest readings. Answers the lines
+    // that could not be read.
+    std::vector<Problem> add_text(std::string_view text, const PinyinData& data);
+
+    // Reads a file and adds its words; on failure answers why, in the
+    // system's words, and adds nothing. `problems` gets the lines skipped.
+    std::optional<std::string> add_file(const std::filesystem::path& path, const PinyinData& data,
+                                        std::vector<Problem>& problems);
+
+    bool empty() const { return words_.empty(); }
+    std::size_t longest_word() const { return longest_; }
+
+    // False when no word begins with this unit.
+    bool may_begin_word(char16_t unit) const { return (first_units_[unit / 64] >> (unit % 64) & 1) != 0; }
+
+    // Calls found(length, word) for every word `text` begins with, shortest
+    // first; lengths count code units.
+    template <class Found>
+    void for_each_word_at(std::u16string_view text, Found&& found) const
+    {
+        if (text.empty() || !may_begin_word(text.front())) return;
+        for (const std::uint32_t word : by_first_unit_.at(text.front())) {
+            if (text.starts_with(words_[word].text)) found(words_[word].text.size(), word);
+        }
+    }
+
+    std::span<const ReadingId> readings(std::uint32_t word) const { return words_[word].readings; }
+
+private:
+    struct Word {
+        std::u16string text;
+        std::vector<ReadingId> readings;
+    };
+
+    std::optional<std::string> add_line(std::string_view line, const PinyinData& data);
+    void add_word(std::u16string text, std::vector<ReadingId> readings);
+
+    std::vector<Word> words_;
+    std::unordered_map<char16_t, std::vector<std::uint32_t>> by_first_unit_;  // shortest first
+    std::array<std::uint64_t, 0x10000 / 64> first_units_{};
+    std::size_t longest_ = 0;
+};
+
+}  // namespace zivaro

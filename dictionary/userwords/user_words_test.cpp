@@ -1,0 +1,68 @@
+#include "dictionary/userwords/user_words.h"
+
+#include <gtest/gtest.h>
+
+#include "dictionary/conversion/text_converter.h"
+#include "dictionary/testing/real_data.h"
+
+namespace zivaro {
+namespace {
+
+using testing_support::real_dictionary;
+
+std::string convert(std::shared_ptr<const UserWords> words, std::u16string_view text, bool by_words = true)
+{
+    ConversionOptions options;
+    options.segment.user_words = std::move(words);
+    options.segment.by_words = by_words;
+    TextConverter converter(real_dictionary(), options);
+    converter.feed(text);
+    converter.finish();
+    return std::string(converter.output());
+}
+
+TEST(UserWords, ReportsEachLineItCannotReadAndKeepsTheRest)
+{
+    UserWords words;
+    const auto problems = words.add_text("\xEF\xBB\xBF# my words\n"
+                                         "银行\tyin2 xing2\r\n"
+                                         "\n"
+                                         "重庆 chong2 qing4\n"
+                                         "长大\tzhǎng\n"
+                                         "乐\tluo4x\n"
+                                         "\tzhong1\n"
+                                         "\xFF\xFE\tzhong1\n"
+                                         "角色\tjué sè\n",
+                                         real_dictionary().pinyin_data());
+    const std::vector<std::pair<std::size_t, std::string>> expected = {
+        {4, "no tab between the word and its readings"},
+        {5, "1 readings for 2 characters; give one reading per character"},
+        {6, "\"luo4x\" is no pinyin syllable"},
+        {7, "no word before the tab"},
+        {8, "not UTF-8 text"},
+    };
+    ASSERT_EQ(problems.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(problems[k].line, expected[k].first);
+        EXPECT_EQ(problems[k].reason, expected[k].second);
+    }
+    EXPECT_EQ(words.longest_word(), 2u);
+}
+
+TEST(UserWords, WinOverTheBuiltInWords)
+{
+    auto words = std::make_shared<UserWords>();
+    words->add_text("银行\tyin2 hang2\n"
+                    "行长\thang2 zhang3\n"
+                    "一起去\tyi4 qi3 qu4\n"
+                    "了\tliao3\n"          // one character alone
+                    "银行\tyín xíng\n",  // given again: the latest readings
+                    real_dictionary().pinyin_data());
+    EXPECT_EQ(convert(words, u"银行行长一起去了"), "yín xíng háng zhǎng yì qǐ qù liǎo ");
+    EXPECT_EQ(convert(nullptr, u"一起去了"), "yī qǐ qù le ");
+    // Characters alone ignore words, the user's too.
+    EXPECT_EQ(convert(words, u"了", false), "le ");
+}
+
+}  // namespace
+}  // namespace zivaro
