@@ -14,6 +14,9 @@ constexpr std::uintmax_t kLargestFormsFile = 1 << 16;
 
 constexpr std::string_view kTones = "tones";
 constexpr std::string_view kScript = "script";
+constexpr std::string_view kFormat = "format";
+constexpr std::string_view kSandhi = "sandhi";
+constexpr std::string_view kNames = "names";
 constexpr std::string_view kByWords = "by_words";
 constexpr std::string_view kKeepNonChinese = "keep_non_chinese";
 
@@ -64,6 +67,9 @@ void take_line(std::string_view line, ConversionOptions& forms)
     const std::string_view value = trimmed(line.substr(equals + 1));
     if (name == kTones) set_if_known(tone_style_from_name(value), forms.read.tones);
     if (name == kScript) set_if_known(script_from_name(value), forms.read.script);
+    if (name == kFormat) set_if_known(output_format_from_name(value), forms.layout.format);
+    if (name == kSandhi) set_if_known(truth_from_name(value), forms.read.sandhi);
+    if (name == kNames) set_if_known(truth_from_name(value), forms.read.names);
     if (name == kByWords) set_if_known(truth_from_name(value), forms.segment.by_words);
     if (name == kKeepNonChinese) set_if_known(truth_from_name(value), forms.layout.keep_non_chinese);
 }
@@ -94,6 +100,9 @@ std::string batch_forms_text(const ConversionOptions& forms)
     std::string text = "# Zivaro: the forms of the batch conversion, as its menu sets them\n";
     for (const auto& [name, value] : {std::pair{kTones, tone_style_name(forms.read.tones)},
                                       std::pair{kScript, script_name(forms.read.script)},
+                                      std::pair{kFormat, output_format_name(forms.layout.format)},
+                                      std::pair{kSandhi, truth_name(forms.read.sandhi)},
+                                      std::pair{kNames, truth_name(forms.read.names)},
                                       std::pair{kByWords, truth_name(forms.segment.by_words)},
                                       std::pair{kKeepNonChinese, truth_name(forms.layout.keep_non_chinese)}}) {
         text.append(name).append("=").append(value).append("\n");

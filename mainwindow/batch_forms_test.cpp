@@ -57,6 +57,9 @@ TEST(BatchFormsFile, WhatIsSavedIsReadBackAndNoFileMeansTheDefaults)
     ConversionOptions forms;
     forms.read.tones = ToneStyle::None;
     forms.read.script = ReadingScript::Zhuyin;
+    forms.read.sandhi = true;
+    forms.read.names = true;
+    forms.layout.format = OutputFormat::Ruby;
     forms.segment.by_words = false;
     forms.layout.keep_non_chinese = true;
     ASSERT_EQ(save_batch_forms(file, forms), std::nullopt);
@@ -64,6 +67,9 @@ TEST(BatchFormsFile, WhatIsSavedIsReadBackAndNoFileMeansTheDefaults)
     const ConversionOptions read = read_batch_forms(file);
     EXPECT_EQ(read.read.tones, ToneStyle::None);
     EXPECT_EQ(read.read.script, ReadingScript::Zhuyin);
+    EXPECT_TRUE(read.read.sandhi);
+    EXPECT_TRUE(read.read.names);
+    EXPECT_EQ(read.layout.format, OutputFormat::Ruby);
     EXPECT_FALSE(read.segment.by_words);
     EXPECT_TRUE(read.layout.keep_non_chinese);
     EXPECT_TRUE(save_batch_forms({}, forms).has_value());  // no settings folder at all

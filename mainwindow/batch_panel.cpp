@@ -39,7 +39,7 @@ std::array<QString, std::size(layout::kBatchNotes)> notes_for(const ConversionOp
     return {
         first.arg(reading_name(forms)),
         QString::fromUtf8(layout::kBatchNotes[1].caption),
-        forms.layout.keep_non_chinese ? QStringLiteral("3、非汉字和编码软件的数据库没有收录的字都原样保留。")
+        forms.layout.keep_non_chinese || forms.layout.format != OutputFormat::Items ? QStringLiteral("3、非汉字和编码软件的数据库没有收录的字都原样保留。")
                                       : QString::fromUtf8(layout::kBatchNotes[2].caption),
     };
 }
@@ -76,7 +76,8 @@ void BatchPanel::convert_input(LookupKind kind)
     const BusyPointer busy;
     ConversionOptions options = forms_;
     options.read.kind = kind;
-    result_ = Result{.text = convert_batch_text(dictionary_, options, input_area_->toPlainText()), .options = options};
+    result_ = Result{.text = convert_batch_text(dictionary_, options, input_area_->toPlainText()),
+                     .options = options.normalized(dictionary_)};
     output_frame_->setTitle(QStringLiteral("转换结果(") + convert_button(kind).text() + QStringLiteral("):"));
     output_area_->replace_text(result_->text);
 }

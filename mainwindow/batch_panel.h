@@ -42,8 +42,9 @@ public:
     // The encoding of the file the input came from; UTF-8 for a text typed.
     TextEncoding input_encoding() const { return input_encoding_; }
 
-    // The result on show and the options it was made with; nothing before the
-    // first conversion and after an opened text emptied the output.
+    // The result on show and the options it was made with, as the dictionary
+    // honoured them; nothing before the first conversion and after an opened
+    // text emptied the output.
     struct Result {
         QString text;
         ConversionOptions options;

@@ -230,10 +230,11 @@ struct MenuExample {
 
 class MenuExamples : public testing::TestWithParam<MenuExample> {};
 
-void choose_tones(FormsMenu& menu, ToneStyle tones)
+template <class Value>
+void choose(QActionGroup& group, Value value)
 {
-    for (QAction* item : menu.tones->actions()) {
-        if (item->data().toInt() == static_cast<int>(tones)) item->trigger();
+    for (QAction* item : group.actions()) {
+        if (item->data().toInt() == static_cast<int>(value)) item->trigger();
     }
 }
 
@@ -253,10 +254,20 @@ TEST_P(MenuExamples, HoldInTheWindow)
 INSTANTIATE_TEST_SUITE_P(
     Issue, MenuExamples,
     testing::Values(
-        MenuExample{"tone_numbers", [](FormsMenu& m) { choose_tones(m, ToneStyle::Numbers); }, u"绿色", u"lv4 se4 \n\n"},
-        MenuExample{"no_tones", [](FormsMenu& m) { choose_tones(m, ToneStyle::None); }, u"绿色", u"lü se \n\n"},
+        MenuExample{"tone_numbers", [](FormsMenu& m) { choose(*m.tones, ToneStyle::Numbers); }, u"绿色", u"lv4 se4 \n\n"},
+        MenuExample{"no_tones", [](FormsMenu& m) { choose(*m.tones, ToneStyle::None); }, u"绿色", u"lü se \n\n"},
         MenuExample{"zhuyin", [](FormsMenu& m) { m.zhuyin->trigger(); }, u"中国", u"ㄓㄨㄥ ㄍㄨㄛˊ \n\n"},
-        MenuExample{"by_words", [](FormsMenu&) {}, u"我们一起去看了", u"wǒ men yī qǐ qù kàn le \n\n"}),
+        MenuExample{"by_words", [](FormsMenu&) {}, u"我们一起去看了", u"wǒ men yī qǐ qù kàn le \n\n"},
+        // Which words are proper nouns is the phrase data's to say; the window
+        // only passes the form on.
+        MenuExample{"text", [](FormsMenu& m) { choose(*m.format, OutputFormat::Text); }, u"西安是省会。",
+                    u"Xī'ān shì shěnghuì.\n\n"},
+        MenuExample{"annotated", [](FormsMenu& m) { choose(*m.format, OutputFormat::Annotated); }, u"中国",
+                    u"中(zhōng)国(guó)\n\n"},
+        MenuExample{"ruby", [](FormsMenu& m) { choose(*m.format, OutputFormat::Ruby); }, u"中国",
+                    u"<ruby>中<rt>zhōng</rt></ruby><ruby>国<rt>guó</rt></ruby>\n\n"},
+        MenuExample{"sandhi", [](FormsMenu& m) { m.sandhi->trigger(); }, u"一个不对", u"yí gè bú duì \n\n"},
+        MenuExample{"names", [](FormsMenu& m) { m.names->trigger(); }, u"单田芳", u"shàn tián fāng \n\n"}),
     [](const testing::TestParamInfo<MenuExample>& test) { return std::string(test.param.name); });
 
 TEST_F(BatchResult, ZhuyinRenamesThePinyinButtonAndTheNote)
@@ -267,6 +278,41 @@ TEST_F(BatchResult, ZhuyinRenamesThePinyinButtonAndTheNote)
     convert(QStringLiteral("中"));
     save_as(QString());
     EXPECT_TRUE(asked_.last().endsWith(QStringLiteral("转换结果-注音.txt"))) << asked_.last().toStdString();
+}
+
+// A ruby result is saved as a page a browser shows, in the encoding its text
+// came in and saying so.
+TEST(RubyResult, IsSavedAsAWebPage)
+{
+    const QTemporaryDir files;
+    StartedMainWindow started(ProgramFolders{ZIVARO_PROGRAM_DIR, files.filePath(QStringLiteral("config")).toStdString()});
+    MainWindow& window = started.window;
+    window.show_batch_mode();
+    choose(*window.menus().forms.format, OutputFormat::Ruby);
+    QString asked;
+    const QString page = files.filePath(QStringLiteral("page.html"));
+    window.set_save_file_dialog([&](QWidget&, const QString&, const QString& filter, const QString& suggested) {
+        asked = filter + u'|' + QFileInfo(suggested).fileName();
+        return page;
+    });
+    const QString source = files.filePath(QStringLiteral("文章.txt"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xD6\xD0\xB9\xFA<b>");  // 中国<b> in GBK
+    file.close();
+    window.set_open_file_dialog([&](QWidget&, const QString&, const QString&, const QString&) { return source; });
+    window.menus().open_text_file->trigger();
+    window.batch_panel().convert_button(LookupKind::Pinyin).click();
+
+    window.menus().save_result->trigger();
+
+    EXPECT_EQ(asked, QStringLiteral("网页文件 (*.html *.htm);;所有文件(*.*) (*)|文章-拼音.html"));
+    const QByteArray saved = file_bytes(page);
+    EXPECT_TRUE(saved.contains("<meta charset=\"GBK\">")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<title>page</title>")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("<ruby>\xD6\xD0<rt>zh\xA8\xADng</rt></ruby><ruby>\xB9\xFA<rt>gu\xA8\xAE</rt></ruby>"
+                               "&lt;b&gt;"))
+        << saved.toStdString();
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ struct FormsMenu {
     QMenu* menu = nullptr;  // "转换格式(&G)"
     QActionGroup* tones = nullptr;
     QAction* zhuyin = nullptr;
+    QActionGroup* format = nullptr;
+    QAction* sandhi = nullptr;
+    QAction* names = nullptr;
     QAction* by_words = nullptr;
     QAction* keep_non_chinese = nullptr;
 

@@ -44,6 +44,12 @@ QString what_lookups_lack(const DictionaryProblem& problem)
     return kind + QStringLiteral("查询都将答“暂缺”。");
 }
 
+// A ruby result is saved as a web page, which a browser shows annotated.
+bool is_page(const BatchPanel::Result& result)
+{
+    return result.options.layout.format == OutputFormat::Ruby;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
@@ -219,7 +225,7 @@ QString MainWindow::suggested_result_path(const BatchPanel::Result& result) cons
 {
     const QString kind = batch_panel_->convert_button(result.options.read.kind).text().remove(QStringLiteral("转换为"));
     const QString name = opened_name_.isEmpty() ? QStringLiteral("转换结果") : opened_name_;
-    const QString extension = QStringLiteral(".txt");
+    const QString extension = is_page(result) ? QStringLiteral(".html") : QStringLiteral(".txt");
     return QDir(open_folder_).filePath(name + u'-' + kind + extension);
 }
 
@@ -227,12 +233,15 @@ void MainWindow::save_result()
 {
     const std::optional<BatchPanel::Result>& result = batch_panel_->result();
     if (!result) return;
-    const QString path = save_file_dialog_(*this, kSaveTitle, kTextFileFilter, suggested_result_path(*result));
+    const bool page = is_page(*result);
+    const QString path =
+        save_file_dialog_(*this, kSaveTitle, page ? kPageFilter : kTextFileFilter, suggested_result_path(*result));
     if (path.isEmpty()) return;
     open_folder_ = QFileInfo(path).absolutePath();
     const TextEncoding wanted =
         batch_panel_->input_encoding() == TextEncoding::Gbk ? TextEncoding::Gbk : TextEncoding::Utf8;
-    const ResultFile file = result_file(result->text, wanted, std::nullopt);
+    const ResultFile file = result_file(result->text, wanted,
+                                        page ? std::optional(QFileInfo(path).completeBaseName()) : std::nullopt);
     std::optional<std::string> problem;
     {
         const BusyPointer busy;
