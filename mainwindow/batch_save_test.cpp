@@ -203,10 +203,7 @@ TEST_F(BatchResult, AFormChosenConvertsAgainAndIsRememberedForTheNextStart)
 TEST(BatchFormsThatCannotBeSaved, AreToldOnceAndStillUsed)
 {
     FixtureProgramFolder data;
-    const std::filesystem::path settings = data.path() / "v.sz" / "zivaro";  // below a file: never writable
-    std::filesystem::create_directories(data.path());
-    std::ofstream(data.path() / "v.sz") << "x";
-    StartedMainWindow started(ProgramFolders{data.path(), settings});
+    StartedMainWindow started(folders_with_unwritable_settings(data.path()));
     FormsMenu& forms = started.window.menus().forms;
     ShownMessageBox shown;
     read_and_close_next_message_box(shown);
