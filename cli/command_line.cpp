@@ -10,6 +10,7 @@
 #include "cli/lookup_command.h"
 #include "cli/lookup_json.h"
 #include "cli/output_stream.h"
+#include "cli/user_words_files.h"
 #include "dictionary/conversion/form_names.h"
 #include "version/version_notice.h"
 
@@ -30,6 +31,7 @@ struct Arguments {
     std::string format = "items";
     bool sandhi = false;
     bool names = false;
+    std::optional<std::string> words_file;
     std::vector<std::string> files;
 };
 
@@ -170,6 +172,10 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
     convert->add_flag("--keep-non-chinese", arguments.keep_non_chinese,
                       "Keep characters without a code (Latin, digits, punctuation) as they are instead of ### "
                       "or 暂缺, to annotate a text");
+    convert->add_option("--words", arguments.words_file,
+                        "Pinyin: your own words, winning over the built-in ones, besides words.txt in the settings "
+                        "folder: one a line, word TAB readings (zhong1 guo2 or zhōng guó)")
+        ->type_name("FILE");
     convert->add_option("--to-encoding", arguments.to_encoding, "Encoding of the output: utf-8 or gbk")
         ->capture_default_str()
         ->type_name("ENCODING")
@@ -231,9 +237,9 @@ std::string forms_problem(const Arguments& arguments)
     const ReadOptions read = *read_options_from_kind_name(arguments.kind);
     const bool formed = arguments.tones != tone_style_name(ToneStyle::Marks) ||
                         arguments.format != output_format_name(OutputFormat::Items) || arguments.sandhi ||
-                        arguments.names;
+                        arguments.names || arguments.words_file;
     if (read.kind != LookupKind::Pinyin && formed) {
-        return "--tones, --format, --sandhi and --names are for --kind pinyin and zhuyin";
+        return "--tones, --format, --sandhi, --names and --words are for --kind pinyin and zhuyin";
     }
     if (read.script == ReadingScript::Zhuyin && arguments.tones != tone_style_name(ToneStyle::Marks)) {
         return "--tones is for pinyin; zhuyin always writes its own tone marks";
@@ -315,7 +321,16 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
         const Dictionary dictionary = load_dictionary(data.folder, kinds, err);
         ExitStatus status = ExitStatus::Success;
         if (lookup->parsed()) status = run_lookup(dictionary, arguments, out);
-        if (convert->parsed()) status = run_convert(dictionary, convert_options(arguments), in, out, err);
+        if (convert->parsed()) {
+            ConvertOptions options = convert_options(arguments);
+            if (options.conversion.read.kind == LookupKind::Pinyin) {
+                bool failed = false;
+                options.conversion.segment.user_words =
+                    load_user_words(dictionary.pinyin_data(), arguments.words_file, err, failed);
+                if (failed) return exit_code(ExitStatus::InputOutputFailure);
+            }
+            status = run_convert(dictionary, options, in, out, err);
+        }
         if (status != ExitStatus::Success) return exit_code(status);
         return exit_code(finish_output(out, err));
     } catch (const std::exception& error) {

@@ -52,17 +52,41 @@ void expect_examples(std::span<const Example> examples)
     }
 }
 
-TEST(ConvertForms, WritesTonesAndZhuyinAsAsked)
+// The examples of the forms as the issue gives them, then more of each.
+TEST(ConvertForms, WritesEachFormAsAsked)
 {
     const Example examples[] = {
+        {"中国", {"--kind", "pinyin", "--format", "annotated"}, "中(zhōng)国(guó)"},
+        {"中国", {"--kind", "pinyin", "--format", "ruby"}, "<ruby>中<rt>zhōng</rt></ruby><ruby>国<rt>guó</rt></ruby>"},
         {"绿色", {"--kind", "pinyin", "--tones", "numbers"}, "lv4 se4"},
         {"中国", {"--kind", "zhuyin"}, "ㄓㄨㄥ ㄍㄨㄛˊ"},
+        {"一个不对", {"--kind", "pinyin", "--sandhi"}, "yí gè bú duì"},
+        {"单田芳", {"--kind", "pinyin", "--names"}, "shàn tián fāng"},
         {"我们一起去看了", {"--kind", "pinyin"}, "wǒ men yī qǐ qù kàn le"},
+        {"单田芳", {"--kind", "pinyin", "--names", "--format", "text"}, "Shàn Tiánfāng"},
+        {"一起<b>", {"--kind", "pinyin", "--sandhi", "--format", "ruby", "--tones", "numbers"},
+         "<ruby>一<rt>yi4</rt></ruby><ruby>起<rt>qi3</rt></ruby>&lt;b&gt;"},
+        {"我们", {"--kind", "zhuyin", "--format", "annotated"}, "我(ㄨㄛˇ)们(˙ㄇㄣ)"},
         {"绿色的", {"--kind", "pinyin", "--tones", "none"}, "lü se de"},
         {"我们的", {"--kind", "注音"}, "ㄨㄛˇ ˙ㄇㄣ ˙ㄉㄜ"},
         {"银行a", {"--kind", "pinyin", "--tones", "numbers", "--by-character"}, "yin2 xing2 ###"},
     };
     expect_examples(examples);
+}
+
+TEST(ConvertForms, TakesTheUsersWordsAndReportsLinesItSkips)
+{
+    const TempDir dir;
+    const std::string words = dir.file("words.txt", "银行\tyín xíng\n坏行\n行长\thang2 zhang3\n").string();
+    const ProgramRun run = convert("银行行长\n", {"--kind", "pinyin", "--words", words});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "yín xíng háng zhǎng \n");
+    EXPECT_EQ(run.err, "zivaro-cli: warning: " + words + ":2: no tab between the word and its readings; the line is skipped\n");
+
+    const ProgramRun missing = convert("银行\n", {"--kind", "pinyin", "--words", dir.path() / "none.txt"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("none.txt: No such file or directory"), std::string::npos) << missing.err;
 }
 
 TEST(ConvertForms, RefusesFormsThatDoNotGoTogether)
@@ -74,6 +98,7 @@ TEST(ConvertForms, RefusesFormsThatDoNotGoTogether)
         {"--kind", "zhuyin", "--format", "text"},
         {"--kind", "pinyin", "--tones", "digits"},
         {"--kind", "pinyin", "--format", "html"},
+        {"--kind", "wubi98", "--words", "words.txt"},
     };
     for (const Arguments& options : refused) {
         const ProgramRun run = convert("中国\n", options);

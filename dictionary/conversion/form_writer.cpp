@@ -31,10 +31,17 @@ std::unique_ptr<FormLayout> layout_for(OutputFormat format, ItemCache& items)
 
 FormWriter::FormWriter(const Dictionary& dictionary, const ConversionOptions& options, ItemCache& items)
     : dictionary_(dictionary), data_(dictionary.pinyin_data()), by_words_(options.segment.by_words),
-      names_(options.read.names), styler_(options.read.tones, options.read.script),
+      names_(options.read.names),
       layout_(layout_for(options.layout.format, items)), usual_(0x10000, kNotLookedUp)
 {
     if (options.read.sandhi) spoken_.emplace(data_);
+    // A few thousand syllables: all written at once, so that a character
+    // costs one look in a table.
+    styled_.reserve(data_.reading_count());
+    const SyllableStyler styler(options.read.tones, options.read.script);
+    for (std::size_t id = 0; id < data_.reading_count(); ++id) {
+        styled_.push_back(styler.styled(data_.reading(static_cast<ReadingId>(id))));
+    }
 }
 
 // The reading a character in no word takes: the dictionary's first, as the
@@ -51,15 +58,6 @@ FormWriter::ReadingId FormWriter::usual_reading(char32_t character)
     const std::u16string& first = answer.value.front().front();
     usual = data_.reading_id(numbered_syllable(std::u16string_view(first).substr(0, first.find(u' '))));
     return usual;
-}
-
-std::string_view FormWriter::styled(ReadingId reading)
-{
-    if (reading == PinyinData::kNoReading) return {};
-    if (styled_.size() <= reading) styled_.resize(reading + std::size_t{1});
-    std::string& written = styled_[reading];
-    if (written.empty()) written = styler_.styled(data_.reading(reading));
-    return written;
 }
 
 void FormWriter::put(std::u16string_view settled, std::span<const WordSegmentor::Decided> decided,

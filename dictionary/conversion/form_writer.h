@@ -49,13 +49,15 @@ private:
     void mark_name_part(Token& token);
     void write(const Token& token, const Token* after);
     ReadingId usual_reading(char32_t character);
-    std::string_view styled(ReadingId reading);
+    std::string_view styled(ReadingId reading) const
+    {
+        return reading < styled_.size() ? std::string_view(styled_[reading]) : std::string_view();
+    }
 
     const Dictionary& dictionary_;
     const PinyinData& data_;
     bool by_words_;
     bool names_;
-    SyllableStyler styler_;
     std::optional<SpokenTones> spoken_;
     std::unique_ptr<FormLayout> layout_;
 
@@ -64,7 +66,7 @@ private:
     // Names: where the line's name has got to.
     enum class NamePart { Surname, GivenNameNext, GivenName };
     NamePart name_part_ = NamePart::Surname;
-    std::vector<std::string> styled_;     // by reading id, made on first use
+    std::vector<std::string> styled_;     // by reading id
     std::vector<ReadingId> usual_;        // by BMP unit, made on first use
     std::string out_;
 };

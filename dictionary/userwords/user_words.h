@@ -15,6 +15,9 @@
 
 namespace zivaro {
 
+// The name of the user's words file in the settings folder.
+inline constexpr char kUserWordsFileName[] = "words.txt";
+
 // The user's own words with their readings, which win over every built-in
 // word: read from files of one word a line, `word<TAB>readings`, the readings
 // one per character, separated by spaces, in tone digits (zhong1) or tone
