@@ -76,6 +76,7 @@ void BatchPanel::convert_input(LookupKind kind)
     const BusyPointer busy;
     ConversionOptions options = forms_;
     options.read.kind = kind;
+    options.segment.user_words = user_words_;
     result_ = Result{.text = convert_batch_text(dictionary_, options, input_area_->toPlainText()),
                      .options = options.normalized(dictionary_)};
     output_frame_->setTitle(QStringLiteral("转换结果(") + convert_button(kind).text() + QStringLiteral("):"));

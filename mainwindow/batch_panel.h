@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "dictionary/conversion/conversion_options.h"
@@ -33,6 +34,9 @@ public:
     // the pinyin button names zhuyin when pinyin is written in it.
     void set_forms(const ConversionOptions& forms);
     const ConversionOptions& forms() const { return forms_; }
+
+    // The user's own words, which win in every pinyin conversion by words.
+    void set_user_words(std::shared_ptr<const UserWords> words) { user_words_ = std::move(words); }
 
     // Puts a text opened from a file in `encoding` into the input area in
     // place of what it held; the output, which belonged to the old text, is
@@ -71,6 +75,7 @@ private:
     QButtonGroup convert_buttons_;  // the kind's index in kAllLookupKinds is the id
     std::array<QLabel*, std::size(layout::kBatchNotes)> notes_{};
     ConversionOptions forms_;
+    std::shared_ptr<const UserWords> user_words_;
     TextEncoding input_encoding_ = TextEncoding::Utf8;
     std::optional<Result> result_;
 };

@@ -1,6 +1,7 @@
 // Batch mode's results through the real window: the read-only result box,
 // Save, and the forms menu remembered in the settings folder.
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -310,6 +311,22 @@ TEST(RubyResult, IsSavedAsAWebPage)
     EXPECT_TRUE(saved.contains("<ruby>\xD6\xD0<rt>zh\xA8\xADng</rt></ruby><ruby>\xB9\xFA<rt>gu\xA8\xAE</rt></ruby>"
                                "&lt;b&gt;"))
         << saved.toStdString();
+}
+
+// words.txt of the settings folder wins over the built-in words; a line it
+// cannot read is named in a box and the rest still counts.
+TEST(UserWords, FromTheSettingsFolderWinAndBadLinesAreNamed)
+{
+    const QTemporaryDir settings;
+    std::ofstream(settings.filePath(QStringLiteral("words.txt")).toStdString()) << "银行\tyín xíng\n坏行\n";
+    StartedMainWindow started(ProgramFolders{ZIVARO_PROGRAM_DIR, settings.path().toStdString()});
+    const QList<QMessageBox*> boxes = started.window.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->text().contains(QStringLiteral("words.txt 第 2 行"))) << boxes[0]->text().toStdString();
+    BatchPanel& batch = started.window.batch_panel();
+    batch.input_area().setPlainText(QStringLiteral("银行"));
+    batch.convert_button(LookupKind::Pinyin).click();
+    EXPECT_EQ(batch.output_area().toPlainText(), QStringLiteral("yín xíng \n\n"));
 }
 
 }  // namespace

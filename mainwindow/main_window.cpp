@@ -14,6 +14,7 @@
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/result_file.h"
 #include "mainwindow/text_file.h"
+#include "mainwindow/user_words_file.h"
 #include "newspopup/ban/replace_file.h"
 #include "platform/busy_pointer.h"
 #include "platform/message_box.h"
@@ -122,6 +123,7 @@ void MainWindow::start_up()
     std::vector<DictionaryProblem> problems;
     dictionary_ = Dictionary::load_from(folders_.data / kDataFolder, kAllLookupKinds, &problems);
     tell_dictionary_problems(problems);
+    load_user_words();
     browser_panel_->start_browsing();
     show_single_character_mode();
     const ConversionOptions forms = read_batch_forms(forms_file_);
@@ -150,6 +152,18 @@ void MainWindow::tell_dictionary_problems(const std::vector<DictionaryProblem>& 
     }
     // A box that does not wait, so that start-up and the window go on.
     if (!text.isEmpty()) open_warning_box(*this, QStringLiteral("词典文件有问题"), text.trimmed());
+}
+
+// A line of the user's words that cannot be read is skipped, and said once in
+// a box that does not wait, like the dictionaries' problems.
+void MainWindow::load_user_words()
+{
+    LoadedUserWords loaded = zivaro::load_user_words(folders_.settings, dictionary_.pinyin_data());
+    batch_panel_->set_user_words(std::move(loaded.words));
+    if (!loaded.problems.isEmpty()) {
+        open_warning_box(*this, QStringLiteral("自定义词语有问题"),
+                         loaded.problems + QStringLiteral("\n其余的词照常使用。"));
+    }
 }
 
 void MainWindow::setVisible(bool visible)

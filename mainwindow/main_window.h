@@ -102,6 +102,7 @@ private:
     void centre_on_screen();
     void show_mode(bool single_character);
     void tell_dictionary_problems(const std::vector<DictionaryProblem>& problems);
+    void load_user_words();
     void show_save_state();
     QString suggested_result_path(const BatchPanel::Result& result) const;
     void tell_setting_not_saved(const QString& setting, const std::filesystem::path& file, const std::string& problem);
