@@ -38,6 +38,7 @@ int main(int argc, char** argv)
         window.show_batch_mode();
         const std::string bytes =
             zivaro::bench::sample_text(window.dictionary(), kTextBytes, zivaro::bench::SampleEncoding::Utf8);
-        window.batch_panel().replace_input(QString::fromStdU16String(zivaro::decode_text_file(bytes)));
+        window.batch_panel().replace_input(QString::fromStdU16String(zivaro::decode_text_file(bytes)),
+                                           zivaro::TextEncoding::Utf8);
     });
 }

@@ -15,6 +15,35 @@ PlainTextArea* text_area(const QRect& place, const QColor& background, QWidget* 
     return area;
 }
 
+// The result is only shown: what the user reads there is what Save writes.
+PlainTextArea* result_area(QWidget* parent)
+{
+    PlainTextArea* area = text_area(layout::kBatchOutputArea, layout::kBatchOutputColour, parent);
+    area->setReadOnly(true);
+    area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return area;
+}
+
+// What the pinyin button converts into.
+QString reading_name(const ConversionOptions& forms)
+{
+    return forms.read.script == ReadingScript::Zhuyin ? QStringLiteral("注音") : QStringLiteral("拼音");
+}
+
+// The notes under the result, saying what the conversion does with the forms
+// chosen.
+std::array<QString, std::size(layout::kBatchNotes)> notes_for(const ConversionOptions& forms)
+{
+    const QString first = forms.segment.by_words ? QStringLiteral("说明：1、%1批量转换按词语判断多音字；")
+                                                 : QStringLiteral("说明：1、%1批量转换逐字取最常用的读音；");
+    return {
+        first.arg(reading_name(forms)),
+        QString::fromUtf8(layout::kBatchNotes[1].caption),
+        forms.layout.keep_non_chinese || forms.layout.format != OutputFormat::Items ? QStringLiteral("3、非汉字和编码软件的数据库没有收录的字都原样保留。")
+                                      : QString::fromUtf8(layout::kBatchNotes[2].caption),
+    };
+}
+
 }  // namespace
 
 BatchPanel::BatchPanel(const Dictionary& dictionary, QWidget* parent)
@@ -22,7 +51,7 @@ BatchPanel::BatchPanel(const Dictionary& dictionary, QWidget* parent)
       input_frame_(panel_parts::captioned_frame(layout::kBatchInputFrame, this)),
       input_area_(text_area(layout::kBatchInputArea, layout::kBatchInputColour, input_frame_)),
       output_frame_(panel_parts::captioned_frame(layout::kBatchOutputFrame, this)),
-      output_area_(text_area(layout::kBatchOutputArea, layout::kBatchOutputColour, output_frame_))
+      output_area_(result_area(output_frame_))
 {
     setGeometry(layout::kBatchPanel);
     convert_buttons_.setExclusive(false);
@@ -32,6 +61,7 @@ BatchPanel::BatchPanel(const Dictionary& dictionary, QWidget* parent)
     for (std::size_t line = 0; line < notes_.size(); ++line) {
         notes_[line] = panel_parts::label(layout::kBatchNotes[line], layout::kNoteColour, ui_font(), output_frame_);
     }
+    show_forms();
     connect(&convert_buttons_, &QButtonGroup::idClicked, this,
             [this](int id) { convert_input(kAllLookupKinds[static_cast<std::size_t>(id)]); });
 }
@@ -44,14 +74,36 @@ ColourButton& BatchPanel::convert_button(LookupKind kind) const
 void BatchPanel::convert_input(LookupKind kind)
 {
     const BusyPointer busy;
-    const QString output = convert_batch_text(dictionary_, kind, input_area_->toPlainText());
+    ConversionOptions options = forms_;
+    options.read.kind = kind;
+    options.segment.user_words = user_words_;
+    result_ = Result{.text = convert_batch_text(dictionary_, options, input_area_->toPlainText()),
+                     .options = options.normalized(dictionary_)};
     output_frame_->setTitle(QStringLiteral("转换结果(") + convert_button(kind).text() + QStringLiteral("):"));
-    output_area_->replace_text(output);
+    output_area_->replace_text(result_->text);
 }
 
-void BatchPanel::replace_input(const QString& text)
+void BatchPanel::set_forms(const ConversionOptions& forms)
+{
+    forms_ = forms;
+    show_forms();
+    if (result_) convert_input(result_->options.read.kind);
+}
+
+void BatchPanel::show_forms()
+{
+    convert_button(LookupKind::Pinyin).setText(QStringLiteral("转换为") + reading_name(forms_));
+    const auto texts = notes_for(forms_);
+    for (std::size_t line = 0; line < notes_.size(); ++line) {
+        notes_[line]->setText(texts[line]);
+    }
+}
+
+void BatchPanel::replace_input(const QString& text, TextEncoding encoding)
 {
     input_area_->replace_text(text);
+    input_encoding_ = encoding;
+    result_.reset();
     output_area_->replace_text(QString());
     output_frame_->setTitle(QString::fromUtf8(layout::kBatchOutputFrame.caption));
 }

@@ -19,9 +19,9 @@ void take_output(TextConverter& converter, QString& output)
 
 }  // namespace
 
-QString convert_batch_text(const Dictionary& dictionary, LookupKind kind, const QString& input)
+QString convert_batch_text(const Dictionary& dictionary, const ConversionOptions& options, const QString& input)
 {
-    TextConverter converter(dictionary, ConversionOptions{.read = {kind}, .segment = {}, .layout = {}});
+    TextConverter converter(dictionary, options);
     const std::u16string_view text(reinterpret_cast<const char16_t*>(input.utf16()),
                                    static_cast<std::size_t>(input.size()));
     QString output;

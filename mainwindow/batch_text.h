@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "dictionary/conversion/conversion_options.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/lookup_kind.h"
 
 namespace zivaro {
 
@@ -11,7 +11,8 @@ namespace zivaro {
 // line break of every CR it is given). Each input line gives one line of
 // items, every line of the output ends in LF, and an input without any line
 // break gives one more, empty line: the rule the panel has always shown.
-// Pinyin goes by words when the dictionary has a phrase table.
-QString convert_batch_text(const Dictionary& dictionary, LookupKind kind, const QString& input);
+// Pinyin goes by words when the options ask for it and the dictionary has a
+// phrase table.
+QString convert_batch_text(const Dictionary& dictionary, const ConversionOptions& options, const QString& input);
 
 }  // namespace zivaro

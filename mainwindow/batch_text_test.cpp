@@ -37,7 +37,9 @@ TEST(BatchText, FollowsTheLineAndItemRules)
         {LookupKind::Pinyin, u"한€"_qs, u"### ### \n\n"_qs},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(convert_batch_text(d, c.kind, c.input), c.output) << c.input.toStdString();
+        ConversionOptions options;
+        options.read.kind = c.kind;
+        EXPECT_EQ(convert_batch_text(d, options, c.input), c.output) << c.input.toStdString();
     }
 }
 
@@ -46,7 +48,7 @@ TEST(BatchText, AnAnswerBeginningWithASpaceGivesAnEmptyItem)
     // Wubi answers never begin with a space, but a pinyin line may hold one
     // before its reading; the item is then empty and still followed by a space.
     const Dictionary d(u"^中 k^", u"", u"^ =中^^");
-    EXPECT_EQ(convert_batch_text(d, LookupKind::Pinyin, u"中a"_qs), u" ### \n\n"_qs);
+    EXPECT_EQ(convert_batch_text(d, ConversionOptions{}, u"中a"_qs), u" ### \n\n"_qs);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -9,8 +10,12 @@
 
 #include "desktop/window_state.h"
 #include "dictionary/dictionary_files.h"
+#include "mainwindow/batch_forms.h"
 #include "mainwindow/main_window_layout.h"
+#include "mainwindow/result_file.h"
 #include "mainwindow/text_file.h"
+#include "mainwindow/user_words_file.h"
+#include "newspopup/ban/replace_file.h"
 #include "platform/busy_pointer.h"
 #include "platform/message_box.h"
 #include "productpages/product_addresses.h"
@@ -25,6 +30,8 @@ constexpr std::chrono::milliseconds kFocusDelay{100};
 constexpr std::chrono::milliseconds kExitPause{100};
 const QString kOpenTitle = QStringLiteral("打开文本文件");
 const QString kTextFileFilter = QStringLiteral("文本文件 (*.txt);;所有文件(*.*) (*)");
+const QString kSaveTitle = QStringLiteral("保存转换结果");
+const QString kPageFilter = QStringLiteral("网页文件 (*.html *.htm);;所有文件(*.*) (*)");
 const std::string kMissingFileReason = std::make_error_code(std::errc::no_such_file_or_directory).message();
 
 // What the lookups of a problem's kind will lack, in the user's words.
@@ -38,13 +45,20 @@ QString what_lookups_lack(const DictionaryProblem& problem)
     return kind + QStringLiteral("查询都将答“暂缺”。");
 }
 
+// A ruby result is saved as a web page, which a browser shows annotated.
+bool is_page(const BatchPanel::Result& result)
+{
+    return result.options.layout.format == OutputFormat::Ruby;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
     : folders_(std::move(folders)), services_(services), page_opener_(services, *this), tray_icon_(services),
       news_ban_(news_ban_file(folders_.settings)),
       news_popup_(PopupEnvironment{.desktop = services}, news_page_address(folders_.data)),
-      news_scheduler_(program_scheduler_links(news_popup_, services))
+      news_scheduler_(program_scheduler_links(news_popup_, services)),
+      forms_file_(batch_forms_file(folders_.settings))
 {
     setObjectName(QStringLiteral("MainWindow"));
     // A minimise box and no maximise box; the size is fixed below, since
@@ -74,6 +88,9 @@ MainWindow::MainWindow(ProgramFolders folders, DesktopServices& services)
 void MainWindow::connect_menus()
 {
     connect(menus_.open_text_file, &QAction::triggered, this, &MainWindow::open_text_file);
+    connect(menus_.save_result, &QAction::triggered, this, &MainWindow::save_result);
+    connect(menus_.forms.menu, &QMenu::triggered, this, &MainWindow::choose_forms);
+    connect(&batch_panel_->output_area(), &QTextEdit::textChanged, this, &MainWindow::show_save_state);
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::exit_program);
     connect(menus_.single_character_mode, &QAction::triggered, this, &MainWindow::show_single_character_mode);
     connect(menus_.batch_mode, &QAction::triggered, this, &MainWindow::show_batch_mode);
@@ -108,8 +125,12 @@ void MainWindow::start_up()
     std::vector<DictionaryProblem> problems;
     dictionary_ = Dictionary::load_from(folders_.data / kDataFolder, kAllLookupKinds, &problems);
     tell_dictionary_problems(problems);
+    load_user_words();
     browser_panel_->start_browsing();
     show_single_character_mode();
+    const ConversionOptions forms = read_batch_forms(forms_file_);
+    menus_.forms.show(forms);
+    batch_panel_->set_forms(forms);
     news_ban_.read_file();
     menus_.no_news_popup->setChecked(news_ban_.is_on());
     news_scheduler_.hold(news_ban_.is_on());
@@ -133,6 +154,18 @@ void MainWindow::tell_dictionary_problems(const std::vector<DictionaryProblem>& 
     }
     // A box that does not wait, so that start-up and the window go on.
     if (!text.isEmpty()) open_warning_box(*this, QStringLiteral("词典文件有问题"), text.trimmed());
+}
+
+// A line of the user's words that cannot be read is skipped, and said once in
+// a box that does not wait, like the dictionaries' problems.
+void MainWindow::load_user_words()
+{
+    LoadedUserWords loaded = zivaro::load_user_words(folders_.settings, dictionary_.pinyin_data());
+    batch_panel_->set_user_words(std::move(loaded.words));
+    if (!loaded.problems.isEmpty()) {
+        open_warning_box(*this, QStringLiteral("自定义词语有问题"),
+                         loaded.problems + QStringLiteral("\n其余的词照常使用。"));
+    }
 }
 
 void MainWindow::setVisible(bool visible)
@@ -163,14 +196,22 @@ void MainWindow::show_batch_mode()
     show_mode(false);
 }
 
-// The five settings of a mode switch; everything the panels show stays as it is.
+// The settings of a mode switch; everything the panels show stays as it is.
 void MainWindow::show_mode(bool single_character)
 {
     single_character_panel_->setVisible(single_character);
     batch_panel_->setVisible(!single_character);
     menus_.open_text_file->setEnabled(!single_character);
+    menus_.forms.menu->menuAction()->setEnabled(!single_character);
     menus_.single_character_mode->setEnabled(!single_character);
     menus_.batch_mode->setEnabled(single_character);
+    show_save_state();
+}
+
+// Save is offered in batch mode while a result is on show.
+void MainWindow::show_save_state()
+{
+    menus_.save_result->setEnabled(batch_panel_->isVisibleTo(this) && batch_panel_->result().has_value());
 }
 
 void MainWindow::open_text_file()
@@ -181,15 +222,69 @@ void MainWindow::open_text_file()
     }
     open_folder_ = QFileInfo(path).absolutePath();
     QString problem;
-    std::optional<QString> text;
+    std::optional<OpenedText> opened;
     {
         const BusyPointer busy;
-        text = read_text_file(path, problem);
+        opened = read_text_file(path, problem);
     }
-    if (text) {
-        batch_panel_->replace_input(*text);
+    if (opened) {
+        opened_name_ = QFileInfo(path).completeBaseName();
+        batch_panel_->replace_input(opened->text, opened->encoding);
     } else {
         show_warning_box(*this, kOpenTitle, QStringLiteral("无法打开 %1：\n%2").arg(path, problem));
+    }
+}
+
+// Beside the file the text came from, named after it and the kind; a ruby
+// result is a web page.
+QString MainWindow::suggested_result_path(const BatchPanel::Result& result) const
+{
+    const QString kind = batch_panel_->convert_button(result.options.read.kind).text().remove(QStringLiteral("转换为"));
+    const QString name = opened_name_.isEmpty() ? QStringLiteral("转换结果") : opened_name_;
+    const QString extension = is_page(result) ? QStringLiteral(".html") : QStringLiteral(".txt");
+    return QDir(open_folder_).filePath(name + u'-' + kind + extension);
+}
+
+void MainWindow::save_result()
+{
+    const std::optional<BatchPanel::Result>& result = batch_panel_->result();
+    if (!result) return;
+    const bool page = is_page(*result);
+    const QString path =
+        save_file_dialog_(*this, kSaveTitle, page ? kPageFilter : kTextFileFilter, suggested_result_path(*result));
+    if (path.isEmpty()) return;
+    open_folder_ = QFileInfo(path).absolutePath();
+    const TextEncoding wanted =
+        batch_panel_->input_encoding() == TextEncoding::Gbk ? TextEncoding::Gbk : TextEncoding::Utf8;
+    const ResultFile file = result_file(result->text, wanted,
+                                        page ? std::optional(QFileInfo(path).completeBaseName()) : std::nullopt);
+    std::optional<std::string> problem;
+    {
+        const BusyPointer busy;
+        problem = replace_file_contents(QFile::encodeName(path).toStdString(), file.bytes);
+    }
+    if (problem) {
+        show_warning_box(*this, kSaveTitle,
+                         QStringLiteral("无法保存 %1：\n%2\n\n转换结果仍在窗口里，可以换个位置再保存。")
+                             .arg(path, QString::fromStdString(*problem)));
+    } else if (file.not_in_gbk) {
+        show_warning_box(*this, kSaveTitle,
+                         QStringLiteral("原文是 GBK 编码，但结果里的“%1”等字符 GBK 无法表示，\n"
+                                        "所以 %2 已按 UTF-8 编码保存，内容完整。")
+                             .arg(QString::fromUcs4(&*file.not_in_gbk, 1), path));
+    }
+}
+
+void MainWindow::choose_forms()
+{
+    const ConversionOptions forms = menus_.forms.chosen();
+    {
+        const BusyPointer busy;
+        batch_panel_->set_forms(forms);
+    }
+    if (const auto problem = save_batch_forms(forms_file_, forms); problem && !told_forms_not_saved_) {
+        told_forms_not_saved_ = true;
+        tell_setting_not_saved(QStringLiteral("转换格式"), forms_file_, *problem);
     }
 }
 
@@ -220,11 +315,17 @@ void MainWindow::toggle_news_ban()
     news_scheduler_.hold(on);
     if (news_ban_.save_problem() && !told_ban_not_saved_) {
         told_ban_not_saved_ = true;
-        show_warning_box(*this, QStringLiteral("设置无法保存"),
-                         QStringLiteral("“禁止弹出新闻资讯”只在本次运行中有效，无法保存到 %1：\n%2")
-                             .arg(QString::fromStdString(news_ban_.file().string()),
-                                  QString::fromStdString(*news_ban_.save_problem())));
+        tell_setting_not_saved(QStringLiteral("禁止弹出新闻资讯"), news_ban_.file(), *news_ban_.save_problem());
     }
+}
+
+// Told once per setting, so that it is not believed kept.
+void MainWindow::tell_setting_not_saved(const QString& setting, const std::filesystem::path& file,
+                                        const std::string& problem)
+{
+    show_warning_box(*this, QStringLiteral("设置无法保存"),
+                     QStringLiteral("“%1”只在本次运行中有效，无法保存到 %2：\n%3")
+                         .arg(setting, QString::fromStdString(file.string()), QString::fromStdString(problem)));
 }
 
 void MainWindow::show_news()

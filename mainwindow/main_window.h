@@ -45,6 +45,16 @@ public:
     // the last file chosen, at first in the home folder.
     void open_text_file();
 
+    // Saves the batch result where the user chooses: in GBK when the input
+    // came from a GBK file, else in UTF-8; a ruby result as a web page. A file
+    // that cannot be written, and a result that GBK cannot hold (saved in
+    // UTF-8 instead), are told in a box.
+    void save_result();
+
+    // Takes the forms the menu's items now stand for into the batch panel and
+    // keeps them in the settings folder for the next start.
+    void choose_forms();
+
     // The help file "Zivaro帮助.chm" when the desktop has a program for it,
     // otherwise the same help as web pages in the browser, or in a help
     // window of our own when no browser opens them.
@@ -67,6 +77,7 @@ public:
 
     // Test seam: what answers the Open dialog.
     void set_open_file_dialog(OpenFileDialog dialog) { open_file_dialog_ = std::move(dialog); }
+    void set_save_file_dialog(SaveFileDialog dialog) { save_file_dialog_ = std::move(dialog); }
 
     BrowserPanel& browser_panel() const { return *browser_panel_; }
     QueryPanel& query_panel() const { return *query_panel_; }
@@ -91,6 +102,10 @@ private:
     void centre_on_screen();
     void show_mode(bool single_character);
     void tell_dictionary_problems(const std::vector<DictionaryProblem>& problems);
+    void load_user_words();
+    void show_save_state();
+    QString suggested_result_path(const BatchPanel::Result& result) const;
+    void tell_setting_not_saved(const QString& setting, const std::filesystem::path& file, const std::string& problem);
 
     ProgramFolders folders_;
     DesktopServices& services_;  // the tray, the help file and the news pop-up use it
@@ -107,8 +122,12 @@ private:
     NewsPopup news_popup_;
     NewsScheduler news_scheduler_;
     OpenFileDialog open_file_dialog_ = show_open_file_dialog;
+    SaveFileDialog save_file_dialog_ = show_save_file_dialog;
     QString open_folder_ = QDir::homePath();
+    QString opened_name_;  // the base name of the file last opened, for the result's name
+    std::filesystem::path forms_file_;
     bool told_ban_not_saved_ = false;
+    bool told_forms_not_saved_ = false;
     bool started_up_ = false;
     bool shown_before_ = false;
 };

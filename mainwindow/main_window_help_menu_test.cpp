@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <fstream>
 #include <gtest/gtest.h>
 
 #include "mainwindow/testing/fixture_program_folder.h"
@@ -177,10 +176,7 @@ TEST_F(HelpMenuTest, TheBanItemFlipsItsMarkAndRewritesTheFileEachTime)
 TEST(NewsBanThatCannotBeSaved, IsToldOnceInABox)
 {
     FixtureProgramFolder data;
-    const std::filesystem::path settings = data.path() / "v.sz" / "zivaro";  // below a file: never writable
-    std::filesystem::create_directories(data.path());
-    std::ofstream(data.path() / "v.sz") << "x";
-    StartedMainWindow started(ProgramFolders{data.path(), settings});
+    StartedMainWindow started(folders_with_unwritable_settings(data.path()));
     ShownMessageBox shown;
     read_and_close_next_message_box(shown);
     started.window.toggle_news_ban();

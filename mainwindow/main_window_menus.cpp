@@ -8,12 +8,15 @@ MainWindowMenus build_main_window_menus(QMenuBar& bar, QWidget& owner)
     m.file_menu = bar.addMenu(QStringLiteral("文件(&W)"));
     m.open_text_file = m.file_menu->addAction(QStringLiteral("打开文本文件(&O)"));
     m.open_text_file->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.save_result = m.file_menu->addAction(QStringLiteral("保存(&S)"));
+    m.save_result->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m.file_menu->addSeparator();
     m.exit = m.file_menu->addAction(QStringLiteral("退出(&F)"));
     m.exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     m.single_character_mode = bar.addAction(QStringLiteral("单字查询(&D)"));
     m.batch_mode = bar.addAction(QStringLiteral("批量转换(&S)"));
+    m.forms = build_forms_menu(bar);
 
     m.help_menu = bar.addMenu(QStringLiteral("帮助(&H)"));
     m.help_file = m.help_menu->addAction(QStringLiteral("功能介绍(&N)"));

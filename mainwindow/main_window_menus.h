@@ -4,15 +4,19 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "mainwindow/forms_menu.h"
+
 namespace zivaro {
 
 // The main window's menus, each command a named action.
 struct MainWindowMenus {
     QMenu* file_menu = nullptr;  // "文件(&W)"
     QAction* open_text_file = nullptr;
+    QAction* save_result = nullptr;
     QAction* exit = nullptr;
     QAction* single_character_mode = nullptr;  // "单字查询(&D)": a menu title without items
     QAction* batch_mode = nullptr;             // "批量转换(&S)": likewise
+    FormsMenu forms;
     QMenu* help_menu = nullptr;                // "帮助(&H)"
     QAction* help_file = nullptr;
     QAction* upgrade = nullptr;
@@ -27,7 +31,7 @@ struct MainWindowMenus {
     QAction* tray_exit = nullptr;
 };
 
-// Fills the menu bar with its four menus; the tray menu belongs to `owner` and
+// Fills the menu bar with its five menus; the tray menu belongs to `owner` and
 // stays off the bar.
 MainWindowMenus build_main_window_menus(QMenuBar& bar, QWidget& owner);
 

@@ -24,18 +24,19 @@ QStringList action_texts(const QList<QAction*>& actions)
     return texts;
 }
 
-// The five things a mode switch sets: the single-character panel shown, the
-// batch panel shown, the open item, the single-character menu and the batch
-// menu enabled.
-using ModeSettings = std::array<bool, 5>;
-constexpr ModeSettings kSingleCharacterMode{true, false, false, false, true};
-constexpr ModeSettings kBatchMode{false, true, true, true, false};
+// The six things a mode switch sets: the single-character panel shown, the
+// batch panel shown, the open item, the forms menu, the single-character menu
+// and the batch menu enabled.
+using ModeSettings = std::array<bool, 6>;
+constexpr ModeSettings kSingleCharacterMode{true, false, false, false, false, true};
+constexpr ModeSettings kBatchMode{false, true, true, true, true, false};
 
 ModeSettings mode_settings(MainWindow& window)
 {
     auto& m = window.menus();
     return {!window.single_character_panel().isHidden(), !window.batch_panel().isHidden(),
-            m.open_text_file->isEnabled(), m.single_character_mode->isEnabled(), m.batch_mode->isEnabled()};
+            m.open_text_file->isEnabled(), m.forms.menu->menuAction()->isEnabled(),
+            m.single_character_mode->isEnabled(), m.batch_mode->isEnabled()};
 }
 
 class MainWindowTest : public testing::Test {
@@ -66,15 +67,15 @@ TEST_F(MainWindowTest, StartsInSingleCharacterModeWithTheFirstLetterChosenAndLoo
                                                                                    {"set_tray_tip", {"Zivaro " ZIVARO_TESTED_VERSION_TEXT}}}));
 }
 
-TEST_F(MainWindowTest, MenuBarShowsFourMenusAndTheTrayMenuStaysOffIt)
+TEST_F(MainWindowTest, MenuBarShowsFiveMenusAndTheTrayMenuStaysOffIt)
 {
     StartedMainWindow started(folder_.path());
     MainWindow& window = started.window;
     auto& m = window.menus();
 
     EXPECT_EQ(action_texts(window.menuBar()->actions()),
-              (QStringList{"文件(&W)", "单字查询(&D)", "批量转换(&S)", "帮助(&H)"}));
-    EXPECT_EQ(action_texts(m.file_menu->actions()), (QStringList{"打开文本文件(&O)", "-", "退出(&F)"}));
+              (QStringList{"文件(&W)", "单字查询(&D)", "批量转换(&S)", "转换格式(&G)", "帮助(&H)"}));
+    EXPECT_EQ(action_texts(m.file_menu->actions()), (QStringList{"打开文本文件(&O)", "保存(&S)", "-", "退出(&F)"}));
     EXPECT_EQ(action_texts(m.help_menu->actions()),
               (QStringList{"功能介绍(&N)", "软件升级(&S)", "-", "禁止弹出新闻资讯(&X)", "-", "软件主页(&H)",
                            "新闻资讯(&W)", "-", "关于...(&G)"}));
@@ -95,7 +96,8 @@ TEST_F(MainWindowTest, EveryMnemonicIsUniqueWhereItIsPressed)
     MainWindow& window = started.window;
     auto& m = window.menus();
     for (const QList<QAction*>& items :
-         {window.menuBar()->actions(), m.file_menu->actions(), m.help_menu->actions(), m.tray_menu->actions()}) {
+         {window.menuBar()->actions(), m.file_menu->actions(), m.forms.menu->actions(), m.help_menu->actions(),
+          m.tray_menu->actions()}) {
         QString letters;
         for (const QAction* item : items) {
             if (item->isSeparator()) {

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <string>
 
-#include "dictionary/text_encoding.h"
 #include "dictionary/whole_file.h"
 
 namespace zivaro {
@@ -23,14 +22,15 @@ QString reason_for_the_user(const std::string& reason)
 
 }  // namespace
 
-std::optional<QString> read_text_file(const QString& path, QString& problem)
+std::optional<OpenedText> read_text_file(const QString& path, QString& problem)
 {
     std::string bytes;
     if (const auto failure = read_whole_file(QFile::encodeName(path).toStdString(), bytes, kLargestTextFile)) {
         problem = reason_for_the_user(*failure);
         return std::nullopt;
     }
-    return QString::fromStdU16String(decode_text_file(bytes));
+    return OpenedText{.text = QString::fromStdU16String(decode_text_file(bytes)),
+                      .encoding = detect_encoding(bytes, true).encoding};
 }
 
 }  // namespace zivaro

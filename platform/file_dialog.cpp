@@ -10,4 +10,11 @@ QString show_open_file_dialog(QWidget& parent, const QString& title, const QStri
                                         QFileDialog::HideNameFilterDetails | QFileDialog::DontUseNativeDialog);
 }
 
+QString show_save_file_dialog(QWidget& parent, const QString& title, const QString& name_filter,
+                              const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(&parent, title, suggested, name_filter, nullptr,
+                                        QFileDialog::HideNameFilterDetails | QFileDialog::DontUseNativeDialog);
+}
+
 }  // namespace zivaro

@@ -18,4 +18,12 @@ using OpenFileDialog =
 // showing the filters' descriptions as written.
 QString show_open_file_dialog(QWidget& parent, const QString& title, const QString& name_filter, const QString& folder);
 
+// Asks the user where to save a file, offering the path `suggested` (its
+// folder and name) and asking before an existing file is replaced; an empty
+// name when cancelled. Answered like the Open dialog.
+using SaveFileDialog = OpenFileDialog;
+
+QString show_save_file_dialog(QWidget& parent, const QString& title, const QString& name_filter,
+                              const QString& suggested);
+
 }  // namespace zivaro

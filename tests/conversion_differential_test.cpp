@@ -137,7 +137,9 @@ TEST(ConversionDifferential, TheWindowWritesWhatTheLiteralRuleWrites)
         for (LookupKind kind : kAllLookupKinds) {
             QString expected = QString::fromStdU16String(literal::convert_text(real_texts(), lookup_kind_name(kind), crlf_text));
             expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            ASSERT_EQ(convert_batch_text(real_dictionary(), kind, QString::fromStdU16String(text)), expected)
+            ConversionOptions options;
+            options.read.kind = kind;
+            ASSERT_EQ(convert_batch_text(real_dictionary(), options, QString::fromStdU16String(text)), expected)
                 << utf8::encode(text);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <filesystem>
+#include <fstream>
 
 #include "mainwindow/main_window.h"
 #include "platform/testing/recording_desktop_services.h"
@@ -21,6 +22,15 @@ struct StartedMainWindow {
     RecordingDesktopServices services;
     MainWindow window;
 };
+
+// The data in `data` and the settings in a folder below a file there, which
+// can never be made: every setting fails to be saved.
+inline ProgramFolders folders_with_unwritable_settings(const std::filesystem::path& data)
+{
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "v.sz") << "x";
+    return {data, data / "v.sz" / "zivaro"};
+}
 
 // The captions of a browser grid, in index order.
 enum class Grid { Letters, Syllables, Characters };

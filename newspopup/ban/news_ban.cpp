@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "newspopup/ban/private_folder.h"
-#include "newspopup/ban/replace_file.h"
 #include "newspopup/ban/settings_file_check.h"
 
 namespace zivaro {
@@ -38,17 +36,6 @@ double leading_number(std::string_view line)
 bool says_on(std::string_view line)
 {
     return line == "True" || leading_number(line) == 1.0;
-}
-
-// The settings folder of an installed copy may not exist yet; like every
-// folder of the user's configuration it is made private. A failure shows
-// when the file is written.
-void make_private_folders(const std::filesystem::path& folder)
-{
-    std::error_code error;
-    if (folder.empty() || std::filesystem::exists(folder, error)) return;
-    make_private_folders(folder.parent_path());
-    make_private_folder(folder);
 }
 
 }  // namespace
@@ -100,15 +87,7 @@ void NewsBan::read_file()
 bool NewsBan::toggle()
 {
     on_ = !on_;
-    if (file_.empty()) {
-        save_problem_ = "there is no settings folder: neither HOME nor the user database names a home folder";
-        return on_;
-    }
-    make_private_folders(file_.parent_path());
-    save_problem_ = settings_file_refusal(file_);
-    if (!save_problem_) {
-        save_problem_ = replace_file_contents(file_, on_ ? "True\r\n" : "False\r\n");
-    }
+    save_problem_ = write_settings_file(file_, on_ ? "True\r\n" : "False\r\n");
     return on_;
 }
 

@@ -2,10 +2,27 @@
 
 #include "dictionary/utf8_path.h"
 #include "newspopup/ban/file_owner.h"
+#include "newspopup/ban/private_folder.h"
+#include "newspopup/ban/replace_file.h"
 
 namespace zivaro {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The settings folder of an installed copy may not exist yet; like every
+// folder of the user's configuration it is made private. A failure shows
+// when the file is written.
+void make_private_folders(const fs::path& folder)
+{
+    std::error_code error;
+    if (folder.empty() || fs::exists(folder, error)) return;
+    make_private_folders(folder.parent_path());
+    make_private_folder(folder);
+}
+
+}  // namespace
 
 std::optional<std::string> settings_file_refusal(const fs::path& file)
 {
@@ -26,6 +43,14 @@ std::optional<std::string> settings_file_refusal(const fs::path& file)
     }
     if (belongs_to_someone_else(file)) return utf8_of(file) + " belongs to another user";
     return std::nullopt;
+}
+
+std::optional<std::string> write_settings_file(const fs::path& file, std::string_view contents)
+{
+    if (file.empty()) return "there is no settings folder: neither HOME nor the user database names a home folder";
+    make_private_folders(file.parent_path());
+    if (auto refusal = settings_file_refusal(file)) return refusal;
+    return replace_file_contents(file, contents);
 }
 
 }  // namespace zivaro

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zivaro {
 
@@ -12,5 +13,11 @@ namespace zivaro {
 // turn a harmless setting into the overwriting of another file, least of all
 // when the program runs as the superuser.
 std::optional<std::string> settings_file_refusal(const std::filesystem::path& file);
+
+// Gives the settings file `file` exactly `contents`, making its folder first
+// (privately) when it is missing, unless settings_file_refusal forbids it;
+// answers why it was not written. An empty path is the missing settings
+// folder of a user without a home.
+std::optional<std::string> write_settings_file(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace zivaro

@@ -1,0 +1,79 @@
+// The forms file: what it reads and what it writes back.
+#include "mainwindow/batch_forms.h"
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace zivaro {
+namespace {
+
+struct FormsCase {
+    const char* name;
+    const char* text;
+    ToneStyle tones;
+    ReadingScript script;
+    bool by_words;
+    bool keep_non_chinese;
+};
+
+constexpr ToneStyle kMarks = ToneStyle::Marks;
+constexpr ReadingScript kPinyin = ReadingScript::Pinyin;
+
+// What another version, an editor or a damaged disk may leave there never
+// stops the window: what is not understood keeps its default.
+TEST(BatchFormsFile, ReadsWhatItKnowsAndLeavesTheRestAtTheDefault)
+{
+    const FormsCase cases[] = {
+        {"empty", "", kMarks, kPinyin, true, false},
+        {"all_set", "tones=numbers\nscript=zhuyin\nby_words=false\nkeep_non_chinese=true\n", ToneStyle::Numbers,
+         ReadingScript::Zhuyin, false, true},
+        {"blanks_and_crlf", "  by_words = false \r\n\ttones=none\r\n", ToneStyle::None, kPinyin, false, false},
+        {"comments_and_unknown_names", "# note\nzhuyin_colour=red\nkeep_non_chinese=true", kMarks, kPinyin, true, true},
+        {"values_not_understood", "by_words=no\ntones=Numbers\nscript=bopomofo\nby_words\n", kMarks, kPinyin, true,
+         false},
+        {"last_line_wins", "by_words=false\nby_words=true\n", kMarks, kPinyin, true, false},
+        {"binary", "\xFF\xFE\0by_words=false", kMarks, kPinyin, true, false},
+    };
+    const QTemporaryDir folder;
+    const std::filesystem::path file = batch_forms_file(folder.path().toStdString());
+    for (const FormsCase& c : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
+        const ConversionOptions forms = read_batch_forms(file);
+        EXPECT_EQ(forms.read.tones, c.tones) << c.name;
+        EXPECT_EQ(forms.read.script, c.script) << c.name;
+        EXPECT_EQ(forms.segment.by_words, c.by_words) << c.name;
+        EXPECT_EQ(forms.layout.keep_non_chinese, c.keep_non_chinese) << c.name;
+    }
+}
+
+TEST(BatchFormsFile, WhatIsSavedIsReadBackAndNoFileMeansTheDefaults)
+{
+    const QTemporaryDir folder;
+    const std::filesystem::path file = batch_forms_file(folder.filePath(QStringLiteral("new/zivaro")).toStdString());
+    EXPECT_TRUE(read_batch_forms(file).segment.by_words);
+    EXPECT_TRUE(read_batch_forms({}).segment.by_words);
+
+    ConversionOptions forms;
+    forms.read.tones = ToneStyle::None;
+    forms.read.script = ReadingScript::Zhuyin;
+    forms.read.sandhi = true;
+    forms.read.names = true;
+    forms.layout.format = OutputFormat::Ruby;
+    forms.segment.by_words = false;
+    forms.layout.keep_non_chinese = true;
+    ASSERT_EQ(save_batch_forms(file, forms), std::nullopt);
+
+    const ConversionOptions read = read_batch_forms(file);
+    EXPECT_EQ(read.read.tones, ToneStyle::None);
+    EXPECT_EQ(read.read.script, ReadingScript::Zhuyin);
+    EXPECT_TRUE(read.read.sandhi);
+    EXPECT_TRUE(read.read.names);
+    EXPECT_EQ(read.layout.format, OutputFormat::Ruby);
+    EXPECT_FALSE(read.segment.by_words);
+    EXPECT_TRUE(read.layout.keep_non_chinese);
+    EXPECT_TRUE(save_batch_forms({}, forms).has_value());  // no settings folder at all
+}
+
+}  // namespace
+}  // namespace zivaro
