@@ -81,7 +81,7 @@ TEST(FormWriter, SpeaksYiAndBuWithTheToneBeforeTheNextSyllable)
         {u"第一十一统一了", "dì yī shí yī tǒng yī le "},  // counting or ending a word: yī
         {u"一百", "yì bǎi "},
         {u"一", "yī "},                                   // nothing after it
-        {u"不。", "bù 暂缺 "},
+        {u"不。", "bù ### "},
     };
     expect_cases(options_of(OutputFormat::Items, true), cases);
     // Sandhi looks across the pieces a text comes in.
