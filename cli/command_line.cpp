@@ -37,39 +37,23 @@ struct Arguments {
     std::vector<std::string> files;
 };
 
-// The validators say nothing in the help: the option's text lists the names.
-const CLI::Validator kKindName(
-    [](std::string& name) {
-        return kind_from_argument(name) ? std::string() : "unknown kind \"" + name + "\"; use " + kind_choices();
-    },
-    "");
+// A check that `name` is one of an option's names; the message lists them.
+// It says nothing in the help: the option's text lists the names already.
+template <typename Parse, typename Choices>
+CLI::Validator name_check(std::string what, Parse parse, Choices choices)
+{
+    return CLI::Validator(
+        [what = std::move(what), parse, choices](std::string& name) {
+            return parse(name) ? std::string() : "unknown " + what + " \"" + name + "\"; use " + std::string(choices());
+        },
+        "");
+}
 
-const CLI::Validator kConversionKindName(
-    [](std::string& name) {
-        return read_options_from_kind_name(name) ? std::string()
-                                                 : "unknown kind \"" + name + "\"; use " + conversion_kind_choices();
-    },
-    "");
-
-const CLI::Validator kToneStyleName(
-    [](std::string& name) {
-        return tone_style_from_name(name) ? std::string() : "unknown tones \"" + name + "\"; use " + tone_style_names();
-    },
-    "");
-
-const CLI::Validator kOutputFormatName(
-    [](std::string& name) {
-        return output_format_from_name(name) ? std::string()
-                                             : "unknown format \"" + name + "\"; use " + output_format_names();
-    },
-    "");
-
-const CLI::Validator kInputEncodingName(
-    [](std::string& name) {
-        return encoding_from_name(name) ? std::string()
-                                        : "unknown encoding \"" + name + "\"; use " + std::string(encoding_names());
-    },
-    "");
+const CLI::Validator kKindName = name_check("kind", kind_from_argument, kind_choices);
+const CLI::Validator kConversionKindName = name_check("kind", read_options_from_kind_name, conversion_kind_choices);
+const CLI::Validator kToneStyleName = name_check("tones", tone_style_from_name, tone_style_names);
+const CLI::Validator kOutputFormatName = name_check("format", output_format_from_name, output_format_names);
+const CLI::Validator kInputEncodingName = name_check("encoding", encoding_from_name, encoding_names);
 
 std::optional<OutputEncoding> output_encoding_from_name(const std::string& name)
 {
@@ -79,12 +63,7 @@ std::optional<OutputEncoding> output_encoding_from_name(const std::string& name)
     return std::nullopt;
 }
 
-const CLI::Validator kOutputEncodingName(
-    [](std::string& name) {
-        return output_encoding_from_name(name) ? std::string()
-                                               : "unknown output encoding \"" + name + "\"; use utf-8 or gbk";
-    },
-    "");
+const CLI::Validator kOutputEncodingName = name_check("output encoding", output_encoding_from_name, [] { return "utf-8 or gbk"; });
 
 constexpr std::size_t kHelpColumns = 80;
 
