@@ -67,7 +67,12 @@ std::vector<std::u16string> WubiCodeIndex::texts_of(std::u16string_view code) co
     std::vector<std::u16string> texts;
     const auto packed = packed_code(code);
     if (!packed) return texts;
-    const auto [first, last] = std::ranges::equal_range(entries_, *packed, {}, &Entry::code);
+    // Spelled out with iterators: clang with GCC 12's library cannot unpack the
+    // range std::ranges::equal_range gives, and the fuzzing build uses clang.
+    const auto first = std::lower_bound(entries_.begin(), entries_.end(), *packed,
+                                        [](const Entry& entry, std::uint32_t key) { return entry.code < key; });
+    const auto last = std::upper_bound(first, entries_.end(), *packed,
+                                       [](std::uint32_t key, const Entry& entry) { return key < entry.code; });
     for (auto it = first; it != last; ++it) texts.push_back(it->text);
     return texts;
 }
