@@ -335,7 +335,7 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
             if (options.conversion.read.kind == LookupKind::Pinyin) {
                 bool failed = false;
                 options.conversion.segment.user_words =
-                    load_user_words(dictionary.pinyin_data(), arguments.words_file, err, failed);
+                    load_user_words(dictionary, arguments.words_file, err, failed);
                 if (failed) return exit_code(ExitStatus::InputOutputFailure);
             }
             status = run_convert(dictionary, options, in, out, err);

@@ -35,7 +35,7 @@ void report_skipped_lines(const std::filesystem::path& file, const std::vector<U
 
 }  // namespace
 
-std::shared_ptr<const UserWords> load_user_words(const PinyinData& data, const std::optional<std::string>& named,
+std::shared_ptr<const UserWords> load_user_words(const Dictionary& dictionary, const std::optional<std::string>& named,
                                                  std::ostream& err, bool& failed)
 {
     failed = false;
@@ -44,14 +44,14 @@ std::shared_ptr<const UserWords> load_user_words(const PinyinData& data, const s
     if (const auto settings_file = settings_words_file()) {
         // The settings' file is read when it is there; one that cannot be
         // read leaves the conversion as it would be without it.
-        if (const auto failure = words->add_file(*settings_file, data, problems)) {
+        if (const auto failure = words->add_file(*settings_file, dictionary, problems)) {
             err << "zivaro-cli: warning: cannot read " << settings_file->string() << ": " << *failure
                 << "; converting without its words\n";
         }
         report_skipped_lines(*settings_file, problems, err);
     }
     if (named) {
-        if (const auto failure = words->add_file(*named, data, problems)) {
+        if (const auto failure = words->add_file(*named, dictionary, problems)) {
             err << "zivaro-cli: cannot read " << *named << ": " << *failure << '\n';
             failed = true;
             return nullptr;

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "dictionary/pinyin_data.h"
+#include "dictionary/dictionary.h"
 #include "dictionary/userwords/user_words.h"
 
 namespace zivaro::cli {
@@ -15,7 +15,7 @@ namespace zivaro::cli {
 // line that cannot be read is reported on `err` with its file and number and
 // skipped. Null when there are no words, or (with `failed` set) when the named
 // file cannot be read at all, which is said on `err`.
-std::shared_ptr<const UserWords> load_user_words(const PinyinData& data, const std::optional<std::string>& named,
+std::shared_ptr<const UserWords> load_user_words(const Dictionary& dictionary, const std::optional<std::string>& named,
                                                  std::ostream& err, bool& failed);
 
 }  // namespace zivaro::cli

@@ -1,5 +1,7 @@
 #include "dictionary/userwords/user_words.h"
 
+#include "dictionary/dictionary.h"
+
 #include <algorithm>
 
 #include "dictionary/tone_marks.h"
@@ -116,6 +118,12 @@ std::optional<std::string> UserWords::add_file(const std::filesystem::path& path
     if (auto failure = read_whole_file(path, bytes, kLargestFile)) return failure;
     problems = add_text(bytes, data);
     return std::nullopt;
+}
+
+std::optional<std::string> UserWords::add_file(const std::filesystem::path& path, const Dictionary& dictionary,
+                                               std::vector<Problem>& problems)
+{
+    return add_file(path, dictionary.pinyin_data(), problems);
 }
 
 }  // namespace zivaro

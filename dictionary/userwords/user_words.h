@@ -15,6 +15,8 @@
 
 namespace zivaro {
 
+class Dictionary;
+
 // The name of the user's words file in the settings folder.
 inline constexpr char kUserWordsFileName[] = "words.txt";
 
@@ -43,6 +45,10 @@ public:
     // Reads a file and adds its words; on failure answers why, in the
     // system's words, and adds nothing. `problems` gets the lines skipped.
     std::optional<std::string> add_file(const std::filesystem::path& path, const PinyinData& data,
+                                        std::vector<Problem>& problems);
+    // The same, with the readings the dictionary knows: for callers that
+    // hold a dictionary and not its compiled data.
+    std::optional<std::string> add_file(const std::filesystem::path& path, const Dictionary& dictionary,
                                         std::vector<Problem>& problems);
 
     bool empty() const { return words_.empty(); }
