@@ -1,6 +1,6 @@
 #include "mainwindow/batch_panel.h"
 
-#include "mainwindow/batch_text.h"
+#include "mainwindow/background_batch_conversion.h"
 #include "mainwindow/panel_parts.h"
 #include "platform/busy_pointer.h"
 #include "platform/fonts.h"
@@ -77,10 +77,15 @@ void BatchPanel::convert_input(LookupKind kind)
     ConversionOptions options = forms_;
     options.read.kind = kind;
     options.segment.user_words = user_words_;
-    result_ = Result{.text = convert_batch_text(dictionary_, options, input_area_->toPlainText()),
-                     .options = options.normalized(dictionary_)};
+    BackgroundBatchConversion conversion(dictionary_, options, input_area_->toPlainText());
+    // The result is there before the area says it changed, for those who ask.
+    result_ = Result{.text = QString(), .options = options.normalized(dictionary_)};
     output_frame_->setTitle(QStringLiteral("转换结果(") + convert_button(kind).text() + QStringLiteral("):"));
-    output_area_->replace_text(result_->text);
+    output_area_->replace_text([&conversion, this] {
+        std::optional<QString> piece = conversion.next_piece();
+        if (piece) result_->text += *piece;
+        return piece;
+    });
 }
 
 void BatchPanel::set_forms(const ConversionOptions& forms)

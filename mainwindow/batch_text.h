@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "dictionary/conversion/conversion_options.h"
 #include "dictionary/dictionary.h"
@@ -14,5 +15,10 @@ namespace zivaro {
 // Pinyin goes by words when the options ask for it and the dictionary has a
 // phrase table.
 QString convert_batch_text(const Dictionary& dictionary, const ConversionOptions& options, const QString& input);
+
+// The same conversion handed to `take_piece` piece by piece as it goes, in
+// order; the pieces joined are the text above.
+void convert_batch_text(const Dictionary& dictionary, const ConversionOptions& options, const QString& input,
+                        const std::function<void(QString)>& take_piece);
 
 }  // namespace zivaro

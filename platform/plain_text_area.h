@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QTextEdit>
+#include <functional>
+#include <optional>
 
 namespace zivaro {
 
@@ -16,6 +18,10 @@ public:
     // Replaces the whole text. The new text takes the box's own colour, all of
     // it alike, and text typed afterwards still takes the typing colour.
     void replace_text(const QString& text);
+
+    // The same with the text given in pieces, in order, until `next_piece`
+    // gives none: the box takes each as it comes and shows them as one change.
+    void replace_text(const std::function<std::optional<QString>()>& next_piece);
 };
 
 }  // namespace zivaro

@@ -1,9 +1,11 @@
 // The toolkit pieces as a user sees them: drawn into an image and read back.
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -135,6 +137,34 @@ TEST(PlainTextArea, ReplacedTextTakesTheBoxColourThroughoutAndTypingKeepsItsColo
         EXPECT_NE(inside.charFormat().foreground().color(), QColor(0, 0, 255)) << block.text().toStdString();
     }
     EXPECT_EQ(box.currentCharFormat().foreground().color(), QColor(0, 0, 255));
+}
+
+TEST(PlainTextArea, TextGivenInPiecesIsOneNewDocumentWithoutAnUndoStep)
+{
+    PlainTextArea box(QColor(255, 192, 192), song_font(10.5), nullptr);
+    box.show();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("typed"));
+    QSignalSpy changes(box.document(), &QTextDocument::contentsChange);
+    const QStringList pieces = {QStringLiteral("first\nsec"), QStringLiteral("ond\n"), QString(), QStringLiteral("third")};
+    qsizetype next = 0;
+    box.replace_text([&]() -> std::optional<QString> {
+        if (next == pieces.size()) return std::nullopt;
+        return pieces[next++];
+    });
+
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("first\nsecond\nthird"));
+    EXPECT_EQ(box.document()->blockCount(), 3);
+    EXPECT_FALSE(box.document()->isUndoAvailable());
+    EXPECT_TRUE(box.document()->isUndoRedoEnabled());
+    // The layout takes a change from 0 that adds the whole document for a new
+    // one and lays it out a screen at a time; any other change is laid out at
+    // once, which takes seconds for a long text.
+    ASSERT_FALSE(changes.isEmpty());
+    const QList<QVariant> last = changes.last();
+    EXPECT_EQ(last.at(0).toInt(), 0);
+    EXPECT_EQ(last.at(1).toInt(), 0);
+    EXPECT_EQ(last.at(2).toInt(), box.document()->characterCount());
 }
 
 }  // namespace
