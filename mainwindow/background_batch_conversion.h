@@ -29,6 +29,10 @@ public:
     // converted before it.
     std::optional<QString> next_piece();
 
+    // The pieces joined, once none is left: put together on the converting
+    // thread, which has time to spare while the caller shows the pieces.
+    QString take_whole_text() { return std::move(whole_text_); }
+
 private:
     void convert(const Dictionary& dictionary, const ConversionOptions& options, const QString& input);
     void hand_over(QString piece);
@@ -36,6 +40,7 @@ private:
     std::mutex mutex_;
     std::condition_variable piece_ready_;
     std::deque<QString> pieces_;
+    QString whole_text_;
     bool finished_ = false;
     std::exception_ptr failure_;
     // Last, so that it starts after the members above are made and is joined

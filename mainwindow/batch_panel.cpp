@@ -83,7 +83,7 @@ void BatchPanel::convert_input(LookupKind kind)
     output_frame_->setTitle(QStringLiteral("转换结果(") + convert_button(kind).text() + QStringLiteral("):"));
     output_area_->replace_text([&conversion, this] {
         std::optional<QString> piece = conversion.next_piece();
-        if (piece) result_->text += *piece;
+        if (!piece) result_->text = conversion.take_whole_text();
         return piece;
     });
 }
