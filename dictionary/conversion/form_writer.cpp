@@ -85,13 +85,15 @@ void FormWriter::read_units(std::u16string_view units)
     }
 }
 
-// A word's characters are one unit each, and take the word's readings.
+// A word's characters are one unit each, and take the word's readings; a
+// proper noun's words begin with a capital.
 void FormWriter::read_word(std::u16string_view units, const WordSegmentor::Segment& word)
 {
     for (std::size_t k = 0; k < word.units; ++k) {
         const bool last = k + 1 == word.units;
         const ReadingId reading = last && word.last_replaced ? word.reading : word.readings[k];
-        add_token({.syllable = {.character = units[k], .reading = reading, .joins_word = k > 0}});
+        add_token({.syllable = {.character = units[k], .reading = reading, .joins_word = k > 0},
+                   .proper = k < 32 && (word.capitals >> k & 1) != 0});
     }
 }
 
@@ -129,8 +131,8 @@ void FormWriter::read_name()
             if (reading != PinyinData::kNoReading) syllable.reading = reading;
         }
         syllable.joins_word = k > 0;
+        tokens_[k].proper = k == 0;  // the name's parts decide, not the words of the table
     }
-    tokens_[0].proper = true;
     name_part_ = NamePart::GivenNameNext;
     for (std::size_t k = length; k < tokens_.size(); ++k) mark_name_part(tokens_[k]);
 }
@@ -145,7 +147,10 @@ void FormWriter::mark_name_part(Token& token)
         token.syllable.joins_word = false;
         name_part_ = NamePart::GivenName;
         return;
-    case NamePart::GivenName: token.syllable.joins_word = true; return;
+    case NamePart::GivenName:
+        token.syllable.joins_word = true;
+        token.proper = false;
+        return;
     }
 }
 
@@ -154,7 +159,10 @@ void FormWriter::write(const Token& token, const Token* after)
     ReadingId reading = token.syllable.reading;
     if (spoken_) reading = spoken_->spoken(before_, token.syllable, after != nullptr ? after->syllable : SpokenTones::Syllable{});
     const std::string_view numbered = reading == PinyinData::kNoReading ? std::string_view() : data_.reading(reading);
-    layout_->put({token.syllable.character, numbered, styled(reading), token.syllable.joins_word, token.proper}, out_);
+    // A proper noun of several words (北京大学 Běijīng Dàxué) is written as
+    // they are; sandhi still sees one word.
+    const bool joins_word = token.syllable.joins_word && !token.proper;
+    layout_->put({token.syllable.character, numbered, styled(reading), joins_word, token.proper}, out_);
     before_ = token.syllable;
 }
 

@@ -314,8 +314,9 @@ void WordSegmentor::find_user_words(std::u16string_view text, std::uint32_t firs
 void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::uint32_t id)
 {
     const std::u16string_view word = std::u16string_view(pending_).substr(position, length);
+    const bool user_word = (id & kUserWord) != 0;
     const std::span<const ReadingId> readings =
-        (id & kUserWord) != 0 ? user_words_->readings(id & ~kUserWord) : data_.word_readings(id);
+        user_word ? user_words_->readings(id & ~kUserWord) : data_.word_readings(id);
     if (readings.size() != length) {
         // A damaged entry: its characters are read alone.
         for (std::size_t k = 0; k < length; ++k) settle_character(position + k, 1);
@@ -330,7 +331,8 @@ void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::u
                  .word = id,
                  .position = position,
                  .units = length,
-                 .readings = readings.data()});
+                 .readings = readings.data(),
+                 .capitals = user_word ? user_words_->capitals(id & ~kUserWord) : data_.word_capitals(id)});
     remember_segment(position, length, length);
 }
 
@@ -346,7 +348,8 @@ void WordSegmentor::settle_character(std::size_t position, std::size_t units)
                          .word = 0,
                          .position = position,
                          .units = 1,
-                         .readings = nullptr});
+                         .readings = nullptr,
+                 .capitals = 0});
             remember_segment(position, units, 1);
             return;
         }
@@ -371,7 +374,8 @@ void WordSegmentor::settle_alone(std::size_t position, std::size_t units)
                  .word = 0,
                  .position = position,
                  .units = units,
-                 .readings = nullptr});
+                 .readings = nullptr,
+                 .capitals = 0});
 }
 
 std::vector<WordSegmentor::Decided> WordSegmentor::decided() const

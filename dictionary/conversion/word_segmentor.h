@@ -55,6 +55,9 @@ public:
         std::size_t position;
         std::size_t units;
         const ReadingId* readings;
+        // Of a word: bit k set where its k-th unit begins a word of a proper
+        // noun (PinyinData::word_capitals).
+        std::uint32_t capitals;
     };
 
     // The user's words, when given, win over the phrase table's.
