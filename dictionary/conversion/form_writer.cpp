@@ -7,6 +7,7 @@
 #include "dictionary/conversion/text_layout.h"
 #include "dictionary/cp936.h"
 #include "dictionary/tone_marks.h"
+#include "dictionary/userwords/user_words.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro {
@@ -30,7 +31,8 @@ std::unique_ptr<FormLayout> layout_for(OutputFormat format, ItemCache& items)
 }  // namespace
 
 FormWriter::FormWriter(const Dictionary& dictionary, const ConversionOptions& options, ItemCache& items)
-    : dictionary_(dictionary), data_(dictionary.pinyin_data()), by_words_(options.segment.by_words),
+    : dictionary_(dictionary), data_(dictionary.pinyin_data()), user_words_(options.segment.user_words),
+      capitalises_(options.layout.format == OutputFormat::Text), by_words_(options.segment.by_words),
       names_(options.read.names),
       layout_(layout_for(options.layout.format, items)), usual_(0x10000, kNotLookedUp)
 {
@@ -89,12 +91,22 @@ void FormWriter::read_units(std::u16string_view units)
 // proper noun's words begin with a capital.
 void FormWriter::read_word(std::u16string_view units, const WordSegmentor::Segment& word)
 {
+    const std::uint32_t capitals = capitals_of(word);
     for (std::size_t k = 0; k < word.units; ++k) {
         const bool last = k + 1 == word.units;
         const ReadingId reading = last && word.last_replaced ? word.reading : word.readings[k];
         add_token({.syllable = {.character = units[k], .reading = reading, .joins_word = k > 0},
-                   .proper = k < 32 && (word.capitals >> k & 1) != 0});
+                   .proper = k < 32 && (capitals >> k & 1) != 0});
     }
+}
+
+// Which characters of a word begin a word of a proper noun, looked up only
+// for the form that writes them.
+std::uint32_t FormWriter::capitals_of(const WordSegmentor::Segment& word) const
+{
+    if (!capitalises_) return 0;
+    if ((word.word & WordSegmentor::Segment::kUserWord) == 0) return data_.word_capitals(word.word);
+    return user_words_ ? user_words_->capitals(word.word & ~WordSegmentor::Segment::kUserWord) : 0;
 }
 
 void FormWriter::add_token(Token token)

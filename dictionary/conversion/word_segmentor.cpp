@@ -13,8 +13,7 @@ namespace {
 constexpr std::size_t kLongestStretch = 1 << 12;
 // Word lengths are kept as bits of one word.
 constexpr std::size_t kLongestWordKept = 31;
-// Marks the id of a user's word among the phrase table's.
-constexpr std::uint32_t kUserWord = 0x80000000;
+constexpr std::uint32_t kUserWord = WordSegmentor::Segment::kUserWord;
 
 // The verbs a 来 or 去 completes into a direction: 说出来, 跳下去.
 constexpr std::u16string_view kDirectionVerbs = u"上下进出回过起开";
@@ -314,9 +313,8 @@ void WordSegmentor::find_user_words(std::u16string_view text, std::uint32_t firs
 void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::uint32_t id)
 {
     const std::u16string_view word = std::u16string_view(pending_).substr(position, length);
-    const bool user_word = (id & kUserWord) != 0;
     const std::span<const ReadingId> readings =
-        user_word ? user_words_->readings(id & ~kUserWord) : data_.word_readings(id);
+        (id & kUserWord) != 0 ? user_words_->readings(id & ~kUserWord) : data_.word_readings(id);
     if (readings.size() != length) {
         // A damaged entry: its characters are read alone.
         for (std::size_t k = 0; k < length; ++k) settle_character(position + k, 1);
@@ -331,8 +329,7 @@ void WordSegmentor::settle_word(std::size_t position, std::size_t length, std::u
                  .word = id,
                  .position = position,
                  .units = length,
-                 .readings = readings.data(),
-                 .capitals = user_word ? user_words_->capitals(id & ~kUserWord) : data_.word_capitals(id)});
+                 .readings = readings.data()});
     remember_segment(position, length, length);
 }
 
@@ -348,8 +345,7 @@ void WordSegmentor::settle_character(std::size_t position, std::size_t units)
                          .word = 0,
                          .position = position,
                          .units = 1,
-                         .readings = nullptr,
-                 .capitals = 0});
+                         .readings = nullptr});
             remember_segment(position, units, 1);
             return;
         }
@@ -374,8 +370,7 @@ void WordSegmentor::settle_alone(std::size_t position, std::size_t units)
                  .word = 0,
                  .position = position,
                  .units = units,
-                 .readings = nullptr,
-                 .capitals = 0});
+                 .readings = nullptr});
 }
 
 std::vector<WordSegmentor::Decided> WordSegmentor::decided() const

@@ -46,6 +46,8 @@ public:
             Character,  // one character of the decided `reading`
             Word,       // the phrase table's `word`, of `readings`, one a unit
         };
+        // Marks a `word` that is the user's (UserWords) of the other bits.
+        static constexpr std::uint32_t kUserWord = 0x80000000;
         Kind kind;
         // A word whose last character reads `reading` instead (a direction
         // completing the verb before it).
@@ -55,9 +57,6 @@ public:
         std::size_t position;
         std::size_t units;
         const ReadingId* readings;
-        // Of a word: bit k set where its k-th unit begins a word of a proper
-        // noun (PinyinData::word_capitals).
-        std::uint32_t capitals;
     };
 
     // The user's words, when given, win over the phrase table's.
