@@ -17,6 +17,10 @@ FUZZ_DIR ?= build-fuzz
 WINDOWS_DIR ?= build-windows
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS)
+# Where the machine has a compiler cache, a fresh clone's builds use it; the
+# build is the same without one.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+CONFIGURE = cmake -S . $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
 
 .PHONY: run test test-plain test-sanitize test-fuzz build deps bench clean package test-clean-root \
 	build-windows test-windows package-windows
@@ -25,7 +29,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DZIVARO_WERROR=ON -DZIVARO_BUILD_GUI=ON
+	$(CONFIGURE) -B $(BUILD_DIR) -DZIVARO_WERROR=ON -DZIVARO_BUILD_GUI=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -39,7 +43,7 @@ test-plain: build
 # Leaks of the system libraries we link (fonts, X, Qt's own caches) are
 # suppressed by name in scripts/lsan-suppressions; ours are reported.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -DZIVARO_WERROR=ON -DZIVARO_SANITIZE=ON -DZIVARO_BUILD_GUI=ON
+	$(CONFIGURE) -B $(SANITIZE_DIR) -DZIVARO_WERROR=ON -DZIVARO_SANITIZE=ON -DZIVARO_BUILD_GUI=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -48,7 +52,7 @@ test-sanitize: deps
 	  $(CTEST)
 
 test-fuzz: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DZIVARO_FUZZ=ON -DZIVARO_BUILD_GUI=OFF
+	CXX=clang++ $(CONFIGURE) -B $(FUZZ_DIR) -DZIVARO_FUZZ=ON -DZIVARO_BUILD_GUI=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 	cd $(FUZZ_DIR) && ctest --output-on-failure -L fuzz
 
@@ -63,7 +67,7 @@ test-clean-root: package
 # The Qt-free part for 64-bit Windows, cross-built with MinGW-w64: its build
 # runs the generators of the Linux build, its tests run under Wine.
 build-windows: build
-	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	$(CONFIGURE) -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
 	  -DZIVARO_HOST_TOOLS=$(abspath $(BUILD_DIR))/host-tools.cmake -DZIVARO_WERROR=ON -DZIVARO_BUILD_GUI=OFF
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
