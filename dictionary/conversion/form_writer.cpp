@@ -91,12 +91,13 @@ void FormWriter::read_units(std::u16string_view units)
 // proper noun's words begin with a capital.
 void FormWriter::read_word(std::u16string_view units, const WordSegmentor::Segment& word)
 {
-    const std::uint32_t capitals = capitals_of(word);
+    std::uint32_t capitals = capitals_of(word);  // the next character's in the lowest bit
     for (std::size_t k = 0; k < word.units; ++k) {
         const bool last = k + 1 == word.units;
         const ReadingId reading = last && word.last_replaced ? word.reading : word.readings[k];
         add_token({.syllable = {.character = units[k], .reading = reading, .joins_word = k > 0},
-                   .proper = k < 32 && (capitals >> k & 1) != 0});
+                   .proper = (capitals & 1) != 0});
+        capitals >>= 1;
     }
 }
 
@@ -173,7 +174,7 @@ void FormWriter::write(const Token& token, const Token* after)
     const std::string_view numbered = reading == PinyinData::kNoReading ? std::string_view() : data_.reading(reading);
     // A proper noun of several words (北京大学 Běijīng Dàxué) is written as
     // they are; sandhi still sees one word.
-    const bool joins_word = token.syllable.joins_word && !token.proper;
+    const bool joins_word = token.syllable.joins_word & !token.proper;  // both plain bools: no branch
     layout_->put({token.syllable.character, numbered, styled(reading), joins_word, token.proper}, out_);
     before_ = token.syllable;
 }
