@@ -100,6 +100,8 @@ bool PinyinData::attach(std::unique_ptr<const std::string> owned)
     word_count_ = h->word_count;
     word_reading_total_ = h->word_reading_total;
     longest_word_ = h->longest_word;
+    every_word_reading_known_ = std::all_of(word_reading_ids_, word_reading_ids_ + word_reading_total_,
+                                            [this](ReadingId id) { return id < reading_count_; });
     return true;
 }
 

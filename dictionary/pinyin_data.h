@@ -57,6 +57,10 @@ public:
     // never needs a second walk (word_of) for a word it found.
     template <class Found>
     void for_each_word_at(std::u16string_view text, Found&& found) const;
+    // The same, for a text whose first two units passed may_begin_word: a
+    // caller that tested them already spares the second test.
+    template <class Found>
+    void for_each_word_past_filter(std::u16string_view text, Found&& found) const;
 
     // False when no word begins with this pair of characters; true when one
     // may. A quick first test, before the search for words.
@@ -124,6 +128,9 @@ private:
     std::uint32_t word_count_ = 0;
     std::uint32_t word_reading_total_ = 0;
     std::size_t longest_word_ = 0;
+    // Checked once at load, so that words are not checked one by one as
+    // they are read; a file with unknown ids still has them checked per word.
+    bool every_word_reading_known_ = false;
 };
 
 // A reading with its tone marked ("zhōng"); empty for an unknown id.
@@ -170,6 +177,7 @@ inline std::span<const PinyinData::ReadingId> PinyinData::word_readings(std::uin
     const std::uint32_t end = word_reading_starts_[word + 1];
     if (first > end || end > word_reading_total_) return {};
     const std::span<const ReadingId> readings(word_reading_ids_ + first, end - first);
+    if (every_word_reading_known_) return readings;
     for (ReadingId id : readings) {
         if (id >= reading_count_) return {};
     }
@@ -193,6 +201,12 @@ template <class Found>
 void PinyinData::for_each_word_at(std::u16string_view text, Found&& found) const
 {
     if (text.size() < 2 || !may_begin_word(text[0], text[1])) return;
+    for_each_word_past_filter(text, std::forward<Found>(found));
+}
+
+template <class Found>
+void PinyinData::for_each_word_past_filter(std::u16string_view text, Found&& found) const
+{
     std::uint32_t node = 0;
     const std::size_t longest = std::min(text.size(), longest_word_);
     for (std::size_t length = 1; length <= longest; ++length) {

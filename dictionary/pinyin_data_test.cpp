@@ -134,6 +134,30 @@ TEST(PinyinData, DamagedDataIsRefused)
     }
 }
 
+// A reading id past the readings spoils only its word, however the check
+// is made.
+TEST(PinyinData, AWordOfAnUnknownReadingHasNoneAndTheOthersKeepTheirs)
+{
+    std::string bytes = small_data();
+    pinyin_data_format::Header header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    const PinyinData::ReadingId unknown = 0xFFFE;
+    std::memcpy(bytes.data() + header.word_reading_ids, &unknown, sizeof unknown);
+    PinyinData data;
+    ASSERT_TRUE(data.adopt(bytes));
+    std::size_t spoiled = 0;
+    for (const PinyinData::Word& word : data.words()) {
+        const auto readings = data.word_readings(word.id);
+        if (readings.empty()) {
+            ++spoiled;
+            continue;
+        }
+        EXPECT_EQ(readings.size(), word.text.size());
+        for (const PinyinData::ReadingId id : readings) EXPECT_LT(id, data.reading_count());
+    }
+    EXPECT_EQ(spoiled, 1u);
+}
+
 TEST(PinyinData, AFileIsReadOrRefusedWithTheReason)
 {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zivaro-pinyin-data";

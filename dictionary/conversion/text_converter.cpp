@@ -26,9 +26,8 @@ TextConverter::TextConverter(const Dictionary& dictionary, const ConversionOptio
     if (normalized.writes_forms()) forms_.emplace(dictionary, normalized, items_);
 }
 
-void TextConverter::reserve(std::size_t bytes)
+void TextConverter::grow(std::size_t bytes)
 {
-    if (size_ + bytes <= capacity_) return;
     const std::size_t capacity = std::max(2 * capacity_, size_ + bytes);
     auto grown = std::make_unique_for_overwrite<char[]>(capacity);
     if (size_ > 0) std::memcpy(grown.get(), buffer_.get(), size_);

@@ -44,7 +44,12 @@ private:
     void put_line_end(std::string_view line_end);
     void close_kept_run();
     void settle_held_unit();
-    void reserve(std::size_t bytes);
+    // Inline: asked before every item written by words, and rarely grows.
+    void reserve(std::size_t bytes)
+    {
+        if (size_ + bytes > capacity_) grow(bytes);
+    }
+    void grow(std::size_t bytes);
 
     void feed_by_words(std::u16string_view piece);
     void feed_line_to_words(std::u16string_view units);

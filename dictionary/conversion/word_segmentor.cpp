@@ -154,9 +154,10 @@ void WordSegmentor::scan(bool line_complete)
     while (scanned_ < limit) {
         // Most positions of running text begin a word: those go straight to
         // the search for words.
+        const bool table_word_may_begin =
+            scanned_ + 1 < size && data_.may_begin_word(pending_[scanned_], pending_[scanned_ + 1]);
         const bool may_begin_word =
-            (scanned_ + 1 < size && data_.may_begin_word(pending_[scanned_], pending_[scanned_ + 1])) ||
-            (user_words_ != nullptr && user_words_->may_begin_word(pending_[scanned_]));
+            table_word_may_begin || (user_words_ != nullptr && user_words_->may_begin_word(pending_[scanned_]));
         if (scanned_ == start_ && !may_begin_word) {
             // Characters that begin no word, with no word running through
             // them, stand alone: settled a run at a time without a cut.
@@ -172,17 +173,17 @@ void WordSegmentor::scan(bool line_complete)
         const std::size_t units = unit_length(position);
         std::size_t longest = units;
         const auto first = static_cast<std::uint32_t>(found_.size());
-        if (may_begin_word) {
-            data_.for_each_word_at(text.substr(position), [&](std::size_t length, std::uint32_t word) {
+        if (table_word_may_begin) {
+            data_.for_each_word_past_filter(text.substr(position), [&](std::size_t length, std::uint32_t word) {
                 if (length <= kLongestWordKept) {
                     found_.push_back({word, static_cast<std::uint16_t>(length), data_.word_cost(word)});
                     longest = length;
                 }
             });
-            if (user_words_ != nullptr) {
-                find_user_words(text.substr(position), first);
-                if (found_.size() > first) longest = std::max<std::size_t>(longest, found_.back().length);
-            }
+        }
+        if (may_begin_word && user_words_ != nullptr) {
+            find_user_words(text.substr(position), first);
+            if (found_.size() > first) longest = std::max<std::size_t>(longest, found_.back().length);
         }
         const auto count = static_cast<std::uint32_t>(found_.size()) - first;
         if (count == 0 && start_ == position) {
