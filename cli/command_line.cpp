@@ -164,7 +164,8 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
                       "or 暂缺, to annotate a text");
     convert->add_option("--words", arguments.words_file,
                         "Pinyin: your own words, winning over the built-in ones, besides words.txt in the settings "
-                        "folder: one a line, word TAB readings (zhong1 guo2 or zhōng guó)")
+                        "folder: one a line, word TAB readings (zhong1 guo2 or zhōng guó); a reading written with a "
+                        "capital begins a proper noun, capitalised by --format text (小明 TAB Xiao3 ming2)")
         ->type_name("FILE");
     convert->add_option("--to-encoding", arguments.to_encoding, "Encoding of the output: utf-8 or gbk")
         ->capture_default_str()

@@ -56,6 +56,7 @@ void expect_examples(std::span<const Example> examples)
 TEST(ConvertForms, WritesEachFormAsAsked)
 {
     const Example examples[] = {
+        {"西安是陕西的省会。", {"--kind", "pinyin", "--format", "text"}, "Xī'ān shì Shǎnxī de shěnghuì."},
         {"中国", {"--kind", "pinyin", "--format", "annotated"}, "中(zhōng)国(guó)"},
         {"中国", {"--kind", "pinyin", "--format", "ruby"}, "<ruby>中<rt>zhōng</rt></ruby><ruby>国<rt>guó</rt></ruby>"},
         {"绿色", {"--kind", "pinyin", "--tones", "numbers"}, "lv4 se4"},
@@ -64,6 +65,7 @@ TEST(ConvertForms, WritesEachFormAsAsked)
         {"单田芳", {"--kind", "pinyin", "--names"}, "shàn tián fāng"},
         {"我们一起去看了", {"--kind", "pinyin"}, "wǒ men yī qǐ qù kàn le"},
         {"单田芳", {"--kind", "pinyin", "--names", "--format", "text"}, "Shàn Tiánfāng"},
+        {"尉迟恭", {"--kind", "pinyin", "--names", "--format", "text"}, "Yùchí Gōng"},
         {"一起<b>", {"--kind", "pinyin", "--sandhi", "--format", "ruby", "--tones", "numbers"},
          "<ruby>一<rt>yi4</rt></ruby><ruby>起<rt>qi3</rt></ruby>&lt;b&gt;"},
         {"我们", {"--kind", "zhuyin", "--format", "annotated"}, "我(ㄨㄛˇ)们(˙ㄇㄣ)"},

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <limits>
 #include <map>
 #include <regex>
@@ -177,6 +178,36 @@ TEST(PinyinFile, HoldsEveryReadingOnceInOrder)
         for (std::string reading; readings >> reading;) from_source[reading].insert(character);
     }
     EXPECT_EQ(from_file, from_source);
+}
+
+// Every word of the phrase table is compiled with the readings its line
+// gives and, where a reading is written with a capital, a proper noun's
+// word begun there.
+TEST(PinyinFile, HoldsEveryPhraseWithItsCapitals)
+{
+    const Dictionary dictionary = Dictionary::load_from_program_folder(ZIVARO_PROGRAM_DIR);
+    const PinyinData& data = dictionary.pinyin_data();
+    std::size_t proper = 0;
+    for (const auto& line : source_lines("phrases.tsv")) {
+        const std::u16string word = utf8::decode(line.substr(0, line.find('\t')));
+        const auto id = data.word_of(word);
+        ASSERT_TRUE(id.has_value()) << line;
+        std::istringstream written(line.substr(line.find('\t') + 1));
+        std::string readings;
+        std::uint32_t capitals = 0;
+        std::size_t k = 0;
+        for (std::string reading; written >> reading; ++k) {
+            if (std::isupper(static_cast<unsigned char>(reading[0]))) capitals |= std::uint32_t{1} << k;
+            readings += static_cast<char>(std::tolower(static_cast<unsigned char>(reading[0])));
+            readings += reading.substr(1) + " ";
+        }
+        std::string compiled;
+        for (const auto reading : data.word_readings(*id)) compiled += std::string(data.reading(reading)) + " ";
+        ASSERT_EQ(compiled, readings) << line;
+        ASSERT_EQ(data.word_capitals(*id), capitals) << line;
+        if (capitals != 0) ++proper;
+    }
+    EXPECT_GT(proper, 10000u);  // CC-CEDICT's proper nouns are kept as such
 }
 
 // A program running on the old files while the generator makes new ones keeps

@@ -145,7 +145,7 @@ std::string compiled_pinyin_data(const std::vector<sources::CharacterLine>& piny
                                          ": a syllable the pinyin table does not know, '" + reading + "'");
             }
         }
-        builder.add_word(std::move(phrase.word), std::move(phrase.readings));
+        builder.add_word(std::move(phrase.word), std::move(phrase.readings), phrase.capitals);
     }
     for (const auto& [entry, uses] : sources::read_word_frequencies(sources / "word-frequencies.tsv")) {
         builder.set_uses(entry, uses);

@@ -147,11 +147,18 @@ std::vector<PhraseLine> read_phrases(const fs::path& file)
             fail(file, number, "not a word of two or more two-byte code page 936 characters");
         }
         if (readings.size() != word.size()) fail(file, number, "not one reading per character");
-        for (const std::string& reading : readings) {
+        std::uint32_t capitals = 0;
+        for (std::size_t k = 0; k < readings.size(); ++k) {
+            std::string& reading = readings[k];
+            if (!reading.empty() && reading.front() >= 'A' && reading.front() <= 'Z') {
+                if (k >= 32) fail(file, number, "a capital past the 32nd reading");
+                capitals |= std::uint32_t{1} << k;
+                reading.front() = static_cast<char>(reading.front() - 'A' + 'a');
+            }
             if (!is_numeric_reading(reading)) fail(file, number, "bad reading '" + reading + "'");
         }
         order.check(file, number, word);
-        phrases.push_back({word, std::move(readings)});
+        phrases.push_back({word, std::move(readings), capitals});
     });
     return phrases;
 }

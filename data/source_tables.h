@@ -36,10 +36,13 @@ std::map<char16_t, ReadingCounts> read_reading_frequencies(const std::filesystem
 
 // phrases.tsv: "<word> TAB <reading> [SPACE <reading>]...", one reading per
 // character, words of two or more characters sorted by their code page 936
-// bytes, each once.
+// bytes, each once. A reading written with a capital (Shan3 xi1) begins a
+// word of a proper noun; `readings` holds it in lower case and `capitals` has
+// bit k set for the k-th.
 struct PhraseLine {
     std::u16string word;
     std::vector<std::string> readings;
+    std::uint32_t capitals;
 };
 std::vector<PhraseLine> read_phrases(const std::filesystem::path& file);
 

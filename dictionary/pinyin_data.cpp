@@ -61,7 +61,9 @@ bool PinyinData::attach(std::unique_ptr<const std::string> owned)
         !fits<std::uint64_t>(bytes, h->pair_filter, kPairFilterWords) ||
         !fits<std::uint16_t>(bytes, h->word_costs, h->word_count) ||
         !fits<std::uint16_t>(bytes, h->character_costs, kUnitCount) ||
-        !fits<std::uint16_t>(bytes, h->text_readings, kUnitCount) || h->node_count >= 0x7FFFFFFF) {
+        !fits<std::uint16_t>(bytes, h->text_readings, kUnitCount) ||
+        !fits<std::uint64_t>(bytes, h->word_capitals, word_capital_words(h->word_reading_total)) ||
+        h->node_count >= 0x7FFFFFFF) {
         return false;
     }
     reading_offsets_ = array_at<std::uint32_t>(bytes, h->reading_offsets);
@@ -91,6 +93,7 @@ bool PinyinData::attach(std::unique_ptr<const std::string> owned)
     pair_filter_ = array_at<std::uint64_t>(bytes, h->pair_filter);
     word_costs_ = array_at<std::uint16_t>(bytes, h->word_costs);
     character_costs_ = array_at<std::uint16_t>(bytes, h->character_costs);
+    word_capitals_ = array_at<std::uint64_t>(bytes, h->word_capitals);
     reading_count_ = h->reading_count;
     rank_id_count_ = h->rank_id_count;
     node_count_ = h->node_count;

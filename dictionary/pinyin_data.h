@@ -83,6 +83,11 @@ public:
     // A word's readings, one per character; empty for a damaged entry.
     std::span<const ReadingId> word_readings(std::uint32_t word) const;
 
+    // Which of a word's first 32 characters begin a word of a proper noun:
+    // bit k for the k-th (北京大学: bits 0 and 2). A segment of the
+    // conversion is never longer.
+    std::uint32_t word_capitals(std::uint32_t word) const;
+
     std::size_t longest_word() const { return longest_word_; }
 
     // What a word of the phrase table, or a character standing alone, costs
@@ -116,6 +121,7 @@ private:
     const std::uint16_t* word_costs_ = nullptr;
     const std::uint16_t* character_costs_ = nullptr;
     const ReadingId* text_readings_ = nullptr;
+    const std::uint64_t* word_capitals_ = nullptr;
     std::uint32_t reading_count_ = 0;
     std::uint32_t rank_id_count_ = 0;
     std::uint32_t node_count_ = 0;
@@ -176,6 +182,19 @@ inline std::span<const PinyinData::ReadingId> PinyinData::word_readings(std::uin
         if (id >= reading_count_) return {};
     }
     return readings;
+}
+
+inline std::uint32_t PinyinData::word_capitals(std::uint32_t word) const
+{
+    if (word >= word_count_) return 0;
+    const std::uint32_t first = word_reading_starts_[word];
+    const std::uint32_t end = word_reading_starts_[word + 1];
+    if (first >= end || end > word_reading_total_) return 0;
+    const std::uint32_t length = std::min<std::uint32_t>(end - first, 32);
+    const std::uint32_t shift = first % 64;
+    std::uint64_t bits = word_capitals_[first / 64] >> shift;
+    if (shift + length > 64) bits |= word_capitals_[first / 64 + 1] << (64 - shift);
+    return static_cast<std::uint32_t>(bits) & static_cast<std::uint32_t>((std::uint64_t{1} << length) - 1);
 }
 
 template <class Found>

@@ -121,14 +121,15 @@ void PinyinDataBuilder::add_character(char16_t character, std::vector<std::strin
     characters_.try_emplace(character, std::move(readings));
 }
 
-void PinyinDataBuilder::add_word(std::u16string word, std::vector<std::string> readings)
+void PinyinDataBuilder::add_word(std::u16string word, std::vector<std::string> readings, std::uint32_t capitals)
 {
     const bool bmp_only = std::none_of(
         word.begin(), word.end(), [](char16_t u) { return utf16::is_high_surrogate(u) || utf16::is_low_surrogate(u); });
     if (word.size() < 2 || !bmp_only || readings.size() != word.size()) {
         throw std::invalid_argument("a word needs two or more characters of the BMP and one reading each");
     }
-    words_.try_emplace(std::move(word), std::move(readings));
+    if (word.size() < 32 && capitals >> word.size() != 0) throw std::invalid_argument("a capital past the word's end");
+    words_.try_emplace(std::move(word), WordEntry{std::move(readings), capitals});
 }
 
 void PinyinDataBuilder::set_uses(const std::u16string& entry, std::uint32_t uses)
@@ -146,7 +147,7 @@ std::string PinyinDataBuilder::build() const
     // Every reading once, sorted, so that a reading's id is its place.
     std::set<std::string> distinct;
     for (const auto& [character, readings] : characters_) distinct.insert(readings.begin(), readings.end());
-    for (const auto& [word, readings] : words_) distinct.insert(readings.begin(), readings.end());
+    for (const auto& [word, entry] : words_) distinct.insert(entry.readings.begin(), entry.readings.end());
     for (const auto& [character, reading] : text_readings_) distinct.insert(reading);
     if (distinct.size() >= 0xFFFF) throw std::invalid_argument("too many distinct readings");
     const std::vector<std::string> readings(distinct.begin(), distinct.end());
@@ -173,25 +174,31 @@ std::string PinyinDataBuilder::build() const
     std::vector<std::uint16_t> alphabet(kUnitCount, 0);
     std::uint16_t next_code = 1;
     std::size_t longest = 0;
-    for (const auto& [word, word_readings] : words_) {
+    for (const auto& [word, entry] : words_) {
         for (char16_t c : word) {
             if (alphabet[c] == 0) alphabet[c] = next_code++;
         }
         longest = std::max(longest, word.size());
     }
     std::vector<std::uint64_t> pair_filter(kPairFilterWords, 0);
-    for (const auto& [word, word_readings] : words_) {
+    for (const auto& [word, entry] : words_) {
         const auto [filter_word, mask] = pair_filter_bits(word[0], word[1]);
         pair_filter[filter_word] |= mask;
     }
     std::vector<TrieBuilder::Word> coded;
     std::vector<std::uint32_t> word_reading_starts{0};
     std::vector<std::uint16_t> word_reading_ids;
-    for (const auto& [word, word_readings] : words_) {
-        TrieBuilder::Word entry{{}, static_cast<std::uint32_t>(coded.size())};
-        for (char16_t c : word) entry.codes.push_back(alphabet[c]);
-        coded.push_back(std::move(entry));
-        for (const std::string& reading : word_readings) word_reading_ids.push_back(id_of(reading));
+    std::vector<std::uint64_t> word_capitals;
+    for (const auto& [word, entry] : words_) {
+        TrieBuilder::Word coded_word{{}, static_cast<std::uint32_t>(coded.size())};
+        for (char16_t c : word) coded_word.codes.push_back(alphabet[c]);
+        coded.push_back(std::move(coded_word));
+        for (std::size_t k = 0; k < entry.readings.size(); ++k) {
+            const std::size_t at = word_reading_ids.size();
+            word_capitals.resize(word_capital_words(static_cast<std::uint32_t>(at + 1)), 0);
+            if (k < 32 && (entry.capitals >> k & 1) != 0) word_capitals[at / 64] |= std::uint64_t{1} << (at % 64);
+            word_reading_ids.push_back(id_of(entry.readings[k]));
+        }
         word_reading_starts.push_back(static_cast<std::uint32_t>(word_reading_ids.size()));
     }
     const TrieBuilder trie(std::move(coded));
@@ -201,12 +208,12 @@ std::string PinyinDataBuilder::build() const
         return found == uses_.end() || found->second == 0 ? otherwise : found->second;
     };
     double total = 0;
-    for (const auto& [word, word_readings] : words_) total += uses_of(word, kUncountedWordUses);
+    for (const auto& [word, entry] : words_) total += uses_of(word, kUncountedWordUses);
     for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
         total += uses_of(std::u16string(1, static_cast<char16_t>(unit)), 0) + 1.0;
     }
     std::vector<std::uint16_t> word_costs;
-    for (const auto& [word, word_readings] : words_)
+    for (const auto& [word, entry] : words_)
         word_costs.push_back(cost_of(total, uses_of(word, kUncountedWordUses)));
     std::vector<std::uint16_t> character_costs(kUnitCount);
     for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
@@ -243,6 +250,7 @@ std::string PinyinDataBuilder::build() const
     header.word_costs = layout.append(word_costs);
     header.character_costs = layout.append(character_costs);
     header.text_readings = layout.append(text_readings);
+    header.word_capitals = layout.append(word_capitals);
     return layout.finish(header);
 }
 

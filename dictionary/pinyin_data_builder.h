@@ -18,8 +18,10 @@ public:
     void add_character(char16_t character, std::vector<std::string> readings);
 
     // A word of two or more characters (no surrogates) and one reading for
-    // each; a word added twice keeps its first readings.
-    void add_word(std::u16string word, std::vector<std::string> readings);
+    // each; a word added twice keeps its first readings. `capitals` has bit k
+    // set where the k-th character begins a word of a proper noun (of the
+    // first 32 characters).
+    void add_word(std::u16string word, std::vector<std::string> readings, std::uint32_t capitals = 0);
 
     // How often a word or character is used in running text; the cut into
     // words prefers the most probable. Entries never counted are taken as
@@ -35,7 +37,11 @@ public:
 
 private:
     std::map<char16_t, std::vector<std::string>> characters_;
-    std::map<std::u16string, std::vector<std::string>> words_;
+    struct WordEntry {
+        std::vector<std::string> readings;
+        std::uint32_t capitals;
+    };
+    std::map<std::u16string, WordEntry> words_;
     std::map<std::u16string, std::uint32_t> uses_;
     std::map<char16_t, std::string> text_readings_;
 };

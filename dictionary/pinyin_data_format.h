@@ -10,7 +10,7 @@
 namespace zivaro::pinyin_data_format {
 
 inline constexpr char kMagic[8] = {'Z', 'V', 'P', 'I', 'N', 'Y', 'I', 'N'};
-inline constexpr std::uint32_t kVersion = 3;
+inline constexpr std::uint32_t kVersion = 4;
 inline constexpr std::uint32_t kUnitCount = 0x10000;  // every BMP code unit
 inline constexpr std::uint32_t kFreeSlot = 0xFFFFFFFF;
 
@@ -58,7 +58,16 @@ struct Header {
     // The reading a character in no word takes in running text where it is
     // not its most used one; kNoTextReading elsewhere.
     std::uint32_t text_readings;  // u16[kUnitCount]
+    // The words' readings that begin a word of a proper noun (陕西, 北京 +
+    // 大学), which pinyin written as text capitalises: bit i of the array is
+    // set for word_reading_ids[i].
+    std::uint32_t word_capitals;  // u64[word_capital_words(word_reading_total)]
 };
+
+constexpr std::uint32_t word_capital_words(std::uint32_t word_reading_total)
+{
+    return (word_reading_total + 63) / 64;
+}
 
 struct TrieSlot {
     std::int32_t base;

@@ -67,6 +67,29 @@ TEST(PinyinData, HoldsWhatWasBuilt)
     EXPECT_EQ(words, (std::vector<std::uint32_t>{*word, *data.word_of(u"银行行长")}));
 }
 
+// The bits of the proper nouns' capitals lie across the array's 64-bit words:
+// each word's own come back wherever its readings start.
+TEST(PinyinData, KeepsWhereProperNounsBeginAWord)
+{
+    PinyinDataBuilder builder;
+    builder.add_character(u'甲', {"jia3"});
+    std::vector<std::pair<std::u16string, std::uint32_t>> words;
+    for (char16_t c = u'一'; c < u'一' + 40; ++c) {
+        const std::u16string word{c, u'甲', u'甲'};
+        const std::uint32_t capitals = (c % 4 == 0 ? 0u : 1u) | (c % 3 == 0 ? 4u : 0u);
+        builder.add_word(word, {"jia3", "jia3", "jia3"}, capitals);
+        words.emplace_back(word, capitals);
+    }
+    PinyinData data;
+    ASSERT_TRUE(data.adopt(builder.build()));
+    for (const auto& [word, capitals] : words) {
+        const auto id = data.word_of(word);
+        ASSERT_TRUE(id.has_value());
+        EXPECT_EQ(data.word_capitals(*id), capitals) << static_cast<int>(word[0]);
+    }
+    EXPECT_EQ(data.word_capitals(static_cast<std::uint32_t>(words.size())), 0u);  // no such word
+}
+
 TEST(PinyinData, EmptyDataKnowsNothing)
 {
     const PinyinData none;
@@ -86,6 +109,7 @@ TEST(PinyinData, TheBuilderRefusesWhatTheReaderCouldNotHold)
     EXPECT_THROW(builder.add_word(u"银", {"yin2"}), std::invalid_argument);                      // not a word
     EXPECT_THROW(builder.add_word(u"银行", {"yin2"}), std::invalid_argument);                    // a reading short
     EXPECT_THROW(builder.add_word(u"\U0001F600行", {"a1", "b2", "c3"}), std::invalid_argument);  // outside the BMP
+    EXPECT_THROW(builder.add_word(u"银行", {"yin2", "hang2"}, 4), std::invalid_argument);        // a capital past the end
     EXPECT_THROW(builder.add_character(u'行', std::vector<std::string>(16, "xing2")), std::invalid_argument);
 }
 
@@ -101,6 +125,7 @@ TEST(PinyinData, DamagedDataIsRefused)
         {"an array out of alignment", with_header([](Header& h) { h.rank_index += 2; })},
         {"readings longer than their text", with_header([](Header& h) { h.reading_text_size = 0; })},
         {"a rank past the reading ids", with_header([](Header& h) { h.rank_id_count = 0; })},
+        {"capitals past the end", with_header([](Header& h) { h.word_capitals = h.file_size; })},
     });
     for (const auto& c : cases) {
         PinyinData data;

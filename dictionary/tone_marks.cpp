@@ -152,4 +152,9 @@ std::string numbered_syllable(std::u16string_view syllable)
     return letters;
 }
 
+bool begins_with_capital(std::u16string_view syllable)
+{
+    return !syllable.empty() && lower_case(syllable.front()) != syllable.front();
+}
+
 }  // namespace zivaro

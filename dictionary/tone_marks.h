@@ -17,4 +17,7 @@ std::u16string mark_tones(std::u16string_view numbered_pinyin);
 // tone marks, or a digit other than 1 to 5 or not at the end.
 std::string numbered_syllable(std::u16string_view syllable);
 
+// Whether a syllable's first letter is a capital (Shǎn, Shan3, Ān).
+bool begins_with_capital(std::u16string_view syllable);
+
 }  // namespace zivaro

@@ -256,16 +256,20 @@ INSTANTIATE_TEST_SUITE_P(
         MenuExample{"no_tones", [](FormsMenu& m) { choose(*m.tones, ToneStyle::None); }, u"绿色", u"lü se \n\n"},
         MenuExample{"zhuyin", [](FormsMenu& m) { m.zhuyin->trigger(); }, u"中国", u"ㄓㄨㄥ ㄍㄨㄛˊ \n\n"},
         MenuExample{"by_words", [](FormsMenu&) {}, u"我们一起去看了", u"wǒ men yī qǐ qù kàn le \n\n"},
-        // Which words are proper nouns is the phrase data's to say; the window
-        // only passes the form on.
-        MenuExample{"text", [](FormsMenu& m) { choose(*m.format, OutputFormat::Text); }, u"西安是省会。",
-                    u"Xī'ān shì shěnghuì.\n\n"},
+        MenuExample{"text", [](FormsMenu& m) { choose(*m.format, OutputFormat::Text); }, u"西安是陕西的省会。",
+                    u"Xī'ān shì Shǎnxī de shěnghuì.\n\n"},
         MenuExample{"annotated", [](FormsMenu& m) { choose(*m.format, OutputFormat::Annotated); }, u"中国",
                     u"中(zhōng)国(guó)\n\n"},
         MenuExample{"ruby", [](FormsMenu& m) { choose(*m.format, OutputFormat::Ruby); }, u"中国",
                     u"<ruby>中<rt>zhōng</rt></ruby><ruby>国<rt>guó</rt></ruby>\n\n"},
         MenuExample{"sandhi", [](FormsMenu& m) { m.sandhi->trigger(); }, u"一个不对", u"yí gè bú duì \n\n"},
-        MenuExample{"names", [](FormsMenu& m) { m.names->trigger(); }, u"单田芳", u"shàn tián fāng \n\n"}),
+        MenuExample{"names", [](FormsMenu& m) { m.names->trigger(); }, u"单田芳", u"shàn tián fāng \n\n"},
+        MenuExample{"names_as_text",
+                    [](FormsMenu& m) {
+                        m.names->trigger();
+                        choose(*m.format, OutputFormat::Text);
+                    },
+                    u"尉迟恭", u"Yùchí Gōng\n\n"}),
     [](const testing::TestParamInfo<MenuExample>& test) { return std::string(test.param.name); });
 
 TEST_F(BatchResult, ZhuyinRenamesThePinyinButtonAndTheNote)

@@ -13,7 +13,7 @@ struct ReadCharacter {
     std::string_view numbered;
     std::string_view styled;
     bool joins_word;  // a word's second or later syllable
-    bool proper;      // begins a proper noun (a surname, a given name)
+    bool proper;      // begins a word of a proper noun (西安, 北京 大学, a surname, a given name)
 };
 
 // How a form lays the characters of a text out, in UTF-8 onto `out`.

@@ -7,6 +7,7 @@
 #include "dictionary/conversion/text_layout.h"
 #include "dictionary/cp936.h"
 #include "dictionary/tone_marks.h"
+#include "dictionary/userwords/user_words.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro {
@@ -30,7 +31,8 @@ std::unique_ptr<FormLayout> layout_for(OutputFormat format, ItemCache& items)
 }  // namespace
 
 FormWriter::FormWriter(const Dictionary& dictionary, const ConversionOptions& options, ItemCache& items)
-    : dictionary_(dictionary), data_(dictionary.pinyin_data()), by_words_(options.segment.by_words),
+    : dictionary_(dictionary), data_(dictionary.pinyin_data()), user_words_(options.segment.user_words),
+      capitalises_(options.layout.format == OutputFormat::Text), by_words_(options.segment.by_words),
       names_(options.read.names),
       layout_(layout_for(options.layout.format, items)), usual_(0x10000, kNotLookedUp)
 {
@@ -85,14 +87,27 @@ void FormWriter::read_units(std::u16string_view units)
     }
 }
 
-// A word's characters are one unit each, and take the word's readings.
+// A word's characters are one unit each, and take the word's readings; a
+// proper noun's words begin with a capital.
 void FormWriter::read_word(std::u16string_view units, const WordSegmentor::Segment& word)
 {
+    std::uint32_t capitals = capitals_of(word);  // the next character's in the lowest bit
     for (std::size_t k = 0; k < word.units; ++k) {
         const bool last = k + 1 == word.units;
         const ReadingId reading = last && word.last_replaced ? word.reading : word.readings[k];
-        add_token({.syllable = {.character = units[k], .reading = reading, .joins_word = k > 0}});
+        add_token({.syllable = {.character = units[k], .reading = reading, .joins_word = k > 0},
+                   .proper = (capitals & 1) != 0});
+        capitals >>= 1;
     }
+}
+
+// Which characters of a word begin a word of a proper noun, looked up only
+// for the form that writes them.
+std::uint32_t FormWriter::capitals_of(const WordSegmentor::Segment& word) const
+{
+    if (!capitalises_) return 0;
+    if ((word.word & WordSegmentor::Segment::kUserWord) == 0) return data_.word_capitals(word.word);
+    return user_words_ ? user_words_->capitals(word.word & ~WordSegmentor::Segment::kUserWord) : 0;
 }
 
 void FormWriter::add_token(Token token)
@@ -129,8 +144,8 @@ void FormWriter::read_name()
             if (reading != PinyinData::kNoReading) syllable.reading = reading;
         }
         syllable.joins_word = k > 0;
+        tokens_[k].proper = k == 0;  // the name's parts decide, not the words of the table
     }
-    tokens_[0].proper = true;
     name_part_ = NamePart::GivenNameNext;
     for (std::size_t k = length; k < tokens_.size(); ++k) mark_name_part(tokens_[k]);
 }
@@ -145,7 +160,10 @@ void FormWriter::mark_name_part(Token& token)
         token.syllable.joins_word = false;
         name_part_ = NamePart::GivenName;
         return;
-    case NamePart::GivenName: token.syllable.joins_word = true; return;
+    case NamePart::GivenName:
+        token.syllable.joins_word = true;
+        token.proper = false;
+        return;
     }
 }
 
@@ -154,7 +172,10 @@ void FormWriter::write(const Token& token, const Token* after)
     ReadingId reading = token.syllable.reading;
     if (spoken_) reading = spoken_->spoken(before_, token.syllable, after != nullptr ? after->syllable : SpokenTones::Syllable{});
     const std::string_view numbered = reading == PinyinData::kNoReading ? std::string_view() : data_.reading(reading);
-    layout_->put({token.syllable.character, numbered, styled(reading), token.syllable.joins_word, token.proper}, out_);
+    // A proper noun of several words (北京大学 Běijīng Dàxué) is written as
+    // they are; sandhi still sees one word.
+    const bool joins_word = token.syllable.joins_word & !token.proper;  // both plain bools: no branch
+    layout_->put({token.syllable.character, numbered, styled(reading), joins_word, token.proper}, out_);
     before_ = token.syllable;
 }
 

@@ -45,6 +45,7 @@ private:
 
     void read_units(std::u16string_view units);
     void read_word(std::u16string_view units, const WordSegmentor::Segment& word);
+    std::uint32_t capitals_of(const WordSegmentor::Segment& word) const;
     void add_token(Token token);
     void write_ready(bool line_complete);
     void read_name();
@@ -58,6 +59,8 @@ private:
 
     const Dictionary& dictionary_;
     const PinyinData& data_;
+    std::shared_ptr<const UserWords> user_words_;
+    bool capitalises_;  // only the text form writes proper nouns otherwise
     bool by_words_;
     bool names_;
     std::optional<SpokenTones> spoken_;

@@ -48,6 +48,9 @@ TEST(FormWriter, WritesTextByWordsAsTheStandardAsks)
 {
     const Case cases[] = {
         {u"我们一起去看了。他说：“你好！”", "Wǒmen yīqǐ qù kàn le. Tā shuō: \"nǐhǎo!\""},
+        {u"西安是陕西的省会。", "Xī'ān shì Shǎnxī de shěnghuì."},  // proper nouns capitalised
+        {u"他在北京大学读书", "Tā zài Běijīng Dàxué dúshū"},     // each word of a proper noun apart
+        {u"中华人民共和国成立了", "Zhōnghuá Rénmín Gònghéguó chénglì le"},
         {u"价格3.14元，共2件", "Jiàgé 3.14 yuán, gòng 2 jiàn"},  // ASCII kept, spaced off syllables
         {u"用Python写（很快）", "Yòng Python xiě (hěn kuài)"},
         {u"天安门\r\n长城", "Tiān'ānmén\r\nChángchéng"},  // every line starts a sentence
@@ -95,7 +98,8 @@ TEST(FormWriter, ReadsEachLineAsANameWithItsSurname)
         {u"查良镛\n乐嘉\n盖聂\n尉迟恭\n王五", "zhā liáng yōng \nyuè jiā \ngě niè \nyù chí gōng \nwáng wǔ "},
     };
     expect_cases(options_of(OutputFormat::Items, false, true), items);
-    const Case text[] = {{u"单田芳\n欧阳修\n王", "Shàn Tiánfāng\nŌuyáng Xiū\nWáng"}};
+    // The name's parts, not the words of the table, say where its capitals go.
+    const Case text[] = {{u"单田芳\n欧阳修\n王\n司马光", "Shàn Tiánfāng\nŌuyáng Xiū\nWáng\nSīmǎ Guāng"}};
     expect_cases(options_of(OutputFormat::Text, false, true), text);
     EXPECT_EQ(convert(options_of(OutputFormat::Text, false, true), u"尉迟敬德\n单田芳", 1), "Yùchí Jìngdé\nShàn Tiánfāng");
 }

@@ -13,8 +13,7 @@ namespace {
 constexpr std::size_t kLongestStretch = 1 << 12;
 // Word lengths are kept as bits of one word.
 constexpr std::size_t kLongestWordKept = 31;
-// Marks the id of a user's word among the phrase table's.
-constexpr std::uint32_t kUserWord = 0x80000000;
+constexpr std::uint32_t kUserWord = WordSegmentor::Segment::kUserWord;
 
 // The verbs a 来 or 去 completes into a direction: 说出来, 跳下去.
 constexpr std::u16string_view kDirectionVerbs = u"上下进出回过起开";

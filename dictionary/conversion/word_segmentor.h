@@ -46,6 +46,8 @@ public:
             Character,  // one character of the decided `reading`
             Word,       // the phrase table's `word`, of `readings`, one a unit
         };
+        // Marks a `word` that is the user's (UserWords) of the other bits.
+        static constexpr std::uint32_t kUserWord = 0x80000000;
         Kind kind;
         // A word whose last character reads `reading` instead (a direction
         // completing the verb before it).

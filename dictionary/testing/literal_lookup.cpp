@@ -306,6 +306,8 @@ void add_pinyin_sources(const std::filesystem::path& sources_folder, DictionaryT
     }
     std::ifstream phrases(sources_folder / "phrases.tsv");
     for (std::string line; std::getline(phrases, line);) {
+        // A capital marks a proper noun, which the readings do not see.
+        std::ranges::transform(line, line.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
         texts.words[utf8::decode(line.substr(0, line.find('\t')))] = split_words(line.substr(line.find('\t') + 1));
     }
     std::ifstream uses(sources_folder / "word-frequencies.tsv");

@@ -68,23 +68,26 @@ std::optional<std::string> UserWords::add_line(std::string_view line, const Piny
                " characters; give one reading per character";
     }
     std::vector<ReadingId> readings;
+    std::uint32_t capitals = 0;
     for (const std::string_view syllable : syllables) {
-        const ReadingId reading = data.reading_id(numbered_syllable(utf8::decode(syllable)));
+        const std::u16string decoded = utf8::decode(syllable);
+        const ReadingId reading = data.reading_id(numbered_syllable(decoded));
         if (reading == PinyinData::kNoReading) return "\"" + std::string(syllable) + "\" is no pinyin syllable";
+        if (readings.size() < 32 && begins_with_capital(decoded)) capitals |= std::uint32_t{1} << readings.size();
         readings.push_back(reading);
     }
     // Characters outside the BMP take two units and have no reading of their own.
     if (characters != word.size()) return "only characters of the Basic Multilingual Plane have readings";
-    add_word(std::move(word), std::move(readings));
+    add_word(std::move(word), std::move(readings), capitals);
     return std::nullopt;
 }
 
-void UserWords::add_word(std::u16string text, std::vector<ReadingId> readings)
+void UserWords::add_word(std::u16string text, std::vector<ReadingId> readings, std::uint32_t capitals)
 {
     std::vector<std::uint32_t>& starting = by_first_unit_[text.front()];
     const auto same = std::ranges::find_if(starting, [&](std::uint32_t w) { return words_[w].text == text; });
     if (same != starting.end()) {
-        words_[*same].readings = std::move(readings);
+        words_[*same] = {std::move(words_[*same].text), std::move(readings), capitals};
         return;
     }
     const auto index = static_cast<std::uint32_t>(words_.size());
@@ -93,7 +96,7 @@ void UserWords::add_word(std::u16string text, std::vector<ReadingId> readings)
     starting.insert(longer, index);
     first_units_[text.front() / 64] |= std::uint64_t{1} << (text.front() % 64);
     longest_ = std::max(longest_, length);
-    words_.push_back({std::move(text), std::move(readings)});
+    words_.push_back({std::move(text), std::move(readings), capitals});
 }
 
 std::vector<UserWords::Problem> UserWords::add_text(std::string_view text, const PinyinData& data)

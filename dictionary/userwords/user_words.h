@@ -23,7 +23,9 @@ inline constexpr char kUserWordsFileName[] = "words.txt";
 // The user's own words with their readings, which win over every built-in
 // word: read from files of one word a line, `word<TAB>readings`, the readings
 // one per character, separated by spaces, in tone digits (zhong1) or tone
-// marks (zhōng). Empty lines and lines starting with # say nothing.
+// marks (zhōng). A reading written with a capital begins a word of a proper
+// noun (Shǎnxī, Shan3 xi1), as in the phrase table; pinyin written as text
+// capitalises it. Empty lines and lines starting with # say nothing.
 class UserWords {
 public:
     using ReadingId = PinyinData::ReadingId;
@@ -69,15 +71,18 @@ public:
     }
 
     std::span<const ReadingId> readings(std::uint32_t word) const { return words_[word].readings; }
+    // Bit k set where the word's k-th character begins a word of a proper noun.
+    std::uint32_t capitals(std::uint32_t word) const { return words_[word].capitals; }
 
 private:
     struct Word {
         std::u16string text;
         std::vector<ReadingId> readings;
+        std::uint32_t capitals;
     };
 
     std::optional<std::string> add_line(std::string_view line, const PinyinData& data);
-    void add_word(std::u16string text, std::vector<ReadingId> readings);
+    void add_word(std::u16string text, std::vector<ReadingId> readings, std::uint32_t capitals);
 
     std::vector<Word> words_;
     std::unordered_map<char16_t, std::vector<std::uint32_t>> by_first_unit_;  // shortest first

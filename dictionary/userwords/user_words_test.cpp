@@ -10,11 +10,13 @@ namespace {
 
 using testing_support::real_dictionary;
 
-std::string convert(std::shared_ptr<const UserWords> words, std::u16string_view text, bool by_words = true)
+std::string convert(std::shared_ptr<const UserWords> words, std::u16string_view text, bool by_words = true,
+                    OutputFormat format = OutputFormat::Items)
 {
     ConversionOptions options;
     options.segment.user_words = std::move(words);
     options.segment.by_words = by_words;
+    options.layout.format = format;
     TextConverter converter(real_dictionary(), options);
     converter.feed(text);
     converter.finish();
@@ -62,6 +64,19 @@ TEST(UserWords, WinOverTheBuiltInWords)
     EXPECT_EQ(convert(nullptr, u"一起去了"), "yī qǐ qù le ");
     // Characters alone ignore words, the user's too.
     EXPECT_EQ(convert(words, u"了", false), "le ");
+}
+
+// A capital makes a word a proper noun's in the text form; without one a
+// user's word is written in lower case, even where the table's is a name.
+TEST(UserWords, AreProperNounsWhereWrittenWithACapital)
+{
+    auto words = std::make_shared<UserWords>();
+    words->add_text("小明\tXiǎo míng\n"
+                    "陕西\tshan3 xi1\n"
+                    "北大荒\tBei3 da4 Huang1\n",
+                    real_dictionary().pinyin_data());
+    EXPECT_EQ(convert(words, u"我和小明去陕西北大荒", true, OutputFormat::Text), "Wǒ hé Xiǎomíng qù shǎnxī Běidà Huāng");
+    EXPECT_EQ(convert(words, u"小明", true), "xiǎo míng ");  // items are never capitalised
 }
 
 }  // namespace
