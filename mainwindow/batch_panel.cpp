@@ -78,12 +78,14 @@ void BatchPanel::convert_input(LookupKind kind)
     options.read.kind = kind;
     options.segment.user_words = user_words_;
     BackgroundBatchConversion conversion(dictionary_, options, input_area_->toPlainText());
-    // The result is there before the area says it changed, for those who ask.
-    result_ = Result{.text = QString(), .options = options.normalized(dictionary_)};
+    // Only a whole result can be saved: it is set once the last piece is in,
+    // before the area says it changed, so a conversion that fails halfway
+    // leaves nothing to save.
+    result_.reset();
     output_frame_->setTitle(QStringLiteral("转换结果(") + convert_button(kind).text() + QStringLiteral("):"));
-    output_area_->replace_text([&conversion, this] {
+    output_area_->replace_text([&conversion, &options, this] {
         std::optional<QString> piece = conversion.next_piece();
-        if (!piece) result_->text = conversion.take_whole_text();
+        if (!piece) result_ = Result{.text = conversion.take_whole_text(), .options = options.normalized(dictionary_)};
         return piece;
     });
 }
