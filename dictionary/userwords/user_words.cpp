@@ -1,9 +1,8 @@
 #include "dictionary/userwords/user_words.h"
 
-#include "dictionary/dictionary.h"
-
 #include <algorithm>
 
+#include "dictionary/dictionary.h"
 #include "dictionary/tone_marks.h"
 #include "dictionary/utf16.h"
 #include "dictionary/utf8.h"
