@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/conversion/form_layout.h"
+#include "dictionary/conversion/styled_readings.h"
 
 namespace zivaro {
 
@@ -8,8 +9,15 @@ namespace zivaro {
 // parentheses: 中(zhōng)国(guó).
 class AnnotatedLayout : public FormLayout {
 public:
-    void put(const ReadCharacter& character, std::string& out) override;
+    explicit AnnotatedLayout(const StyledReadings& readings) : readings_(readings) {}
+
+    void put(std::span<const ReadCharacter> characters, std::string& out) override;
     void line_end(std::string_view line_end, std::string& out) override { out += line_end; }
+
+private:
+    void put_character(const ReadCharacter& character, std::string& out) const;
+
+    const StyledReadings& readings_;
 };
 
 }  // namespace zivaro

@@ -17,15 +17,20 @@ namespace {
 // Marks a BMP unit whose usual reading is not looked up yet.
 constexpr PinyinData::ReadingId kNotLookedUp = PinyinData::kNoReading - 1;
 
-std::unique_ptr<FormLayout> layout_for(OutputFormat format, ItemCache& items)
+std::unique_ptr<FormLayout> layout_for(OutputFormat format, ItemCache& items, const StyledReadings& styled)
 {
     switch (format) {
-    case OutputFormat::Text: return std::make_unique<TextLayout>();
-    case OutputFormat::Annotated: return std::make_unique<AnnotatedLayout>();
-    case OutputFormat::Ruby: return std::make_unique<RubyLayout>();
+    case OutputFormat::Text: return std::make_unique<TextLayout>(styled);
+    case OutputFormat::Annotated: return std::make_unique<AnnotatedLayout>(styled);
+    case OutputFormat::Ruby: return std::make_unique<RubyLayout>(styled);
     case OutputFormat::Items: break;
     }
-    return std::make_unique<ItemsLayout>(items);
+    return std::make_unique<ItemsLayout>(items, styled);
+}
+
+SpokenTones::Syllable syllable_of(const ReadCharacter& character)
+{
+    return {.character = character.character, .reading = character.reading, .joins_word = character.joins_word};
 }
 
 }  // namespace
@@ -33,17 +38,10 @@ std::unique_ptr<FormLayout> layout_for(OutputFormat format, ItemCache& items)
 FormWriter::FormWriter(const Dictionary& dictionary, const ConversionOptions& options, ItemCache& items)
     : dictionary_(dictionary), data_(dictionary.pinyin_data()), user_words_(options.segment.user_words),
       capitalises_(options.layout.format == OutputFormat::Text), by_words_(options.segment.by_words),
-      names_(options.read.names),
-      layout_(layout_for(options.layout.format, items)), usual_(0x10000, kNotLookedUp)
+      names_(options.read.names), styled_(data_, options.read.tones, options.read.script),
+      layout_(layout_for(options.layout.format, items, styled_)), usual_(0x10000, kNotLookedUp)
 {
     if (options.read.sandhi) spoken_.emplace(data_);
-    // A few thousand syllables: all written at once, so that a character
-    // costs one look in a table.
-    styled_.reserve(data_.reading_count());
-    const SyllableStyler styler(options.read.tones, options.read.script);
-    for (std::size_t id = 0; id < data_.reading_count(); ++id) {
-        styled_.push_back(styler.styled(data_.reading(static_cast<ReadingId>(id))));
-    }
 }
 
 // The reading a character in no word takes: the dictionary's first, as the
@@ -69,7 +67,7 @@ void FormWriter::put(std::u16string_view settled, std::span<const WordSegmentor:
         if (!by_words_ || segment.kind == WordSegmentor::Segment::Kind::Alone) {
             read_units(units);
         } else if (segment.kind == WordSegmentor::Segment::Kind::Character) {
-            add_token({.syllable = {.character = units.front(), .reading = segment.reading}});
+            add_token({.character = units.front(), .reading = segment.reading});
         } else {
             read_word(units, segment);
         }
@@ -82,7 +80,7 @@ void FormWriter::read_units(std::u16string_view units)
 {
     for (std::size_t i = 0; i < units.size();) {
         const utf16::CodePoint point = utf16::code_point_at(units, i);
-        add_token({.syllable = {.character = point.value, .reading = usual_reading(point.value)}});
+        add_token({.character = point.value, .reading = usual_reading(point.value)});
         i += point.units;
     }
 }
@@ -95,8 +93,7 @@ void FormWriter::read_word(std::u16string_view units, const WordSegmentor::Segme
     for (std::size_t k = 0; k < word.units; ++k) {
         const bool last = k + 1 == word.units;
         const ReadingId reading = last && word.last_replaced ? word.reading : word.readings[k];
-        add_token({.syllable = {.character = units[k], .reading = reading, .joins_word = k > 0},
-                   .proper = (capitals & 1) != 0});
+        add_token({.character = units[k], .reading = reading, .joins_word = k > 0, .proper = (capitals & 1) != 0});
         capitals >>= 1;
     }
 }
@@ -110,7 +107,7 @@ std::uint32_t FormWriter::capitals_of(const WordSegmentor::Segment& word) const
     return user_words_ ? user_words_->capitals(word.word & ~WordSegmentor::Segment::kUserWord) : 0;
 }
 
-void FormWriter::add_token(Token token)
+void FormWriter::add_token(ReadCharacter token)
 {
     if (names_) mark_name_part(token);
     tokens_.push_back(token);
@@ -125,7 +122,9 @@ void FormWriter::write_ready(bool line_complete)
         read_name();
     }
     const std::size_t ready = line_complete || !spoken_ || tokens_.empty() ? tokens_.size() : tokens_.size() - 1;
-    for (std::size_t k = 0; k < ready; ++k) write(tokens_[k], k + 1 < tokens_.size() ? &tokens_[k + 1] : nullptr);
+    const std::span<ReadCharacter> written(tokens_.data(), ready);
+    if (spoken_) speak(written, ready < tokens_.size() ? &tokens_[ready] : nullptr);
+    layout_->put(written, out_);
     tokens_.erase(tokens_.begin(), tokens_.begin() + static_cast<std::ptrdiff_t>(ready));
 }
 
@@ -134,16 +133,16 @@ void FormWriter::write_ready(bool line_complete)
 void FormWriter::read_name()
 {
     if (tokens_.empty()) return;
-    const char32_t second = tokens_.size() > 1 ? tokens_[1].syllable.character : 0;
-    const std::optional<SurnameReading> surname = surname_reading(tokens_[0].syllable.character, second);
+    const char32_t second = tokens_.size() > 1 ? tokens_[1].character : 0;
+    const std::optional<SurnameReading> surname = surname_reading(tokens_[0].character, second);
     const std::size_t length = surname ? surname->length : 1;
     for (std::size_t k = 0; k < length && k < tokens_.size(); ++k) {
-        SpokenTones::Syllable& syllable = tokens_[k].syllable;
+        ReadCharacter& token = tokens_[k];
         if (surname) {
             const ReadingId reading = data_.reading_id(surname->readings[k]);
-            if (reading != PinyinData::kNoReading) syllable.reading = reading;
+            if (reading != PinyinData::kNoReading) token.reading = reading;
         }
-        syllable.joins_word = k > 0;
+        token.joins_word = k > 0;
         tokens_[k].proper = k == 0;  // the name's parts decide, not the words of the table
     }
     name_part_ = NamePart::GivenNameNext;
@@ -151,32 +150,32 @@ void FormWriter::read_name()
 }
 
 // The given name is one word, a proper noun of its own.
-void FormWriter::mark_name_part(Token& token)
+void FormWriter::mark_name_part(ReadCharacter& token)
 {
     switch (name_part_) {
     case NamePart::Surname: return;
     case NamePart::GivenNameNext:
         token.proper = true;
-        token.syllable.joins_word = false;
+        token.joins_word = false;
         name_part_ = NamePart::GivenName;
         return;
     case NamePart::GivenName:
-        token.syllable.joins_word = true;
+        token.joins_word = true;
         token.proper = false;
         return;
     }
 }
 
-void FormWriter::write(const Token& token, const Token* after)
+// Gives the characters to be written the readings they are spoken with; each
+// sees its neighbours as read, `after` being the one held back, if any.
+void FormWriter::speak(std::span<ReadCharacter> ready, const ReadCharacter* after)
 {
-    ReadingId reading = token.syllable.reading;
-    if (spoken_) reading = spoken_->spoken(before_, token.syllable, after != nullptr ? after->syllable : SpokenTones::Syllable{});
-    const std::string_view numbered = reading == PinyinData::kNoReading ? std::string_view() : data_.reading(reading);
-    // A proper noun of several words (北京大学 Běijīng Dàxué) is written as
-    // they are; sandhi still sees one word.
-    const bool joins_word = token.syllable.joins_word & !token.proper;  // both plain bools: no branch
-    layout_->put({token.syllable.character, numbered, styled(reading), joins_word, token.proper}, out_);
-    before_ = token.syllable;
+    for (std::size_t k = 0; k < ready.size(); ++k) {
+        const SpokenTones::Syllable read = syllable_of(ready[k]);
+        const ReadCharacter* next = k + 1 < ready.size() ? &ready[k + 1] : after;
+        ready[k].reading = spoken_->spoken(before_, read, next != nullptr ? syllable_of(*next) : SpokenTones::Syllable{});
+        before_ = read;
+    }
 }
 
 void FormWriter::end_line(std::string_view line_end)

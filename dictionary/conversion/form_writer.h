@@ -11,7 +11,7 @@
 #include "dictionary/conversion/form_layout.h"
 #include "dictionary/conversion/item_cache.h"
 #include "dictionary/conversion/spoken_tones.h"
-#include "dictionary/conversion/syllable_styler.h"
+#include "dictionary/conversion/styled_readings.h"
 #include "dictionary/conversion/word_segmentor.h"
 #include "dictionary/dictionary.h"
 
@@ -38,24 +38,16 @@ public:
 
 private:
     using ReadingId = PinyinData::ReadingId;
-    struct Token {
-        SpokenTones::Syllable syllable;
-        bool proper = false;
-    };
 
     void read_units(std::u16string_view units);
     void read_word(std::u16string_view units, const WordSegmentor::Segment& word);
     std::uint32_t capitals_of(const WordSegmentor::Segment& word) const;
-    void add_token(Token token);
+    void add_token(ReadCharacter token);
     void write_ready(bool line_complete);
     void read_name();
-    void mark_name_part(Token& token);
-    void write(const Token& token, const Token* after);
+    void mark_name_part(ReadCharacter& token);
+    void speak(std::span<ReadCharacter> ready, const ReadCharacter* after);
     ReadingId usual_reading(char32_t character);
-    std::string_view styled(ReadingId reading) const
-    {
-        return reading < styled_.size() ? std::string_view(styled_[reading]) : std::string_view();
-    }
 
     const Dictionary& dictionary_;
     const PinyinData& data_;
@@ -64,14 +56,14 @@ private:
     bool by_words_;
     bool names_;
     std::optional<SpokenTones> spoken_;
+    StyledReadings styled_;
     std::unique_ptr<FormLayout> layout_;
 
-    std::vector<Token> tokens_;           // read, not yet written
+    std::vector<ReadCharacter> tokens_;   // read, not yet written
     SpokenTones::Syllable before_;        // the character written last in this line
     // Names: where the line's name has got to.
     enum class NamePart { Surname, GivenNameNext, GivenName };
     NamePart name_part_ = NamePart::Surname;
-    std::vector<std::string> styled_;     // by reading id
     std::vector<ReadingId> usual_;        // by BMP unit, made on first use
     std::string out_;
 };

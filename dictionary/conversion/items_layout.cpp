@@ -9,15 +9,21 @@ void ItemsLayout::close_kept_run(std::string& out)
     out.push_back(' ');
 }
 
-void ItemsLayout::put(const ReadCharacter& character, std::string& out)
+void ItemsLayout::put(std::span<const ReadCharacter> characters, std::string& out)
 {
+    for (const ReadCharacter& character : characters) put_character(character, out);
+}
+
+void ItemsLayout::put_character(const ReadCharacter& character, std::string& out)
+{
+    const std::string_view styled = readings_.styled(character.reading);
     if (character.character == U' ') {
         close_kept_run(out);
         return;
     }
-    if (!character.styled.empty()) {
+    if (!styled.empty()) {
         close_kept_run(out);
-        out += character.styled;
+        out += styled;
         out.push_back(' ');
         return;
     }

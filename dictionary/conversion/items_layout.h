@@ -2,6 +2,7 @@
 
 #include "dictionary/conversion/form_layout.h"
 #include "dictionary/conversion/item_cache.h"
+#include "dictionary/conversion/styled_readings.h"
 
 namespace zivaro {
 
@@ -10,15 +11,17 @@ namespace zivaro {
 // the item cache has them, runs of kept characters joined, ASCII spaces dropped.
 class ItemsLayout : public FormLayout {
 public:
-    explicit ItemsLayout(ItemCache& items) : items_(items) {}
+    ItemsLayout(ItemCache& items, const StyledReadings& readings) : items_(items), readings_(readings) {}
 
-    void put(const ReadCharacter& character, std::string& out) override;
+    void put(std::span<const ReadCharacter> characters, std::string& out) override;
     void line_end(std::string_view line_end, std::string& out) override;
 
 private:
+    void put_character(const ReadCharacter& character, std::string& out);
     void close_kept_run(std::string& out);
 
     ItemCache& items_;
+    const StyledReadings& readings_;
     bool in_kept_run_ = false;
 };
 

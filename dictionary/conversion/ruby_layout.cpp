@@ -21,16 +21,22 @@ void append_escaped(std::string& out, char32_t character)
 
 }  // namespace
 
-void RubyLayout::put(const ReadCharacter& character, std::string& out)
+void RubyLayout::put(std::span<const ReadCharacter> characters, std::string& out)
 {
-    if (character.styled.empty()) {
+    for (const ReadCharacter& character : characters) put_character(character, out);
+}
+
+void RubyLayout::put_character(const ReadCharacter& character, std::string& out) const
+{
+    const std::string_view styled = readings_.styled(character.reading);
+    if (styled.empty()) {
         append_escaped(out, character.character);
         return;
     }
     out += "<ruby>";
     utf8::append_code_point(out, character.character);
     out += "<rt>";
-    out += character.styled;  // letters and tone marks only: nothing to escape
+    out += styled;  // letters and tone marks only: nothing to escape
     out += "</rt></ruby>";
 }
 

@@ -30,27 +30,17 @@ constexpr std::string_view kAsciiOpening = "([{";
 constexpr std::string_view kAsciiClosing = ")]},;:";
 constexpr std::string_view kAsciiSentenceEnds = ".?!";
 
-// The first letter of a syllable in upper case: a plain or a tone-marked one.
-void append_capitalised(std::string& out, std::string_view syllable)
-{
-    const utf8::Sequence first = utf8::sequence_at(syllable, 0);
-    if (first.status != utf8::Status::Complete) {
-        out += syllable;
-        return;
-    }
-    constexpr std::u32string_view lower = U"abcdefghijklmnopqrstuvwxyzāáǎàēéěèōóǒòḿńňǹ";
-    constexpr std::u32string_view upper = U"ABCDEFGHIJKLMNOPQRSTUVWXYZĀÁǍÀĒÉĚÈŌÓǑÒḾŃŇǸ";
-    const std::size_t at = lower.find(first.value);
-    utf8::append_code_point(out, at == std::u32string_view::npos ? first.value : upper[at]);
-    out += syllable.substr(first.length);
-}
-
 }  // namespace
 
-void TextLayout::put(const ReadCharacter& character, std::string& out)
+void TextLayout::put(std::span<const ReadCharacter> characters, std::string& out)
+{
+    for (const ReadCharacter& character : characters) put_character(character, out);
+}
+
+void TextLayout::put_character(const ReadCharacter& character, std::string& out)
 {
     const char32_t c = character.character;
-    if (!character.styled.empty()) {
+    if (readings_.has(character.reading)) {
         put_syllable(character, out);
     } else if (c == U' ' || c == U'\t' || c == U'　') {
         out.push_back(c == U'\t' ? '\t' : ' ');
@@ -67,18 +57,18 @@ void TextLayout::put(const ReadCharacter& character, std::string& out)
     previous_ = c;
 }
 
+// A proper noun of several words (北京大学 Běijīng Dàxué) is written as they
+// are, though the table holds it as one word.
 void TextLayout::put_syllable(const ReadCharacter& character, std::string& out)
 {
-    if (!character.joins_word) {
+    const bool joins_word = character.joins_word && !character.proper;
+    if (!joins_word) {
         if (spaces_off_syllable()) out.push_back(' ');
-    } else if (std::string_view("aoe").find(character.numbered.front()) != std::string_view::npos) {
+    } else if (readings_.begins_with_vowel(character.reading)) {
         out.push_back('\'');
     }
-    if (!character.joins_word && (capitalise_next_ || character.proper)) {
-        append_capitalised(out, character.styled);
-    } else {
-        out += character.styled;
-    }
+    out += !joins_word && (capitalise_next_ || character.proper) ? readings_.capitalised(character.reading)
+                                                                 : readings_.styled(character.reading);
     capitalise_next_ = false;
     last_ = Last::Syllable;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/conversion/form_layout.h"
+#include "dictionary/conversion/styled_readings.h"
 
 namespace zivaro {
 
@@ -11,7 +12,9 @@ namespace zivaro {
 // the spacing of Western text, everything else kept as it is.
 class TextLayout : public FormLayout {
 public:
-    void put(const ReadCharacter& character, std::string& out) override;
+    explicit TextLayout(const StyledReadings& readings) : readings_(readings) {}
+
+    void put(std::span<const ReadCharacter> characters, std::string& out) override;
     void line_end(std::string_view line_end, std::string& out) override;
 
 private:
@@ -20,11 +23,13 @@ private:
     // syllable after it is spaced off.
     enum class Last { LineStart, Space, Syllable, Other, Opening, Closing, AsciiClosing };
 
+    void put_character(const ReadCharacter& character, std::string& out);
     void put_syllable(const ReadCharacter& character, std::string& out);
     void put_punctuation(std::string_view western, bool opening, bool ends_sentence, std::string& out);
     bool spaces_off_syllable() const;
     void put_other(char32_t character, std::string& out);
 
+    const StyledReadings& readings_;
     Last last_ = Last::LineStart;
     bool capitalise_next_ = true;
     char32_t previous_ = 0;
