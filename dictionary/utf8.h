@@ -23,5 +23,7 @@ std::string encode(std::u16string_view text);   // lone surrogates become U+FFFD
 void append_encoded(std::string& out, std::u16string_view text);
 // One code point; a surrogate becomes U+FFFD, as in encode.
 void append_code_point(std::string& out, char32_t c);
+// The same into `out`, which has room for 4 bytes; answers how many it wrote.
+std::size_t write_code_point(char* out, char32_t c);
 
 }  // namespace zivaro::utf8

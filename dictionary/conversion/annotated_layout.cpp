@@ -1,22 +1,20 @@
 #include "dictionary/conversion/annotated_layout.h"
 
-#include "dictionary/utf8.h"
+#include "dictionary/conversion/output_cursor.h"
 
 namespace zivaro {
 
 void AnnotatedLayout::put(std::span<const ReadCharacter> characters, std::string& out)
 {
-    for (const ReadCharacter& character : characters) put_character(character, out);
-}
-
-void AnnotatedLayout::put_character(const ReadCharacter& character, std::string& out) const
-{
-    const std::string_view styled = readings_.styled(character.reading);
-    utf8::append_code_point(out, character.character);
-    if (styled.empty()) return;
-    out.push_back('(');
-    out += styled;
-    out.push_back(')');
+    // A character of at most four bytes, its reading and the parentheses.
+    OutputCursor cursor(out, characters.size() * (6 + readings_.room()));
+    for (const ReadCharacter& character : characters) {
+        cursor.put_code_point(character.character);
+        if (!readings_.has(character.reading)) continue;
+        cursor.put('(');
+        cursor.put_short(readings_.styled(character.reading));
+        cursor.put(')');
+    }
 }
 
 }  // namespace zivaro

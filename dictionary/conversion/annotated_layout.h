@@ -15,8 +15,6 @@ public:
     void line_end(std::string_view line_end, std::string& out) override { out += line_end; }
 
 private:
-    void put_character(const ReadCharacter& character, std::string& out) const;
-
     const StyledReadings& readings_;
 };
 

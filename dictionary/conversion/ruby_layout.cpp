@@ -1,21 +1,21 @@
 #include "dictionary/conversion/ruby_layout.h"
 
-#include "dictionary/utf8.h"
+#include "dictionary/conversion/output_cursor.h"
 
 namespace zivaro {
 
 namespace {
 
 // The characters HTML gives a meaning to, in text and in attribute values.
-void append_escaped(std::string& out, char32_t character)
+void put_escaped(OutputCursor& out, char32_t character)
 {
     switch (character) {
-    case U'&': out += "&amp;"; return;
-    case U'<': out += "&lt;"; return;
-    case U'>': out += "&gt;"; return;
-    case U'"': out += "&quot;"; return;
-    case U'\'': out += "&#39;"; return;
-    default: utf8::append_code_point(out, character);
+    case U'&': out.put("&amp;"); return;
+    case U'<': out.put("&lt;"); return;
+    case U'>': out.put("&gt;"); return;
+    case U'"': out.put("&quot;"); return;
+    case U'\'': out.put("&#39;"); return;
+    default: out.put_code_point(character);
     }
 }
 
@@ -23,21 +23,19 @@ void append_escaped(std::string& out, char32_t character)
 
 void RubyLayout::put(std::span<const ReadCharacter> characters, std::string& out)
 {
-    for (const ReadCharacter& character : characters) put_character(character, out);
-}
-
-void RubyLayout::put_character(const ReadCharacter& character, std::string& out) const
-{
-    const std::string_view styled = readings_.styled(character.reading);
-    if (styled.empty()) {
-        append_escaped(out, character.character);
-        return;
+    // The tags, a character of at most four bytes and its reading.
+    OutputCursor cursor(out, characters.size() * (26 + readings_.room()));
+    for (const ReadCharacter& character : characters) {
+        if (!readings_.has(character.reading)) {
+            put_escaped(cursor, character.character);
+            continue;
+        }
+        cursor.put("<ruby>");
+        cursor.put_code_point(character.character);
+        cursor.put("<rt>");
+        cursor.put_short(readings_.styled(character.reading));  // letters and tone marks only: nothing to escape
+        cursor.put("</rt></ruby>");
     }
-    out += "<ruby>";
-    utf8::append_code_point(out, character.character);
-    out += "<rt>";
-    out += styled;  // letters and tone marks only: nothing to escape
-    out += "</rt></ruby>";
 }
 
 }  // namespace zivaro

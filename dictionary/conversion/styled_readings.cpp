@@ -1,5 +1,7 @@
 #include "dictionary/conversion/styled_readings.h"
 
+#include <algorithm>
+
 #include "dictionary/conversion/syllable_styler.h"
 #include "dictionary/utf8.h"
 
@@ -37,7 +39,9 @@ StyledReadings::StyledReadings(const PinyinData& data, ToneStyle tones, ReadingS
                             .begins_with_vowel = !numbered.empty() && std::string_view("aoe").find(numbered.front()) != std::string_view::npos});
         bytes_ += styled;
         bytes_ += capital;
+        room_ = std::max({room_, styled.size(), capital.size()});
     }
+    bytes_.append(OutputCursor::kShortCopy, '\0');
 }
 
 }  // namespace zivaro

@@ -6,20 +6,23 @@
 #include <vector>
 
 #include "dictionary/conversion/conversion_options.h"
+#include "dictionary/conversion/output_cursor.h"
 #include "dictionary/pinyin_data.h"
 
 namespace zivaro {
 
 // Every reading of the pinyin data styled as the reader asked (zhōng, zhong1,
 // ㄓㄨㄥ), also with a capital (Zhōng), made once: the few thousand syllables
-// cost less than styling a text's characters one by one.
+// cost less than styling a text's characters one by one. Each is readable for
+// a short copy of an output cursor.
 class StyledReadings {
 public:
     using ReadingId = PinyinData::ReadingId;
 
     StyledReadings(const PinyinData& data, ToneStyle tones, ReadingScript script);
 
-    std::size_t size() const { return entries_.size(); }
+    // The room an output cursor needs for any of them.
+    std::size_t room() const { return room_; }
     // Whether `reading` is one of the data's (not kNoReading).
     bool has(ReadingId reading) const { return reading < entries_.size(); }
     // Empty for no reading.
@@ -49,7 +52,8 @@ private:
     std::string_view view(std::uint32_t offset, std::size_t size) const { return {bytes_.data() + offset, size}; }
 
     std::vector<Entry> entries_;  // by reading id
-    std::string bytes_;
+    std::string bytes_;           // padded for the short copy of the last
+    std::size_t room_ = OutputCursor::kShortCopy;
 };
 
 }  // namespace zivaro

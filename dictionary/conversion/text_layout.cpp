@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "dictionary/utf8.h"
 
 namespace zivaro {
 
@@ -34,16 +33,23 @@ constexpr std::string_view kAsciiSentenceEnds = ".?!";
 
 void TextLayout::put(std::span<const ReadCharacter> characters, std::string& out)
 {
-    for (const ReadCharacter& character : characters) put_character(character, out);
+    // A space or an apostrophe before a syllable, a Western mark or any other
+    // character of at most four bytes.
+    OutputCursor cursor(out, characters.size() * (1 + readings_.room()));
+    for (const ReadCharacter& character : characters) {
+        if (readings_.has(character.reading)) {
+            put_syllable(character, cursor);
+        } else {
+            put_unread(character.character, cursor);
+        }
+        previous_ = character.character;
+    }
 }
 
-void TextLayout::put_character(const ReadCharacter& character, std::string& out)
+void TextLayout::put_unread(char32_t c, OutputCursor& out)
 {
-    const char32_t c = character.character;
-    if (readings_.has(character.reading)) {
-        put_syllable(character, out);
-    } else if (c == U' ' || c == U'\t' || c == U'　') {
-        out.push_back(c == U'\t' ? '\t' : ' ');
+    if (c == U' ' || c == U'\t' || c == U'　') {
+        out.put(c == U'\t' ? '\t' : ' ');
         last_ = Last::Space;
     } else if (const auto mark = std::ranges::find(kPunctuation, c, &Punctuation::chinese);
                mark != kPunctuation.end()) {
@@ -54,21 +60,20 @@ void TextLayout::put_character(const ReadCharacter& character, std::string& out)
     } else {
         put_other(c >= U'！' && c <= U'～' ? c - 0xFEE0 : c, out);
     }
-    previous_ = c;
 }
 
 // A proper noun of several words (北京大学 Běijīng Dàxué) is written as they
 // are, though the table holds it as one word.
-void TextLayout::put_syllable(const ReadCharacter& character, std::string& out)
+void TextLayout::put_syllable(const ReadCharacter& character, OutputCursor& out)
 {
     const bool joins_word = character.joins_word && !character.proper;
     if (!joins_word) {
-        if (spaces_off_syllable()) out.push_back(' ');
+        if (spaces_off_syllable()) out.put(' ');
     } else if (readings_.begins_with_vowel(character.reading)) {
-        out.push_back('\'');
+        out.put('\'');
     }
-    out += !joins_word && (capitalise_next_ || character.proper) ? readings_.capitalised(character.reading)
-                                                                 : readings_.styled(character.reading);
+    out.put_short(!joins_word && (capitalise_next_ || character.proper) ? readings_.capitalised(character.reading)
+                                                                      : readings_.styled(character.reading));
     capitalise_next_ = false;
     last_ = Last::Syllable;
 }
@@ -78,15 +83,15 @@ bool TextLayout::spaces_off_syllable() const
     return last_ == Last::Syllable || last_ == Last::Other || last_ == Last::Closing || last_ == Last::AsciiClosing;
 }
 
-void TextLayout::put_punctuation(std::string_view western, bool opening, bool ends_sentence, std::string& out)
+void TextLayout::put_punctuation(std::string_view western, bool opening, bool ends_sentence, OutputCursor& out)
 {
-    if (opening && spaces_off_syllable()) out.push_back(' ');
-    out += western;
+    if (opening && spaces_off_syllable()) out.put(' ');
+    out.put(western);
     last_ = opening ? Last::Opening : Last::Closing;
     if (ends_sentence) capitalise_next_ = true;
 }
 
-void TextLayout::put_other(char32_t c, std::string& out)
+void TextLayout::put_other(char32_t c, OutputCursor& out)
 {
     if (c < 0x80) {
         const char ascii = static_cast<char>(c);
@@ -101,8 +106,8 @@ void TextLayout::put_other(char32_t c, std::string& out)
             return;
         }
     }
-    if (last_ == Last::Syllable || last_ == Last::Closing) out.push_back(' ');
-    utf8::append_code_point(out, c);
+    if (last_ == Last::Syllable || last_ == Last::Closing) out.put(' ');
+    out.put_code_point(c);
     capitalise_next_ = false;
     last_ = Last::Other;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/conversion/form_layout.h"
+#include "dictionary/conversion/output_cursor.h"
 #include "dictionary/conversion/styled_readings.h"
 
 namespace zivaro {
@@ -23,11 +24,11 @@ private:
     // syllable after it is spaced off.
     enum class Last { LineStart, Space, Syllable, Other, Opening, Closing, AsciiClosing };
 
-    void put_character(const ReadCharacter& character, std::string& out);
-    void put_syllable(const ReadCharacter& character, std::string& out);
-    void put_punctuation(std::string_view western, bool opening, bool ends_sentence, std::string& out);
+    void put_syllable(const ReadCharacter& character, OutputCursor& out);
+    void put_unread(char32_t character, OutputCursor& out);
+    void put_punctuation(std::string_view western, bool opening, bool ends_sentence, OutputCursor& out);
     bool spaces_off_syllable() const;
-    void put_other(char32_t character, std::string& out);
+    void put_other(char32_t character, OutputCursor& out);
 
     const StyledReadings& readings_;
     Last last_ = Last::LineStart;
