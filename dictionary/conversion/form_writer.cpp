@@ -62,6 +62,7 @@ FormWriter::ReadingId FormWriter::usual_reading(char32_t character)
 
 void FormWriter::put(std::u16string_view settled, std::span<const WordSegmentor::Segment> segments)
 {
+    tokens_.reserve(tokens_.size() + settled.size());  // a character a unit at most
     for (const WordSegmentor::Segment& segment : segments) {
         const std::u16string_view units = settled.substr(segment.position, segment.units);
         if (!by_words_ || segment.kind == WordSegmentor::Segment::Kind::Alone) {
@@ -105,12 +106,6 @@ std::uint32_t FormWriter::capitals_of(const WordSegmentor::Segment& word) const
     if (!capitalises_) return 0;
     if ((word.word & WordSegmentor::Segment::kUserWord) == 0) return data_.word_capitals(word.word);
     return user_words_ ? user_words_->capitals(word.word & ~WordSegmentor::Segment::kUserWord) : 0;
-}
-
-void FormWriter::add_token(ReadCharacter token)
-{
-    if (names_) mark_name_part(token);
-    tokens_.push_back(token);
 }
 
 // Writes what is read, but the last character while sandhi may yet change it

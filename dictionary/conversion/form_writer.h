@@ -42,7 +42,11 @@ private:
     void read_units(std::u16string_view units);
     void read_word(std::u16string_view units, const WordSegmentor::Segment& word);
     std::uint32_t capitals_of(const WordSegmentor::Segment& word) const;
-    void add_token(ReadCharacter token);
+    void add_token(ReadCharacter token)
+    {
+        if (names_) mark_name_part(token);
+        tokens_.push_back(token);
+    }
     void write_ready(bool line_complete);
     void read_name();
     void mark_name_part(ReadCharacter& token);

@@ -1,42 +1,56 @@
 #include "dictionary/conversion/items_layout.h"
 
+#include <algorithm>
+
 namespace zivaro {
 
-void ItemsLayout::close_kept_run(std::string& out)
+namespace {
+
+// Counted for each character: a space closing a kept run, and a reading and
+// its space or an item.
+std::size_t room_per_character(const StyledReadings& readings)
 {
-    if (!in_kept_run_) return;
-    in_kept_run_ = false;
-    out.push_back(' ');
+    return 2 + std::max(readings.room(), sizeof(ItemCache::Slot));
 }
+
+}  // namespace
 
 void ItemsLayout::put(std::span<const ReadCharacter> characters, std::string& out)
 {
-    for (const ReadCharacter& character : characters) put_character(character, out);
+    OutputCursor cursor(out, characters.size() * room_per_character(readings_));
+    for (const ReadCharacter& character : characters) put_character(character, cursor);
 }
 
-void ItemsLayout::put_character(const ReadCharacter& character, std::string& out)
+void ItemsLayout::put_character(const ReadCharacter& character, OutputCursor& out)
 {
-    const std::string_view styled = readings_.styled(character.reading);
     if (character.character == U' ') {
         close_kept_run(out);
         return;
     }
-    if (!styled.empty()) {
+    if (readings_.has(character.reading)) {
         close_kept_run(out);
-        out += styled;
-        out.push_back(' ');
+        out.put_short(readings_.styled(character.reading));
+        out.put(' ');
         return;
     }
     const ItemCache::Encoded item = items_.item(character.character);
     if (!item.kept) close_kept_run(out);
-    out += item.bytes;
+    out.put_counted(item.bytes, room_per_character(readings_) - 1);
     in_kept_run_ = item.kept;
+}
+
+void ItemsLayout::close_kept_run(OutputCursor& out)
+{
+    if (!in_kept_run_) return;
+    in_kept_run_ = false;
+    out.put(' ');
 }
 
 void ItemsLayout::line_end(std::string_view line_end, std::string& out)
 {
-    close_kept_run(out);
-    out += line_end;
+    OutputCursor cursor(out, 1 + line_end.size());
+    close_kept_run(cursor);
+    cursor.put(line_end);
 }
 
 }  // namespace zivaro

@@ -2,6 +2,7 @@
 
 #include "dictionary/conversion/form_layout.h"
 #include "dictionary/conversion/item_cache.h"
+#include "dictionary/conversion/output_cursor.h"
 #include "dictionary/conversion/styled_readings.h"
 
 namespace zivaro {
@@ -17,8 +18,8 @@ public:
     void line_end(std::string_view line_end, std::string& out) override;
 
 private:
-    void put_character(const ReadCharacter& character, std::string& out);
-    void close_kept_run(std::string& out);
+    void put_character(const ReadCharacter& character, OutputCursor& out);
+    void close_kept_run(OutputCursor& out);
 
     ItemCache& items_;
     const StyledReadings& readings_;

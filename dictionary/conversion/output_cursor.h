@@ -47,8 +47,22 @@ public:
         next_ += bytes.size();
     }
     void put_code_point(char32_t c) { next_ += utf8::write_code_point(next_, c); }
+    // A piece of any length, `counted` bytes of room having been counted for
+    // it: a longer one makes the rest.
+    void put_counted(std::string_view bytes, std::size_t counted)
+    {
+        if (bytes.size() > counted) add_room(bytes.size() - counted);
+        put(bytes);
+    }
 
 private:
+    void add_room(std::size_t bytes)
+    {
+        const auto written = static_cast<std::size_t>(next_ - out_.data());
+        out_.resize(out_.size() + bytes);
+        next_ = out_.data() + written;
+    }
+
     std::string& out_;
     char* next_;
 };
