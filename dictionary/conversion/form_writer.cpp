@@ -1,5 +1,7 @@
 #include "dictionary/conversion/form_writer.h"
 
+#include <algorithm>
+
 #include "dictionary/conversion/annotated_layout.h"
 #include "dictionary/conversion/items_layout.h"
 #include "dictionary/conversion/ruby_layout.h"
@@ -62,7 +64,7 @@ FormWriter::ReadingId FormWriter::usual_reading(char32_t character)
 
 void FormWriter::put(std::u16string_view settled, std::span<const WordSegmentor::Segment> segments)
 {
-    tokens_.reserve(tokens_.size() + settled.size());  // a character a unit at most
+    if (tokens_.size() < token_count_ + settled.size()) tokens_.resize(2 * (token_count_ + settled.size()));
     for (const WordSegmentor::Segment& segment : segments) {
         const std::u16string_view units = settled.substr(segment.position, segment.units);
         if (!by_words_ || segment.kind == WordSegmentor::Segment::Kind::Alone) {
@@ -112,36 +114,39 @@ std::uint32_t FormWriter::capitals_of(const WordSegmentor::Segment& word) const
 // and the first two of a name until its surname is known.
 void FormWriter::write_ready(bool line_complete)
 {
+    const std::span<ReadCharacter> read = read_tokens();
     if (names_ && name_part_ == NamePart::Surname) {
-        if (tokens_.size() < 2 && !line_complete) return;
+        if (read.size() < 2 && !line_complete) return;
         read_name();
     }
-    const std::size_t ready = line_complete || !spoken_ || tokens_.empty() ? tokens_.size() : tokens_.size() - 1;
-    const std::span<ReadCharacter> written(tokens_.data(), ready);
-    if (spoken_) speak(written, ready < tokens_.size() ? &tokens_[ready] : nullptr);
+    const std::size_t ready = line_complete || !spoken_ || read.empty() ? read.size() : read.size() - 1;
+    const std::span<ReadCharacter> written = read.first(ready);
+    if (spoken_) speak(written, ready < read.size() ? &read[ready] : nullptr);
     layout_->put(written, out_);
-    tokens_.erase(tokens_.begin(), tokens_.begin() + static_cast<std::ptrdiff_t>(ready));
+    std::copy(read.begin() + static_cast<std::ptrdiff_t>(ready), read.end(), tokens_.begin());
+    token_count_ -= ready;
 }
 
 // The line is a name: its surname (a double one, or the first character)
 // takes its surname reading, and the rest is the given name, one word.
 void FormWriter::read_name()
 {
-    if (tokens_.empty()) return;
-    const char32_t second = tokens_.size() > 1 ? tokens_[1].character : 0;
-    const std::optional<SurnameReading> surname = surname_reading(tokens_[0].character, second);
+    const std::span<ReadCharacter> tokens = read_tokens();
+    if (tokens.empty()) return;
+    const char32_t second = tokens.size() > 1 ? tokens[1].character : 0;
+    const std::optional<SurnameReading> surname = surname_reading(tokens[0].character, second);
     const std::size_t length = surname ? surname->length : 1;
-    for (std::size_t k = 0; k < length && k < tokens_.size(); ++k) {
-        ReadCharacter& token = tokens_[k];
+    for (std::size_t k = 0; k < length && k < tokens.size(); ++k) {
+        ReadCharacter& token = tokens[k];
         if (surname) {
             const ReadingId reading = data_.reading_id(surname->readings[k]);
             if (reading != PinyinData::kNoReading) token.reading = reading;
         }
         token.joins_word = k > 0;
-        tokens_[k].proper = k == 0;  // the name's parts decide, not the words of the table
+        token.proper = k == 0;  // the name's parts decide, not the words of the table
     }
     name_part_ = NamePart::GivenNameNext;
-    for (std::size_t k = length; k < tokens_.size(); ++k) mark_name_part(tokens_[k]);
+    for (std::size_t k = length; k < tokens.size(); ++k) mark_name_part(tokens[k]);
 }
 
 // The given name is one word, a proper noun of its own.

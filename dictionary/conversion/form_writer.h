@@ -45,8 +45,9 @@ private:
     void add_token(ReadCharacter token)
     {
         if (names_) mark_name_part(token);
-        tokens_.push_back(token);
+        tokens_[token_count_++] = token;
     }
+    std::span<ReadCharacter> read_tokens() { return {tokens_.data(), token_count_}; }
     void write_ready(bool line_complete);
     void read_name();
     void mark_name_part(ReadCharacter& token);
@@ -63,7 +64,10 @@ private:
     StyledReadings styled_;
     std::unique_ptr<FormLayout> layout_;
 
-    std::vector<ReadCharacter> tokens_;   // read, not yet written
+    // The first token_count_ are read, not yet written. The table only grows,
+    // made ready for a character per unit put, so that adding one is a store.
+    std::vector<ReadCharacter> tokens_;
+    std::size_t token_count_ = 0;
     SpokenTones::Syllable before_;        // the character written last in this line
     // Names: where the line's name has got to.
     enum class NamePart { Surname, GivenNameNext, GivenName };

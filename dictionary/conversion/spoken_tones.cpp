@@ -26,12 +26,10 @@ char SpokenTones::tone_of(ReadingId reading) const
     return numbered.empty() ? 0 : numbered.back();
 }
 
-SpokenTones::ReadingId SpokenTones::spoken(const Syllable& before, const Syllable& current,
-                                           const Syllable& after) const
+// The reading of a 一 or 不 that may change, with a syllable after it.
+SpokenTones::ReadingId SpokenTones::changed(const Syllable& before, const Syllable& current,
+                                            const Syllable& after) const
 {
-    if (!may_change(current.character, current.reading) || after.reading == PinyinData::kNoReading) {
-        return current.reading;
-    }
     // The last syllable of a word (统一, 要不) keeps its tone.
     if (current.joins_word && !after.joins_word) return current.reading;
     const bool is_yi = current.character == U'一';

@@ -23,8 +23,15 @@ public:
     explicit SpokenTones(const PinyinData& data);
 
     // The reading `current` is spoken with, between `before` and `after`
-    // (character 0 where nothing stands).
-    ReadingId spoken(const Syllable& before, const Syllable& current, const Syllable& after) const;
+    // (character 0 where nothing stands). Most characters are neither 一 nor
+    // 不: they are answered without a call.
+    ReadingId spoken(const Syllable& before, const Syllable& current, const Syllable& after) const
+    {
+        if (!may_change(current.character, current.reading) || after.reading == PinyinData::kNoReading) {
+            return current.reading;
+        }
+        return changed(before, current, after);
+    }
 
     // Whether `character` read `reading` may change by the syllable after it.
     bool may_change(char32_t character, ReadingId reading) const
@@ -33,6 +40,7 @@ public:
     }
 
 private:
+    ReadingId changed(const Syllable& before, const Syllable& current, const Syllable& after) const;
     char tone_of(ReadingId reading) const;
 
     const PinyinData& data_;
