@@ -11,8 +11,8 @@ class AnnotatedLayout : public FormLayout {
 public:
     explicit AnnotatedLayout(const StyledReadings& readings) : readings_(readings) {}
 
-    void put(std::span<const ReadCharacter> characters, std::string& out) override;
-    void line_end(std::string_view line_end, std::string& out) override { out += line_end; }
+    void put(std::span<const ReadCharacter> characters, OutputBuffer& out) override;
+    void line_end(std::string_view line_end, OutputBuffer& out) override { out.append(line_end); }
 
 private:
     const StyledReadings& readings_;

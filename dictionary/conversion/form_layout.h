@@ -1,9 +1,9 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
 
+#include "dictionary/conversion/output_buffer.h"
 #include "dictionary/pinyin_data.h"
 
 namespace zivaro {
@@ -22,8 +22,8 @@ struct ReadCharacter {
 class FormLayout {
 public:
     virtual ~FormLayout() = default;
-    virtual void put(std::span<const ReadCharacter> characters, std::string& out) = 0;
-    virtual void line_end(std::string_view line_end, std::string& out) = 0;
+    virtual void put(std::span<const ReadCharacter> characters, OutputBuffer& out) = 0;
+    virtual void line_end(std::string_view line_end, OutputBuffer& out) = 0;
 };
 
 }  // namespace zivaro

@@ -33,7 +33,7 @@ public:
     // Ends the line with `line_end` (empty at the end of the text).
     void end_line(std::string_view line_end);
 
-    std::string_view output() const { return out_; }
+    std::string_view output() const { return out_.bytes(); }
     void clear_output() { out_.clear(); }
 
 private:
@@ -73,7 +73,7 @@ private:
     enum class NamePart { Surname, GivenNameNext, GivenName };
     NamePart name_part_ = NamePart::Surname;
     std::vector<ReadingId> usual_;        // by BMP unit, made on first use
-    std::string out_;
+    OutputBuffer out_;
 };
 
 }  // namespace zivaro

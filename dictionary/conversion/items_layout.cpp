@@ -15,13 +15,13 @@ std::size_t room_per_character(const StyledReadings& readings)
 
 }  // namespace
 
-void ItemsLayout::put(std::span<const ReadCharacter> characters, std::string& out)
+void ItemsLayout::put(std::span<const ReadCharacter> characters, OutputBuffer& out)
 {
-    OutputCursor cursor(out, characters.size() * room_per_character(readings_));
+    OutputBuffer::Cursor cursor(out, characters.size() * room_per_character(readings_));
     for (const ReadCharacter& character : characters) put_character(character, cursor);
 }
 
-void ItemsLayout::put_character(const ReadCharacter& character, OutputCursor& out)
+void ItemsLayout::put_character(const ReadCharacter& character, OutputBuffer::Cursor& out)
 {
     if (character.character == U' ') {
         close_kept_run(out);
@@ -39,16 +39,16 @@ void ItemsLayout::put_character(const ReadCharacter& character, OutputCursor& ou
     in_kept_run_ = item.kept;
 }
 
-void ItemsLayout::close_kept_run(OutputCursor& out)
+void ItemsLayout::close_kept_run(OutputBuffer::Cursor& out)
 {
     if (!in_kept_run_) return;
     in_kept_run_ = false;
     out.put(' ');
 }
 
-void ItemsLayout::line_end(std::string_view line_end, std::string& out)
+void ItemsLayout::line_end(std::string_view line_end, OutputBuffer& out)
 {
-    OutputCursor cursor(out, 1 + line_end.size());
+    OutputBuffer::Cursor cursor(out, 1 + line_end.size());
     close_kept_run(cursor);
     cursor.put(line_end);
 }

@@ -2,7 +2,7 @@
 
 #include "dictionary/conversion/form_layout.h"
 #include "dictionary/conversion/item_cache.h"
-#include "dictionary/conversion/output_cursor.h"
+#include "dictionary/conversion/output_buffer.h"
 #include "dictionary/conversion/styled_readings.h"
 
 namespace zivaro {
@@ -14,12 +14,12 @@ class ItemsLayout : public FormLayout {
 public:
     ItemsLayout(ItemCache& items, const StyledReadings& readings) : items_(items), readings_(readings) {}
 
-    void put(std::span<const ReadCharacter> characters, std::string& out) override;
-    void line_end(std::string_view line_end, std::string& out) override;
+    void put(std::span<const ReadCharacter> characters, OutputBuffer& out) override;
+    void line_end(std::string_view line_end, OutputBuffer& out) override;
 
 private:
-    void put_character(const ReadCharacter& character, OutputCursor& out);
-    void close_kept_run(OutputCursor& out);
+    void put_character(const ReadCharacter& character, OutputBuffer::Cursor& out);
+    void close_kept_run(OutputBuffer::Cursor& out);
 
     ItemCache& items_;
     const StyledReadings& readings_;

@@ -1,13 +1,13 @@
 #include "dictionary/conversion/ruby_layout.h"
 
-#include "dictionary/conversion/output_cursor.h"
+#include "dictionary/conversion/output_buffer.h"
 
 namespace zivaro {
 
 namespace {
 
 // The characters HTML gives a meaning to, in text and in attribute values.
-void put_escaped(OutputCursor& out, char32_t character)
+void put_escaped(OutputBuffer::Cursor& out, char32_t character)
 {
     switch (character) {
     case U'&': out.put("&amp;"); return;
@@ -21,10 +21,10 @@ void put_escaped(OutputCursor& out, char32_t character)
 
 }  // namespace
 
-void RubyLayout::put(std::span<const ReadCharacter> characters, std::string& out)
+void RubyLayout::put(std::span<const ReadCharacter> characters, OutputBuffer& out)
 {
     // The tags, a character of at most four bytes and its reading.
-    OutputCursor cursor(out, characters.size() * (26 + readings_.room()));
+    OutputBuffer::Cursor cursor(out, characters.size() * (26 + readings_.room()));
     for (const ReadCharacter& character : characters) {
         if (!readings_.has(character.reading)) {
             put_escaped(cursor, character.character);

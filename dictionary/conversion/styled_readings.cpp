@@ -41,7 +41,7 @@ StyledReadings::StyledReadings(const PinyinData& data, ToneStyle tones, ReadingS
         bytes_ += capital;
         room_ = std::max({room_, styled.size(), capital.size()});
     }
-    bytes_.append(OutputCursor::kShortCopy, '\0');
+    bytes_.append(OutputBuffer::kShortCopy, '\0');
 }
 
 }  // namespace zivaro

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dictionary/conversion/conversion_options.h"
-#include "dictionary/conversion/output_cursor.h"
+#include "dictionary/conversion/output_buffer.h"
 #include "dictionary/pinyin_data.h"
 
 namespace zivaro {
@@ -53,7 +53,7 @@ private:
 
     std::vector<Entry> entries_;  // by reading id
     std::string bytes_;           // padded for the short copy of the last
-    std::size_t room_ = OutputCursor::kShortCopy;
+    std::size_t room_ = OutputBuffer::kShortCopy;
 };
 
 }  // namespace zivaro

@@ -31,11 +31,11 @@ constexpr std::string_view kAsciiSentenceEnds = ".?!";
 
 }  // namespace
 
-void TextLayout::put(std::span<const ReadCharacter> characters, std::string& out)
+void TextLayout::put(std::span<const ReadCharacter> characters, OutputBuffer& out)
 {
     // A space or an apostrophe before a syllable, a Western mark or any other
     // character of at most four bytes.
-    OutputCursor cursor(out, characters.size() * (1 + readings_.room()));
+    OutputBuffer::Cursor cursor(out, characters.size() * (1 + readings_.room()));
     for (const ReadCharacter& character : characters) {
         if (readings_.has(character.reading)) {
             put_syllable(character, cursor);
@@ -46,7 +46,7 @@ void TextLayout::put(std::span<const ReadCharacter> characters, std::string& out
     }
 }
 
-void TextLayout::put_unread(char32_t c, OutputCursor& out)
+void TextLayout::put_unread(char32_t c, OutputBuffer::Cursor& out)
 {
     if (c == U' ' || c == U'\t' || c == U'　') {
         out.put(c == U'\t' ? '\t' : ' ');
@@ -64,7 +64,7 @@ void TextLayout::put_unread(char32_t c, OutputCursor& out)
 
 // A proper noun of several words (北京大学 Běijīng Dàxué) is written as they
 // are, though the table holds it as one word.
-void TextLayout::put_syllable(const ReadCharacter& character, OutputCursor& out)
+void TextLayout::put_syllable(const ReadCharacter& character, OutputBuffer::Cursor& out)
 {
     const bool joins_word = character.joins_word && !character.proper;
     if (!joins_word) {
@@ -83,7 +83,7 @@ bool TextLayout::spaces_off_syllable() const
     return last_ == Last::Syllable || last_ == Last::Other || last_ == Last::Closing || last_ == Last::AsciiClosing;
 }
 
-void TextLayout::put_punctuation(std::string_view western, bool opening, bool ends_sentence, OutputCursor& out)
+void TextLayout::put_punctuation(std::string_view western, bool opening, bool ends_sentence, OutputBuffer::Cursor& out)
 {
     if (opening && spaces_off_syllable()) out.put(' ');
     out.put(western);
@@ -91,7 +91,7 @@ void TextLayout::put_punctuation(std::string_view western, bool opening, bool en
     if (ends_sentence) capitalise_next_ = true;
 }
 
-void TextLayout::put_other(char32_t c, OutputCursor& out)
+void TextLayout::put_other(char32_t c, OutputBuffer::Cursor& out)
 {
     if (c < 0x80) {
         const char ascii = static_cast<char>(c);
@@ -112,9 +112,9 @@ void TextLayout::put_other(char32_t c, OutputCursor& out)
     last_ = Last::Other;
 }
 
-void TextLayout::line_end(std::string_view line_end, std::string& out)
+void TextLayout::line_end(std::string_view line_end, OutputBuffer& out)
 {
-    out += line_end;
+    out.append(line_end);
     last_ = Last::LineStart;
     capitalise_next_ = true;
     previous_ = 0;

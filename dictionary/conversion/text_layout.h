@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dictionary/conversion/form_layout.h"
-#include "dictionary/conversion/output_cursor.h"
+#include "dictionary/conversion/output_buffer.h"
 #include "dictionary/conversion/styled_readings.h"
 
 namespace zivaro {
@@ -15,8 +15,8 @@ class TextLayout : public FormLayout {
 public:
     explicit TextLayout(const StyledReadings& readings) : readings_(readings) {}
 
-    void put(std::span<const ReadCharacter> characters, std::string& out) override;
-    void line_end(std::string_view line_end, std::string& out) override;
+    void put(std::span<const ReadCharacter> characters, OutputBuffer& out) override;
+    void line_end(std::string_view line_end, OutputBuffer& out) override;
 
 private:
     // What was written last, for the space before what comes next. An ASCII
@@ -24,11 +24,11 @@ private:
     // syllable after it is spaced off.
     enum class Last { LineStart, Space, Syllable, Other, Opening, Closing, AsciiClosing };
 
-    void put_syllable(const ReadCharacter& character, OutputCursor& out);
-    void put_unread(char32_t character, OutputCursor& out);
-    void put_punctuation(std::string_view western, bool opening, bool ends_sentence, OutputCursor& out);
+    void put_syllable(const ReadCharacter& character, OutputBuffer::Cursor& out);
+    void put_unread(char32_t character, OutputBuffer::Cursor& out);
+    void put_punctuation(std::string_view western, bool opening, bool ends_sentence, OutputBuffer::Cursor& out);
     bool spaces_off_syllable() const;
-    void put_other(char32_t character, OutputCursor& out);
+    void put_other(char32_t character, OutputBuffer::Cursor& out);
 
     const StyledReadings& readings_;
     Last last_ = Last::LineStart;
