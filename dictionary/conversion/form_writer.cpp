@@ -16,9 +16,6 @@ namespace zivaro {
 
 namespace {
 
-// Marks a BMP unit whose usual reading is not looked up yet.
-constexpr PinyinData::ReadingId kNotLookedUp = PinyinData::kNoReading - 1;
-
 std::unique_ptr<FormLayout> layout_for(OutputFormat format, ItemCache& items, const StyledReadings& styled)
 {
     switch (format) {
@@ -46,13 +43,11 @@ FormWriter::FormWriter(const Dictionary& dictionary, const ConversionOptions& op
     if (options.read.sandhi) spoken_.emplace(data_);
 }
 
-// The reading a character in no word takes: the dictionary's first, as the
-// items give it.
-FormWriter::ReadingId FormWriter::usual_reading(char32_t character)
+// The dictionary's first reading, as the items give it.
+FormWriter::ReadingId FormWriter::look_up_usual_reading(char32_t character)
 {
     if (character >= 0x10000) return PinyinData::kNoReading;
     ReadingId& usual = usual_[character];
-    if (usual != kNotLookedUp) return usual;
     usual = PinyinData::kNoReading;
     if (!is_two_byte_gbk(character)) return usual;
     const ReadingsAnswer answer = dictionary_.readings(std::u16string(1, static_cast<char16_t>(character)));
@@ -82,7 +77,9 @@ void FormWriter::put(std::u16string_view settled, std::span<const WordSegmentor:
 void FormWriter::read_units(std::u16string_view units)
 {
     for (std::size_t i = 0; i < units.size();) {
-        const utf16::CodePoint point = utf16::code_point_at(units, i);
+        // Nearly all are BMP units: only a high surrogate needs the call.
+        const utf16::CodePoint point =
+            utf16::is_high_surrogate(units[i]) ? utf16::code_point_at(units, i) : utf16::CodePoint{units[i], 1};
         add_token({.character = point.value, .reading = usual_reading(point.value)});
         i += point.units;
     }

@@ -52,7 +52,13 @@ private:
     void read_name();
     void mark_name_part(ReadCharacter& token);
     void speak(std::span<ReadCharacter> ready, const ReadCharacter* after);
-    ReadingId usual_reading(char32_t character);
+    // The reading a character in no word takes; looked up the first time.
+    ReadingId usual_reading(char32_t character)
+    {
+        if (character < usual_.size() && usual_[character] != kNotLookedUp) return usual_[character];
+        return look_up_usual_reading(character);
+    }
+    ReadingId look_up_usual_reading(char32_t character);
 
     const Dictionary& dictionary_;
     const PinyinData& data_;
@@ -72,6 +78,8 @@ private:
     // Names: where the line's name has got to.
     enum class NamePart { Surname, GivenNameNext, GivenName };
     NamePart name_part_ = NamePart::Surname;
+    // Marks a BMP unit whose usual reading is not looked up yet.
+    static constexpr ReadingId kNotLookedUp = PinyinData::kNoReading - 1;
     std::vector<ReadingId> usual_;        // by BMP unit, made on first use
     OutputBuffer out_;
 };
