@@ -43,11 +43,11 @@ std::size_t read_chunk(std::istream& in, std::string& chunk)
     return chunk.size();
 }
 
-// Reads inputs one after another into one text converter, writing what it
+// Reads inputs one after another into one converter, writing what it
 // converts as it goes, in the output encoding asked for.
 class InputReader {
 public:
-    InputReader(TextConverter& converter, const ConvertOptions& options, std::ostream& out, std::ostream& err)
+    InputReader(ParallelTextConverter& converter, const ConvertOptions& options, std::ostream& out, std::ostream& err)
         : converter_(converter), options_(options), out_(out), err_(err)
     {}
 
@@ -62,7 +62,7 @@ private:
     ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding, std::uint64_t offset,
                                 bool at_end) const;
 
-    TextConverter& converter_;
+    ParallelTextConverter& converter_;
     const ConvertOptions& options_;
     std::ostream& out_;
     std::ostream& err_;
@@ -174,7 +174,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
         }
     }
 
-    TextConverter converter(dictionary, options.conversion);
+    ParallelTextConverter converter(dictionary, options.conversion);
     InputReader reader(converter, options, out, err);
     for (const std::string& name : inputs) {
         ExitStatus status = ExitStatus::Success;

@@ -21,7 +21,9 @@ const Dictionary& small_dictionary()
 
 std::string convert(std::string_view bytes, TextEncoding encoding, std::size_t cut)
 {
-    TextConverter converter(small_dictionary(), {});
+    // Blocks of a few units on a worker: the hand-over between threads is
+    // fuzzed too.
+    ParallelTextConverter converter(small_dictionary(), {}, 1, 16);
     cli::InputDecoder decoder(converter, encoding, false);
     if (!decoder.feed(bytes.substr(0, cut)) || !decoder.feed(bytes.substr(cut)) || !decoder.finish()) {
         std::abort();  // a lenient decoder never fails

@@ -4,7 +4,7 @@
 
 namespace zivaro::cli {
 
-InputDecoder::InputDecoder(TextConverter& converter, TextEncoding encoding, bool strict)
+InputDecoder::InputDecoder(ParallelTextConverter& converter, TextEncoding encoding, bool strict)
     : converter_(converter), decoder_(encoding, strict)
 {}
 
@@ -13,7 +13,9 @@ bool InputDecoder::convert_decoded(bool decoded)
     const bool encodable = holds_only_encodable();
     converter_.feed(decoded_);
     decoded_.clear();
-    return decoded && encodable;
+    if (decoded && encodable) return true;
+    converter_.convert_fed_so_far();
+    return false;
 }
 
 // Cuts the text in hand before the first character the output cannot hold,

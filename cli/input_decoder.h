@@ -6,22 +6,23 @@
 #include <string_view>
 
 #include "cli/unencodable_character.h"
-#include "dictionary/conversion/text_converter.h"
+#include "dictionary/conversion/parallel_text_converter.h"
 #include "dictionary/text_encoding.h"
 
 namespace zivaro::cli {
 
 // One input on its way from bytes to converted text: decoded piece by piece,
 // each piece converted at once, so that nothing grows with the input's size.
-// The converted text collects in the text converter's output.
+// The converted text collects in the converter's output.
 class InputDecoder {
 public:
     // A strict decoder stops at the first byte sequence the encoding cannot
     // decode; a lenient one converts it as U+FFFD.
-    InputDecoder(TextConverter& converter, TextEncoding encoding, bool strict);
+    InputDecoder(ParallelTextConverter& converter, TextEncoding encoding, bool strict);
 
     // Converts the next bytes, which may end inside a character. False (strict
-    // only) at an undecodable sequence: what came before it is converted.
+    // only) at an undecodable sequence: what came before it is converted, and
+    // nothing more may be fed.
     bool feed(std::string_view bytes);
 
     // Ends the input. False (strict only) when it ends inside a character.
@@ -43,7 +44,7 @@ private:
     bool convert_decoded(bool decoded);
     bool holds_only_encodable();
 
-    TextConverter& converter_;
+    ParallelTextConverter& converter_;
     TextDecoder decoder_;
     std::u16string decoded_;
     bool refuses_outside_gbk_ = false;

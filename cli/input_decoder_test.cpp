@@ -26,7 +26,8 @@ struct Converted {
 Converted convert(std::string_view bytes, TextEncoding encoding, bool strict, const std::vector<std::size_t>& cuts)
 {
     const Dictionary d = small_dictionary();
-    TextConverter converter(d, {});
+    // Tiny blocks on a worker, so that lines cross between threads.
+    ParallelTextConverter converter(d, {}, 1, 4);
     InputDecoder decoder(converter, encoding, strict);
     std::size_t from = 0;
     bool decoded = true;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/convert_command.h"
+#include "dictionary/conversion/parallel_text_converter.h"
 #include "dictionary/conversion/text_converter.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/real_data.h"
@@ -79,17 +80,31 @@ private:
     std::vector<std::u16string> alphabet_;
 };
 
-std::string converted_by_engine(const ConversionOptions& options, const std::vector<std::u16string_view>& pieces)
+// Feeds the pieces to `converter`, taking its output after each.
+template <typename Converter>
+std::string fed(Converter& converter, const std::vector<std::u16string_view>& pieces)
 {
-    TextConverter converter(real_dictionary(), options);
     std::string out;
     for (std::u16string_view piece : pieces) {
         converter.feed(piece);
         out += converter.output();
         converter.clear_output();
     }
+    return out;
+}
+
+template <typename Converter>
+std::string finished(Converter& converter, const std::vector<std::u16string_view>& pieces)
+{
+    const std::string out = fed(converter, pieces);
     converter.finish();
     return out + std::string(converter.output());
+}
+
+std::string converted_by_engine(const ConversionOptions& options, const std::vector<std::u16string_view>& pieces)
+{
+    TextConverter converter(real_dictionary(), options);
+    return finished(converter, pieces);
 }
 
 std::string converted_by_command_line(const ConversionOptions& options, std::u16string_view text)
@@ -121,6 +136,50 @@ TEST(ConversionDifferential, EngineAndCommandLineWriteWhatTheLiteralRuleWrites)
                     ASSERT_EQ(engine, expected) << utf8::encode(text);
                     ASSERT_EQ(converted_by_command_line(options, text), engine) << utf8::encode(text);
                 }
+    }
+}
+
+// Lines in blocks of a few units on several threads: byte for byte what one
+// converter writes, in every form, lines longer than a block included; and
+// stopped early, what one converter fed as much writes.
+TEST(ConversionDifferential, BlocksOnSeveralThreadsWriteWhatOneConverterWrites)
+{
+    ASSERT_TRUE(real_dictionary().has_phrase_table()) << "the compiled pinyin data is missing";
+    const auto form = [](auto change) {
+        ConversionOptions options;
+        change(options);
+        return options;
+    };
+    const ConversionOptions forms[] = {
+        form([](ConversionOptions&) {}),
+        form([](ConversionOptions& o) { o.segment.by_words = false; }),
+        form([](ConversionOptions& o) { o.read.kind = LookupKind::Wubi86, o.layout.keep_non_chinese = true; }),
+        form([](ConversionOptions& o) { o.read.tones = ToneStyle::Numbers, o.read.sandhi = true; }),
+        form([](ConversionOptions& o) { o.read.script = ReadingScript::Zhuyin; }),
+        form([](ConversionOptions& o) { o.read.names = true; }),
+        form([](ConversionOptions& o) { o.layout.format = OutputFormat::Text; }),
+        form([](ConversionOptions& o) { o.layout.format = OutputFormat::Ruby; }),
+    };
+    RandomTexts random(18);
+    for (int round = 0; round < 10; ++round) {
+        std::u16string text;
+        for (int line = 0; line < 12; ++line) text += random.text(line % 4 == 3 ? 60 : 8) + u"\n";
+        const auto pieces = random.pieces(text);
+        const std::vector<std::u16string_view> first_half(pieces.begin(), pieces.begin() + pieces.size() / 2);
+        for (const ConversionOptions& options : forms) {
+            const std::string whole = converted_by_engine(options, pieces);
+            TextConverter one(real_dictionary(), options);
+            const std::string stopped = fed(one, first_half);
+            for (const std::size_t block_units : {1, 5, 40}) {
+                ParallelTextConverter parallel(real_dictionary(), options, 3, block_units);
+                ASSERT_EQ(finished(parallel, pieces), whole) << block_units << ' ' << utf8::encode(text);
+                ParallelTextConverter stopping(real_dictionary(), options, 2, block_units);
+                std::string stopped_early = fed(stopping, first_half);
+                stopping.convert_fed_so_far();
+                ASSERT_EQ(stopped_early + std::string(stopping.output()), stopped)
+                    << block_units << ' ' << utf8::encode(text);
+            }
+        }
     }
 }
 
