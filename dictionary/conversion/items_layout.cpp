@@ -18,22 +18,25 @@ std::size_t room_per_character(const StyledReadings& readings)
 void ItemsLayout::put(std::span<const ReadCharacter> characters, OutputBuffer& out)
 {
     OutputBuffer::Cursor cursor(out, characters.size() * room_per_character(readings_));
-    for (const ReadCharacter& character : characters) put_character(character, cursor);
+    for (const ReadCharacter& character : characters) {
+        if (character.character != U' ' && readings_.has(character.reading)) {
+            close_kept_run(cursor);
+            cursor.put_short(readings_.styled(character.reading));
+            cursor.put(' ');
+        } else {
+            put_unread(character.character, cursor);
+        }
+    }
 }
 
-void ItemsLayout::put_character(const ReadCharacter& character, OutputBuffer::Cursor& out)
+// Its item, but for the ASCII space, which only ends a kept run.
+void ItemsLayout::put_unread(char32_t character, OutputBuffer::Cursor& out)
 {
-    if (character.character == U' ') {
+    if (character == U' ') {
         close_kept_run(out);
         return;
     }
-    if (readings_.has(character.reading)) {
-        close_kept_run(out);
-        out.put_short(readings_.styled(character.reading));
-        out.put(' ');
-        return;
-    }
-    const ItemCache::Encoded item = items_.item(character.character);
+    const ItemCache::Encoded item = items_.item(character);
     if (!item.kept) close_kept_run(out);
     out.put_counted(item.bytes, room_per_character(readings_) - 1);
     in_kept_run_ = item.kept;

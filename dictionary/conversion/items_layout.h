@@ -18,7 +18,7 @@ public:
     void line_end(std::string_view line_end, OutputBuffer& out) override;
 
 private:
-    void put_character(const ReadCharacter& character, OutputBuffer::Cursor& out);
+    void put_unread(char32_t character, OutputBuffer::Cursor& out);
     void close_kept_run(OutputBuffer::Cursor& out);
 
     ItemCache& items_;
