@@ -1,6 +1,6 @@
 #include "mainwindow/batch_text.h"
 
-#include "dictionary/conversion/parallel_text_converter.h"
+#include "dictionary/conversion/text_converter.h"
 
 namespace zivaro {
 
@@ -15,7 +15,7 @@ constexpr std::size_t kPieceUnits = 1 << 16;
 void convert_batch_text(const Dictionary& dictionary, const ConversionOptions& options, const QString& input,
                         const std::function<void(QString)>& take_piece)
 {
-    ParallelTextConverter converter(dictionary, options);
+    TextConverter converter(dictionary, options);
     const auto hand_over_output = [&converter, &take_piece] {
         const std::string_view converted = converter.output();
         take_piece(QString::fromUtf8(converted.data(), static_cast<qsizetype>(converted.size())));
