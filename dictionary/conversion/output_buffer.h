@@ -36,6 +36,7 @@ public:
         void put(char c) { *next_++ = c; }
         void put(std::string_view bytes)
         {
+            if (bytes.empty()) return;  // an empty view may hold no pointer, which memcpy must not get
             std::memcpy(next_, bytes.data(), bytes.size());
             next_ += bytes.size();
         }
