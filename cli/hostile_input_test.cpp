@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <thread>
 
@@ -30,6 +31,19 @@ std::string utf8(std::u16string_view text)
 constexpr bool kMeasuresMemory = ZIVARO_SANITIZED == 0;
 
 using testing_support::random_bytes;
+
+// The built dictionaries, copied into a test's own data folder but for the
+// files a test puts there itself or leaves out.
+const fs::path kBuiltDictionaries = fs::path(ZIVARO_CLI).parent_path() / "img";
+
+void copy_built_dictionaries(const TempDir& dir, std::initializer_list<std::string_view> except = {})
+{
+    for (const std::string_view file : {"1.jpg", "2.jpg", "3.jpg", "pinyin.bin"}) {
+        if (std::find(except.begin(), except.end(), file) == except.end()) {
+            fs::copy_file(kBuiltDictionaries / file, dir.path() / file);
+        }
+    }
+}
 
 std::string repeated(const std::string& piece, std::size_t times)
 {
@@ -210,6 +224,8 @@ TEST(HostileInput, AFileWithoutReadPermission)
     // The superuser reads every file; as root the tool runs as "nobody" here.
     const TempDir dir;
     fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    // Its own data folder: the build folder may lie where "nobody" cannot read.
+    copy_built_dictionaries(dir);
     const fs::path secret = dir.file("secret.txt", "中\n");
     fs::permissions(secret, fs::perms::none);
     RunOptions options;
@@ -217,7 +233,8 @@ TEST(HostileInput, AFileWithoutReadPermission)
     if (options.as_nobody && run_cli({"--version"}, options).status != 0) {
         GTEST_SKIP() << "the user nobody cannot reach the program in this build folder";
     }
-    const ProgramRun run = run_cli({"convert", "--kind", "pinyin", secret.string()}, options);
+    const ProgramRun run =
+        run_cli({"convert", "--data-dir", dir.path().string(), "--kind", "pinyin", secret.string()}, options);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
@@ -229,8 +246,7 @@ TEST(HostileInput, AFileWithoutReadPermission)
 // then come in the pinyin file's order and texts convert character by character.
 TEST(HostileInput, DamagedCompiledPinyinData)
 {
-    const std::filesystem::path real = std::filesystem::path(ZIVARO_CLI).parent_path() / "img";
-    const std::string compiled = read_file(real / "pinyin.bin");
+    const std::string compiled = read_file(kBuiltDictionaries / "pinyin.bin");
     ASSERT_GT(compiled.size(), 1000u);
     struct Case {
         const char* what;
@@ -243,9 +259,7 @@ TEST(HostileInput, DamagedCompiledPinyinData)
     };
     for (const Case& c : cases) {
         const TempDir dir;
-        for (const char* file : {"1.jpg", "2.jpg", "3.jpg"}) {
-            std::filesystem::copy_file(real / file, dir.path() / file);
-        }
+        copy_built_dictionaries(dir, {"pinyin.bin"});
         dir.file("pinyin.bin", c.bytes);
         const ProgramRun lookup = run_cli({"lookup", "--data-dir", dir.path().string(), "--kind", "pinyin", "说"});
         EXPECT_EQ(lookup.status, 0) << c.what << ": " << lookup.err;
@@ -292,7 +306,6 @@ TEST(HostileInput, BrokenDictionaries)
 // lookups go on without it.
 TEST(HostileInput, DataFilesThatAreNoDictionariesAreRefusedUnread)
 {
-    const std::filesystem::path real = std::filesystem::path(ZIVARO_CLI).parent_path() / "img";
     struct Case {
         const char* file;
         bool pipe;  // else a sparse file just over the size limit
@@ -309,9 +322,7 @@ TEST(HostileInput, DataFilesThatAreNoDictionariesAreRefusedUnread)
     };
     for (const Case& c : cases) {
         const TempDir dir;
-        for (const char* file : {"1.jpg", "2.jpg", "3.jpg", "pinyin.bin"}) {
-            if (file != std::string_view(c.file)) std::filesystem::copy_file(real / file, dir.path() / file);
-        }
+        copy_built_dictionaries(dir, {c.file});
         const fs::path strange = dir.path() / c.file;
         if (c.pipe) {
             ASSERT_EQ(::mkfifo(strange.c_str(), 0600), 0);
@@ -333,8 +344,7 @@ TEST(HostileInput, DataFilesThatAreNoDictionariesAreRefusedUnread)
 // warning names the file and the first record out of form.
 TEST(HostileInput, DamagedDictionariesAreNamedWithTheirRecord)
 {
-    const std::filesystem::path real = std::filesystem::path(ZIVARO_CLI).parent_path() / "img";
-    const std::string wubi86 = read_file(real / "1.jpg");
+    const std::string wubi86 = read_file(kBuiltDictionaries / "1.jpg");
     const std::string cut_record = cp936::encode(u"\r\n灿 om o");
     const std::size_t cut = wubi86.find(cut_record);
     ASSERT_NE(cut, std::string::npos);
@@ -358,9 +368,8 @@ TEST(HostileInput, DamagedDictionariesAreNamedWithTheirRecord)
     };
     for (const Case& c : cases) {
         const TempDir dir;
-        for (const char* file : {"1.jpg", "2.jpg", "3.jpg"}) {
-            if (file != std::string_view(c.file)) std::filesystem::copy_file(real / file, dir.path() / file);
-        }
+        // Without compiled pinyin data the damaged 3.jpg is what the lookups read.
+        copy_built_dictionaries(dir, {c.file, "pinyin.bin"});
         dir.file(c.file, c.bytes);
         std::string out;
         for (const char16_t character : c.characters) {
