@@ -68,14 +68,17 @@ private:
     std::ostream& err_;
 };
 
-// The converter writes UTF-8; code page 936 is made from it, item by item
-// complete, so no character is ever cut.
+// The converter writes UTF-8 in pieces of whole characters; code page 936
+// is made from each, so no character is ever cut.
 bool InputReader::write_converted()
 {
-    const std::string_view converted = converter_.output();
-    const bool written = options_.to_encoding == OutputEncoding::Gbk
-                             ? write_output(out_, cp936::encode(utf8::decode(converted)), err_)
-                             : write_output(out_, converted, err_);
+    bool written = true;
+    converter_.for_each_output([&](std::string_view piece) {
+        if (!written) return;
+        written = options_.to_encoding == OutputEncoding::Gbk
+                      ? write_output(out_, cp936::encode(utf8::decode(piece)), err_)
+                      : write_output(out_, piece, err_);
+    });
     converter_.clear_output();
     return written;
 }

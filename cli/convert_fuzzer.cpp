@@ -8,6 +8,7 @@
 
 #include "cli/convert_command.h"
 #include "cli/input_decoder.h"
+#include "dictionary/testing/joined_output.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::string convert(std::string_view bytes, TextEncoding encoding, std::size_t c
     if (!decoder.feed(bytes.substr(0, cut)) || !decoder.feed(bytes.substr(cut)) || !decoder.finish()) {
         std::abort();  // a lenient decoder never fails
     }
-    return std::string(converter.output());
+    return testing_support::joined_output(converter);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "cli/testing/test_bytes.h"
 #include "dictionary/cp936.h"
+#include "dictionary/testing/joined_output.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro::cli {
@@ -36,7 +37,7 @@ Converted convert(std::string_view bytes, TextEncoding encoding, bool strict, co
         from = cut;
     }
     decoded = decoded && decoder.feed(bytes.substr(from)) && decoder.finish();
-    return {decoded, std::string(converter.output()), decoder.error_offset()};
+    return {decoded, testing_support::joined_output(converter), decoder.error_offset()};
 }
 
 TEST(InputDecoder, GivesTheSameLinesWhereverTheBytesAreCut)

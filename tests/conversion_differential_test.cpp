@@ -11,6 +11,7 @@
 #include "cli/convert_command.h"
 #include "dictionary/conversion/parallel_text_converter.h"
 #include "dictionary/conversion/text_converter.h"
+#include "dictionary/testing/joined_output.h"
 #include "dictionary/testing/literal_lookup.h"
 #include "dictionary/testing/real_data.h"
 #include "dictionary/utf16.h"
@@ -80,6 +81,16 @@ private:
     std::vector<std::u16string> alphabet_;
 };
 
+std::string output_of(const TextConverter& converter)
+{
+    return std::string(converter.output());
+}
+
+std::string output_of(const ParallelTextConverter& converter)
+{
+    return testing_support::joined_output(converter);
+}
+
 // Feeds the pieces to `converter`, taking its output after each.
 template <typename Converter>
 std::string fed(Converter& converter, const std::vector<std::u16string_view>& pieces)
@@ -87,7 +98,7 @@ std::string fed(Converter& converter, const std::vector<std::u16string_view>& pi
     std::string out;
     for (std::u16string_view piece : pieces) {
         converter.feed(piece);
-        out += converter.output();
+        out += output_of(converter);
         converter.clear_output();
     }
     return out;
@@ -98,7 +109,7 @@ std::string finished(Converter& converter, const std::vector<std::u16string_view
 {
     const std::string out = fed(converter, pieces);
     converter.finish();
-    return out + std::string(converter.output());
+    return out + output_of(converter);
 }
 
 std::string converted_by_engine(const ConversionOptions& options, const std::vector<std::u16string_view>& pieces)
@@ -176,7 +187,7 @@ TEST(ConversionDifferential, BlocksOnSeveralThreadsWriteWhatOneConverterWrites)
                 ParallelTextConverter stopping(real_dictionary(), options, 2, block_units);
                 std::string stopped_early = fed(stopping, first_half);
                 stopping.convert_fed_so_far();
-                ASSERT_EQ(stopped_early + std::string(stopping.output()), stopped)
+                ASSERT_EQ(stopped_early + output_of(stopping), stopped)
                     << block_units << ' ' << utf8::encode(text);
             }
         }

@@ -35,6 +35,7 @@ public:
 
     std::string_view output() const { return out_.bytes(); }
     void clear_output() { out_.clear(); }
+    void swap_output(OutputBuffer& other) { out_.swap(other); }
 
 private:
     using ReadingId = PinyinData::ReadingId;

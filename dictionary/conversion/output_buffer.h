@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,11 @@
 
 namespace zivaro {
 
-// Bytes written run by run through cursors. The storage is zero-filled only
-// as it grows, not for every run; a cursor writes into room made ahead for a
-// whole run, so that a piece costs no look at the capacity and a short one is
-// one fixed-size copy.
+// Bytes written run by run through cursors. The storage is never filled
+// before it is written; a cursor writes into room made ahead for a whole run,
+// so that a piece costs no look at the capacity and a short one is one
+// fixed-size copy. Buffers swap their storage, so that output moves between
+// threads without a copy and memory once grown is used again.
 class OutputBuffer {
 public:
     // Bytes a short piece's source must be readable for, and its copy may
@@ -26,10 +28,10 @@ public:
         Cursor(OutputBuffer& out, std::size_t room) : out_(out), room_end_(out.size_ + room)
         {
             out_.make_room(room_end_);
-            next_ = out_.storage_.data() + out_.size_;
+            next_ = out_.end();
         }
         // The bytes end where the cursor stands.
-        ~Cursor() { out_.size_ = written(); }
+        ~Cursor() { out_.set_end(next_); }
         Cursor(const Cursor&) = delete;
         Cursor& operator=(const Cursor&) = delete;
 
@@ -60,13 +62,12 @@ public:
         }
 
     private:
-        std::size_t written() const { return static_cast<std::size_t>(next_ - out_.storage_.data()); }
         void add_room(std::size_t bytes)
         {
-            const std::size_t at = written();
+            out_.set_end(next_);
             room_end_ += bytes;
             out_.make_room(room_end_);
-            next_ = out_.storage_.data() + at;
+            next_ = out_.end();
         }
 
         OutputBuffer& out_;
@@ -74,18 +75,39 @@ public:
         char* next_;
     };
 
-    std::string_view bytes() const { return {storage_.data(), size_}; }
+    std::string_view bytes() const { return {storage_.get(), size_}; }
     void clear() { size_ = 0; }
     void append(std::string_view bytes) { Cursor(*this, bytes.size()).put(bytes); }
-
-private:
-    // Storage for at least `end` bytes, twice as much as before when it grows.
-    void make_room(std::size_t end)
+    void swap(OutputBuffer& other) noexcept
     {
-        if (storage_.size() < end) storage_.resize(std::max(end, 2 * storage_.size()));
+        std::swap(storage_, other.storage_);
+        std::swap(capacity_, other.capacity_);
+        std::swap(size_, other.size_);
     }
 
-    std::string storage_;
+    // For a writer that keeps its own pointer to the end, as a cursor does:
+    // room for `bytes` more past the end, where the end stands, and moving it.
+    void reserve(std::size_t bytes) { make_room(size_ + bytes); }
+    char* end() { return storage_.get() + size_; }
+    void set_end(const char* end) { size_ = static_cast<std::size_t>(end - storage_.get()); }
+
+private:
+    void make_room(std::size_t end)
+    {
+        if (end > capacity_) grow(end);
+    }
+    // Storage for at least `end` bytes, twice as much as before.
+    void grow(std::size_t end)
+    {
+        const std::size_t capacity = std::max(end, 2 * capacity_);
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        if (size_ > 0) std::memcpy(grown.get(), storage_.get(), size_);
+        storage_ = std::move(grown);
+        capacity_ = capacity;
+    }
+
+    std::unique_ptr<char[]> storage_;
+    std::size_t capacity_ = 0;
     std::size_t size_ = 0;  // written
 };
 

@@ -1,5 +1,6 @@
-// The layouts' output: pieces of every kind land in order, runs append to
-// what is there, and a piece longer than its counted room makes more.
+// The converter's output: pieces of every kind land in order, runs append to
+// what is there, a piece longer than its counted room makes more, and buffers
+// swap without losing a byte.
 #include "dictionary/conversion/output_buffer.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,25 @@ TEST(OutputBuffer, APieceLongerThanItsRoomMakesMore)
         cursor.put_counted("cd", 4);
     }
     EXPECT_EQ(out.bytes(), "<ab" + long_piece + "cd");
+}
+
+// Buffers trade their bytes and their room: each goes on writing in the
+// other's storage, growing it where the new bytes need more.
+TEST(OutputBuffer, SwappedBuffersGoOnInEachOthersStorage)
+{
+    OutputBuffer small;
+    OutputBuffer large;
+    small.append("abc");
+    const std::string long_piece(5000, 'x');
+    large.append(long_piece);
+    small.swap(large);
+    EXPECT_EQ(small.bytes(), long_piece);
+    EXPECT_EQ(large.bytes(), "abc");
+    large.append(long_piece);
+    small.clear();
+    small.append("de");
+    EXPECT_EQ(large.bytes(), "abc" + long_piece);
+    EXPECT_EQ(small.bytes(), "de");
 }
 
 }  // namespace

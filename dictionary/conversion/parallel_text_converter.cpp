@@ -66,9 +66,33 @@ void ParallelTextConverter::finish()
 {
     convert_fed_so_far();
     here_.finish();
-    output_ += here_.output();
-    here_.clear_output();
+    take_here_output();
     inside_long_line_ = false;
+}
+
+void ParallelTextConverter::clear_output()
+{
+    for (std::unique_ptr<Block>& block : taken_) spare_.push_back(std::move(block));
+    taken_.clear();
+}
+
+std::unique_ptr<ParallelTextConverter::Block> ParallelTextConverter::spare_block()
+{
+    if (spare_.empty()) return std::make_unique<Block>();
+    std::unique_ptr<Block> block = std::move(spare_.back());
+    spare_.pop_back();
+    block->failure = nullptr;
+    block->converted = false;
+    return block;
+}
+
+// What the caller's converter wrote joins the output as a piece of its own.
+void ParallelTextConverter::take_here_output()
+{
+    if (here_.output().empty()) return;
+    std::unique_ptr<Block> block = spare_block();
+    here_.swap_output(block->output);
+    taken_.push_back(std::move(block));
 }
 
 void ParallelTextConverter::convert_fed_so_far()
@@ -81,8 +105,7 @@ void ParallelTextConverter::convert_fed_so_far()
 void ParallelTextConverter::convert_here(std::u16string_view text)
 {
     here_.feed(text);
-    output_ += here_.output();
-    here_.clear_output();
+    take_here_output();
 }
 
 void ParallelTextConverter::send_block(std::u16string_view text)
@@ -90,7 +113,7 @@ void ParallelTextConverter::send_block(std::u16string_view text)
     // A few blocks waiting keep the workers busy; more would only take memory.
     take_converted_blocks(in_hand_limit() - 1);
     while (workers_.size() < worker_count_) workers_.emplace_back([this] { convert_blocks(); });
-    auto block = std::make_unique<Block>();
+    std::unique_ptr<Block> block = spare_block();
     block->text.assign(text);
     {
         const std::lock_guard lock(mutex_);
@@ -110,11 +133,11 @@ void ParallelTextConverter::take_converted_blocks(std::size_t left)
             if (in_hand_.size() <= left) return;
             block_converted_.wait(lock, [this] { return in_hand_.front()->converted; });
         }
-        const std::unique_ptr<Block> block = std::move(in_hand_.front());
+        std::unique_ptr<Block> block = std::move(in_hand_.front());
         in_hand_.pop_front();
         lock.unlock();
         if (block->failure) std::rethrow_exception(block->failure);
-        output_ += block->output;
+        taken_.push_back(std::move(block));
         lock.lock();
     }
 }
@@ -134,9 +157,8 @@ void ParallelTextConverter::convert_blocks()
         try {
             if (!converter) converter.emplace(dictionary_, options_);
             converter->feed(block->text);
-            block->text = {};
-            block->output.assign(converter->output());
-            converter->clear_output();
+            block->text.clear();
+            converter->swap_output(block->output);
         } catch (...) {
             block->failure = std::current_exception();
             converter.reset();  // whatever state it was left in

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dictionary/conversion/conversion_options.h"
+#include "dictionary/conversion/output_buffer.h"
 #include "dictionary/conversion/text_converter.h"
 #include "dictionary/dictionary.h"
 
@@ -27,9 +28,10 @@ namespace zivaro {
 // shaped. A short text never starts a thread.
 class ParallelTextConverter {
 public:
-    // About 400 KB of Chinese text: enough to make the hand-over cost
-    // nothing, small enough to keep every thread busy on a few MB.
-    static constexpr std::size_t kBlockUnits = std::size_t{1} << 17;
+    // About 200 KB of Chinese text: enough to make the hand-over cost
+    // nothing, small enough to keep every thread busy on a few MB and the
+    // outputs in hand (a ruby page is ten times its text) small.
+    static constexpr std::size_t kBlockUnits = std::size_t{1} << 16;
 
     // One worker per core, the caller's thread feeding them.
     static unsigned default_workers();
@@ -53,16 +55,28 @@ public:
     // may be fed after it.
     void convert_fed_so_far();
 
-    std::string_view output() const { return output_; }
-    void clear_output() { output_.clear(); }
+    // The bytes converted since the last `clear_output`, in order, a piece at
+    // a time: the blocks' outputs are handed on as they are, never joined.
+    // Every piece ends after a whole character.
+    template <class Take>
+    void for_each_output(Take&& take) const
+    {
+        for (const std::unique_ptr<Block>& block : taken_) {
+            if (!block->output.bytes().empty()) take(block->output.bytes());
+        }
+    }
+    void clear_output();
 
 private:
+    // Blocks are used again once their output is cleared, so that their
+    // strings keep the memory they grew to.
     struct Block {
         std::u16string text;
-        std::string output;
+        OutputBuffer output;
         std::exception_ptr failure;
         bool converted = false;
     };
+    std::unique_ptr<Block> spare_block();
 
     // Blocks sent and not yet taken back: enough to keep every worker busy.
     std::size_t in_hand_limit() const { return 2 * std::size_t{worker_count_}; }
@@ -70,6 +84,7 @@ private:
     void send_block(std::u16string_view text);
     void take_converted_blocks(std::size_t left);
     void convert_here(std::u16string_view text);
+    void take_here_output();
     void convert_blocks();
 
     const Dictionary& dictionary_;
@@ -79,7 +94,8 @@ private:
     TextConverter here_;  // the caller's: short texts, long lines, the text's end
     bool inside_long_line_ = false;  // here_ holds the start of a line
     std::u16string pending_;         // fed, not yet sent or converted
-    std::string output_;
+    std::deque<std::unique_ptr<Block>> taken_;   // converted, their output not yet cleared
+    std::vector<std::unique_ptr<Block>> spare_;  // cleared, to be used again
 
     std::mutex mutex_;
     std::condition_variable block_sent_;

@@ -26,13 +26,23 @@ TextConverter::TextConverter(const Dictionary& dictionary, const ConversionOptio
     if (normalized.writes_forms()) forms_.emplace(dictionary, normalized, items_);
 }
 
-void TextConverter::grow(std::size_t bytes)
+void TextConverter::clear_output()
 {
-    const std::size_t capacity = std::max(2 * capacity_, size_ + bytes);
-    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-    if (size_ > 0) std::memcpy(grown.get(), buffer_.get(), size_);
-    buffer_ = std::move(grown);
-    capacity_ = capacity;
+    if (forms_) {
+        forms_->clear_output();
+    } else {
+        out_.clear();
+    }
+}
+
+void TextConverter::swap_output(OutputBuffer& other)
+{
+    other.clear();
+    if (forms_) {
+        forms_->swap_output(other);
+    } else {
+        out_.swap(other);
+    }
 }
 
 // A kept character joins the run of kept characters before it; anything else
@@ -48,9 +58,10 @@ void TextConverter::put_character(char32_t character, std::size_t units_left)
 void TextConverter::put_bytes(std::string_view bytes, std::size_t units_left)
 {
     // Keep the room the fast path counts on for the units still to come.
-    reserve(bytes.size() + 1 + units_left * sizeof(ItemCache::Slot));
-    std::memcpy(buffer_.get() + size_, bytes.data(), bytes.size());
-    size_ += bytes.size();
+    out_.reserve(bytes.size() + 1 + units_left * sizeof(ItemCache::Slot));
+    char* const end = out_.end();
+    std::memcpy(end, bytes.data(), bytes.size());
+    out_.set_end(end + bytes.size());
 }
 
 void TextConverter::put_reading(PinyinData::ReadingId reading)
@@ -61,9 +72,10 @@ void TextConverter::put_reading(PinyinData::ReadingId reading)
         return;
     }
     // Copies the whole slot, as for a character met before.
-    reserve(sizeof *slot);
-    std::memcpy(buffer_.get() + size_, slot, sizeof *slot);
-    size_ += slot->size;
+    out_.reserve(sizeof *slot);
+    char* const end = out_.end();
+    std::memcpy(end, slot, sizeof *slot);
+    out_.set_end(end + slot->size);
 }
 
 void TextConverter::put_line_end(std::string_view line_end)
@@ -76,8 +88,7 @@ void TextConverter::close_kept_run()
 {
     if (!in_kept_run_) return;
     in_kept_run_ = false;
-    reserve(1);
-    buffer_[size_++] = ' ';
+    out_.append(" ");
 }
 
 void TextConverter::feed(std::u16string_view piece)
@@ -99,11 +110,11 @@ void TextConverter::feed(std::u16string_view piece)
 
 void TextConverter::convert_units(std::u16string_view units)
 {
-    reserve((units.size() + 1) * sizeof(ItemCache::Slot));
+    out_.reserve((units.size() + 1) * sizeof(ItemCache::Slot));
     const std::size_t count = units.size();
     // A local cursor: stores through a char pointer could alias the members,
     // which would have them reloaded for every character.
-    char* next = buffer_.get() + size_;
+    char* next = out_.end();
     for (std::size_t i = 0; i < count;) {
         const ItemCache::Slot* item = in_kept_run_ ? nullptr : items_.known(units[i]);
         if (item != nullptr) {
@@ -112,12 +123,12 @@ void TextConverter::convert_units(std::u16string_view units)
             next += item->size;
             ++i;
         } else {
-            size_ = static_cast<std::size_t>(next - buffer_.get());
+            out_.set_end(next);
             i += convert_unit(units, i);
-            next = buffer_.get() + size_;
+            next = out_.end();
         }
     }
-    size_ = static_cast<std::size_t>(next - buffer_.get());
+    out_.set_end(next);
 }
 
 // Everything but an item already met: line ends, spaces, surrogates and first
@@ -237,9 +248,10 @@ void TextConverter::put_word(const WordSegmentor::Segment& word)
         put_bytes(bytes, 0);
         return;
     }
-    reserve(ItemCache::kWordCopy);
-    std::memcpy(buffer_.get() + size_, bytes.data(), ItemCache::kWordCopy);
-    size_ += bytes.size();
+    out_.reserve(ItemCache::kWordCopy);
+    char* const end = out_.end();
+    std::memcpy(end, bytes.data(), ItemCache::kWordCopy);
+    out_.set_end(end + bytes.size());
 }
 
 void TextConverter::end_line_by_words(std::string_view line_end)
@@ -254,13 +266,11 @@ void TextConverter::end_line_by_words(std::string_view line_end)
     put_line_end(line_end);
 }
 
-// Hands the settled units to the form writer and takes what it wrote.
+// Hands the settled units to the form writer, whose output is ours.
 void TextConverter::put_forms()
 {
     forms_->put(words_->settled_units(), words_->segments());
     words_->clear_settled();
-    put_bytes(forms_->output(), 0);
-    forms_->clear_output();
 }
 
 void TextConverter::finish()

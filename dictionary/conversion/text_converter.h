@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "dictionary/conversion/conversion_options.h"
 #include "dictionary/conversion/form_writer.h"
 #include "dictionary/conversion/item_cache.h"
+#include "dictionary/conversion/output_buffer.h"
 #include "dictionary/conversion/word_segmentor.h"
 #include "dictionary/dictionary.h"
 
@@ -31,8 +31,12 @@ public:
     void finish();
 
     // The bytes converted since the last `clear_output`.
-    std::string_view output() const { return {buffer_.get(), size_}; }
-    void clear_output() { size_ = 0; }
+    std::string_view output() const { return forms_ ? forms_->output() : out_.bytes(); }
+    void clear_output();
+    // Hands those bytes over without a copy, going on in the storage `other`
+    // held (emptied): a caller handing the same buffers back and forth uses
+    // their memory again.
+    void swap_output(OutputBuffer& other);
 
 private:
     void convert_units(std::u16string_view units);
@@ -44,12 +48,6 @@ private:
     void put_line_end(std::string_view line_end);
     void close_kept_run();
     void settle_held_unit();
-    // Inline: asked before every item written by words, and rarely grows.
-    void reserve(std::size_t bytes)
-    {
-        if (size_ + bytes > capacity_) grow(bytes);
-    }
-    void grow(std::size_t bytes);
 
     void feed_by_words(std::u16string_view piece);
     void feed_line_to_words(std::u16string_view units);
@@ -68,9 +66,7 @@ private:
     // settles, by words or not.
     std::optional<FormWriter> forms_;
 
-    std::unique_ptr<char[]> buffer_;
-    std::size_t size_ = 0;
-    std::size_t capacity_ = 0;
+    OutputBuffer out_;  // by items; the form writer holds the output of forms
 };
 
 }  // namespace zivaro
