@@ -185,11 +185,24 @@ std::string PinyinDataBuilder::build() const
         const auto [filter_word, mask] = pair_filter_bits(word[0], word[1]);
         pair_filter[filter_word] |= mask;
     }
+    const auto uses_of = [this](const std::u16string& entry, std::uint32_t otherwise) {
+        const auto found = uses_.find(entry);
+        return found == uses_.end() || found->second == 0 ? otherwise : found->second;
+    };
+    // Words are numbered most used first, so that what the conversion reads
+    // of the words running text meets most lies together in the cache.
+    std::vector<const std::pair<const std::u16string, WordEntry>*> by_use;
+    for (const auto& word : words_) by_use.push_back(&word);
+    std::stable_sort(by_use.begin(), by_use.end(), [&uses_of](const auto* a, const auto* b) {
+        return uses_of(a->first, kUncountedWordUses) > uses_of(b->first, kUncountedWordUses);
+    });
+
     std::vector<TrieBuilder::Word> coded;
     std::vector<std::uint32_t> word_reading_starts{0};
     std::vector<std::uint16_t> word_reading_ids;
     std::vector<std::uint64_t> word_capitals;
-    for (const auto& [word, entry] : words_) {
+    for (const auto* numbered : by_use) {
+        const auto& [word, entry] = *numbered;
         TrieBuilder::Word coded_word{{}, static_cast<std::uint32_t>(coded.size())};
         for (char16_t c : word) coded_word.codes.push_back(alphabet[c]);
         coded.push_back(std::move(coded_word));
@@ -203,18 +216,13 @@ std::string PinyinDataBuilder::build() const
     }
     const TrieBuilder trie(std::move(coded));
 
-    const auto uses_of = [this](const std::u16string& entry, std::uint32_t otherwise) {
-        const auto found = uses_.find(entry);
-        return found == uses_.end() || found->second == 0 ? otherwise : found->second;
-    };
     double total = 0;
     for (const auto& [word, entry] : words_) total += uses_of(word, kUncountedWordUses);
     for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
         total += uses_of(std::u16string(1, static_cast<char16_t>(unit)), 0) + 1.0;
     }
     std::vector<std::uint16_t> word_costs;
-    for (const auto& [word, entry] : words_)
-        word_costs.push_back(cost_of(total, uses_of(word, kUncountedWordUses)));
+    for (const auto* numbered : by_use) word_costs.push_back(cost_of(total, uses_of(numbered->first, kUncountedWordUses)));
     std::vector<std::uint16_t> character_costs(kUnitCount);
     for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
         character_costs[unit] = cost_of(total, uses_of(std::u16string(1, static_cast<char16_t>(unit)), 0) + 1.0);
