@@ -29,7 +29,7 @@ void BackgroundBatchConversion::convert(const Dictionary& dictionary, const Conv
 
 void BackgroundBatchConversion::hand_over(QString piece)
 {
-    whole_text_ += piece;
+    all_pieces_.append(piece);
     {
         const std::lock_guard lock(mutex_);
         pieces_.push_back(std::move(piece));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -29,9 +30,9 @@ public:
     // converted before it.
     std::optional<QString> next_piece();
 
-    // The pieces joined, once none is left: put together on the converting
-    // thread, which has time to spare while the caller shows the pieces.
-    QString take_whole_text() { return std::move(whole_text_); }
+    // Every piece, once none is left. They share their text with the pieces
+    // handed over, so that keeping them costs no copy; joined only when needed.
+    QStringList take_all_pieces() { return std::move(all_pieces_); }
 
 private:
     void convert(const Dictionary& dictionary, const ConversionOptions& options, const QString& input);
@@ -40,7 +41,7 @@ private:
     std::mutex mutex_;
     std::condition_variable piece_ready_;
     std::deque<QString> pieces_;
-    QString whole_text_;
+    QStringList all_pieces_;
     bool finished_ = false;
     std::exception_ptr failure_;
     // Last, so that it starts after the members above are made and is joined

@@ -33,7 +33,7 @@ TEST(BackgroundBatchConversion, HandsOverThePanelsConversionInSeveralPieces)
                 ++pieces;
             }
             EXPECT_EQ(joined, convert_batch_text(d, options, input)) << input.size();
-            EXPECT_EQ(conversion.take_whole_text(), joined) << input.size();
+            EXPECT_EQ(conversion.take_all_pieces().join(QString()), joined) << input.size();
             EXPECT_GT(pieces, input.size() > 100'000 ? 2 : 0) << input.size();
             EXPECT_FALSE(conversion.next_piece().has_value());
         }

@@ -85,7 +85,9 @@ void BatchPanel::convert_input(LookupKind kind)
     output_frame_->setTitle(QStringLiteral("转换结果(") + convert_button(kind).text() + QStringLiteral("):"));
     output_area_->replace_text([&conversion, &options, this] {
         std::optional<QString> piece = conversion.next_piece();
-        if (!piece) result_ = Result{.text = conversion.take_whole_text(), .options = options.normalized(dictionary_)};
+        if (!piece) {
+            result_ = Result{.pieces = conversion.take_all_pieces(), .options = options.normalized(dictionary_)};
+        }
         return piece;
     });
 }

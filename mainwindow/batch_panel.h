@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -50,8 +52,9 @@ public:
     // honoured them; nothing before the first conversion and after an opened
     // text emptied the output.
     struct Result {
-        QString text;
+        QStringList pieces;  // as converted; joined only when the text is asked for
         ConversionOptions options;
+        QString text() const { return pieces.join(QString()); }
     };
     const std::optional<Result>& result() const { return result_; }
 

@@ -256,7 +256,7 @@ void MainWindow::save_result()
     open_folder_ = QFileInfo(path).absolutePath();
     const TextEncoding wanted =
         batch_panel_->input_encoding() == TextEncoding::Gbk ? TextEncoding::Gbk : TextEncoding::Utf8;
-    const ResultFile file = result_file(result->text, wanted,
+    const ResultFile file = result_file(result->text(), wanted,
                                         page ? std::optional(QFileInfo(path).completeBaseName()) : std::nullopt);
     std::optional<std::string> problem;
     {
