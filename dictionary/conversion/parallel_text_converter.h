@@ -69,7 +69,7 @@ public:
 
 private:
     // Blocks are used again once their output is cleared, so that their
-    // strings keep the memory they grew to.
+    // buffers keep the memory they grew to.
     struct Block {
         std::u16string text;
         OutputBuffer output;
