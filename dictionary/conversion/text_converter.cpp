@@ -58,10 +58,17 @@ void TextConverter::put_character(char32_t character, std::size_t units_left)
 void TextConverter::put_bytes(std::string_view bytes, std::size_t units_left)
 {
     // Keep the room the fast path counts on for the units still to come.
-    out_.reserve(bytes.size() + 1 + units_left * sizeof(ItemCache::Slot));
+    put_copy(bytes.data(), bytes.size(), bytes.size(), bytes.size() + 1 + units_left * sizeof(ItemCache::Slot));
+}
+
+// Copies `copied` bytes and keeps the first `kept` of them, with room for
+// `room`: a fixed-size copy of a padded slot is one move whatever it holds.
+void TextConverter::put_copy(const void* source, std::size_t copied, std::size_t kept, std::size_t room)
+{
+    out_.reserve(room);
     char* const end = out_.end();
-    std::memcpy(end, bytes.data(), bytes.size());
-    out_.set_end(end + bytes.size());
+    std::memcpy(end, source, copied);
+    out_.set_end(end + kept);
 }
 
 void TextConverter::put_reading(PinyinData::ReadingId reading)
@@ -72,10 +79,7 @@ void TextConverter::put_reading(PinyinData::ReadingId reading)
         return;
     }
     // Copies the whole slot, as for a character met before.
-    out_.reserve(sizeof *slot);
-    char* const end = out_.end();
-    std::memcpy(end, slot, sizeof *slot);
-    out_.set_end(end + slot->size);
+    put_copy(slot, sizeof *slot, slot->size, sizeof *slot);
 }
 
 void TextConverter::put_line_end(std::string_view line_end)
@@ -248,10 +252,7 @@ void TextConverter::put_word(const WordSegmentor::Segment& word)
         put_bytes(bytes, 0);
         return;
     }
-    out_.reserve(ItemCache::kWordCopy);
-    char* const end = out_.end();
-    std::memcpy(end, bytes.data(), ItemCache::kWordCopy);
-    out_.set_end(end + bytes.size());
+    put_copy(bytes.data(), ItemCache::kWordCopy, bytes.size(), ItemCache::kWordCopy);
 }
 
 void TextConverter::end_line_by_words(std::string_view line_end)

@@ -43,6 +43,7 @@ private:
     std::size_t convert_unit(std::u16string_view units, std::size_t i);
     void put_character(char32_t character, std::size_t units_left);
     void put_bytes(std::string_view bytes, std::size_t units_left);
+    void put_copy(const void* source, std::size_t copied, std::size_t kept, std::size_t room);
     void put_reading(PinyinData::ReadingId reading);
     void put_word(const WordSegmentor::Segment& word);
     void put_line_end(std::string_view line_end);
