@@ -164,22 +164,27 @@ void FormWriter::mark_name_part(ReadCharacter& token)
 }
 
 // Gives the characters to be written the readings they are spoken with; each
-// sees its neighbours as read, `after` being the one held back, if any.
+// sees its neighbours as read, `after` being the one held back, if any. Only
+// 一 and 不 ever change, and of the one before them only the character counts.
 void FormWriter::speak(std::span<ReadCharacter> ready, const ReadCharacter* after)
 {
+    if (ready.empty()) return;
     for (std::size_t k = 0; k < ready.size(); ++k) {
-        const SpokenTones::Syllable read = syllable_of(ready[k]);
+        ReadCharacter& current = ready[k];
+        if (!spoken_->may_change(current.character, current.reading)) continue;
         const ReadCharacter* next = k + 1 < ready.size() ? &ready[k + 1] : after;
-        ready[k].reading = spoken_->spoken(before_, read, next != nullptr ? syllable_of(*next) : SpokenTones::Syllable{});
-        before_ = read;
+        const char32_t before = k > 0 ? ready[k - 1].character : before_;
+        current.reading =
+            spoken_->spoken(before, syllable_of(current), next != nullptr ? syllable_of(*next) : SpokenTones::Syllable{});
     }
+    before_ = ready.back().character;
 }
 
 void FormWriter::end_line(std::string_view line_end)
 {
     write_ready(true);
     layout_->line_end(line_end, out_);
-    before_ = {};
+    before_ = 0;
     name_part_ = NamePart::Surname;
 }
 

@@ -75,7 +75,7 @@ private:
     // made ready for a character per unit put, so that adding one is a store.
     std::vector<ReadCharacter> tokens_;
     std::size_t token_count_ = 0;
-    SpokenTones::Syllable before_;        // the character written last in this line
+    char32_t before_ = 0;                 // the character written last in this line
     // Names: where the line's name has got to.
     enum class NamePart { Surname, GivenNameNext, GivenName };
     NamePart name_part_ = NamePart::Surname;

@@ -106,7 +106,7 @@ TEST(FormWriter, ReadsEachLineAsANameWithItsSurname)
 
 TEST(FormWriter, GivesTheSameOutputWhateverThePieces)
 {
-    const std::u16string text = u"西安是陕西的省会。一个不对\r\n“银行”\U0001F600 ok\r\r\n一";
+    const std::u16string text = u"西安是陕西的省会。一个不对，看一看好不好\r\n“银行”\U0001F600 ok\r\r\n一";
     for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Annotated, OutputFormat::Ruby}) {
         const ConversionOptions options = options_of(format, true);
         const std::string whole = convert(options, text);

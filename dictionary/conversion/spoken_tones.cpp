@@ -27,17 +27,17 @@ char SpokenTones::tone_of(ReadingId reading) const
 }
 
 // The reading of a 一 or 不 that may change, with a syllable after it.
-SpokenTones::ReadingId SpokenTones::changed(const Syllable& before, const Syllable& current,
+SpokenTones::ReadingId SpokenTones::changed(char32_t before, const Syllable& current,
                                             const Syllable& after) const
 {
     // The last syllable of a word (统一, 要不) keeps its tone.
     if (current.joins_word && !after.joins_word) return current.reading;
     const bool is_yi = current.character == U'一';
-    if (before.character == after.character) {
+    if (before == after.character) {
         const ReadingId neutral = is_yi ? yi5_ : bu5_;
         return neutral == PinyinData::kNoReading ? current.reading : neutral;
     }
-    if (is_yi && (kNumeralsBefore.find(before.character) != std::u32string_view::npos ||
+    if (is_yi && (kNumeralsBefore.find(before) != std::u32string_view::npos ||
                   kDigitsAfter.find(after.character) != std::u32string_view::npos)) {
         return current.reading;
     }

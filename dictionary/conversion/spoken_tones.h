@@ -22,10 +22,10 @@ public:
 
     explicit SpokenTones(const PinyinData& data);
 
-    // The reading `current` is spoken with, between `before` and `after`
-    // (character 0 where nothing stands). Most characters are neither 一 nor
-    // 不: they are answered without a call.
-    ReadingId spoken(const Syllable& before, const Syllable& current, const Syllable& after) const
+    // The reading `current` is spoken with, after the character `before` and
+    // before `after` (character 0 where nothing stands). Most characters are
+    // neither 一 nor 不: they are answered without a call.
+    ReadingId spoken(char32_t before, const Syllable& current, const Syllable& after) const
     {
         if (!may_change(current.character, current.reading) || after.reading == PinyinData::kNoReading) {
             return current.reading;
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    ReadingId changed(const Syllable& before, const Syllable& current, const Syllable& after) const;
+    ReadingId changed(char32_t before, const Syllable& current, const Syllable& after) const;
     char tone_of(ReadingId reading) const;
 
     const PinyinData& data_;
