@@ -174,8 +174,8 @@ void FormWriter::speak(std::span<ReadCharacter> ready, const ReadCharacter* afte
         if (!spoken_->may_change(current.character, current.reading)) continue;
         const ReadCharacter* next = k + 1 < ready.size() ? &ready[k + 1] : after;
         const char32_t before = k > 0 ? ready[k - 1].character : before_;
-        current.reading =
-            spoken_->spoken(before, syllable_of(current), next != nullptr ? syllable_of(*next) : SpokenTones::Syllable{});
+        current.reading = spoken_->spoken(before, syllable_of(current),
+                                          next != nullptr ? syllable_of(*next) : SpokenTones::Syllable{});
     }
     before_ = ready.back().character;
 }
