@@ -1,8 +1,9 @@
 #include "dictionary/conversion/surnames.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
+
+#include "dictionary/bmp_unit_set.h"
 
 namespace zivaro {
 
@@ -31,26 +32,20 @@ constexpr std::array<DoubleSurname, 16> kDoubleSurnames{{
     {u"公孙", {"gong1", "sun1"}},
 }};
 
-// One bit per BMP character, set for those a surname above begins with:
-// most names begin with none of them, and are answered by one look.
-constexpr std::array<std::uint64_t, 0x10000 / 64> kSurnameStarts = [] {
-    std::array<std::uint64_t, 0x10000 / 64> starts{};
-    const auto mark = [&starts](char16_t c) { starts[c / 64] |= std::uint64_t{1} << (c % 64); };
-    for (const auto& [character, reading] : kSingleSurnames) mark(character);
-    for (const DoubleSurname& surname : kDoubleSurnames) mark(surname.surname[0]);
+// The characters a surname above begins with: most names begin with none of
+// them, and are answered by one look.
+constexpr BmpUnitSet kSurnameStarts = [] {
+    BmpUnitSet starts;
+    for (const auto& [character, reading] : kSingleSurnames) starts.add(character);
+    for (const DoubleSurname& surname : kDoubleSurnames) starts.add(surname.surname[0]);
     return starts;
 }();
-
-bool may_begin_surname(char32_t first)
-{
-    return first < 0x10000 && (kSurnameStarts[first / 64] >> (first % 64) & 1) != 0;
-}
 
 }  // namespace
 
 std::optional<SurnameReading> surname_reading(char32_t first, char32_t second)
 {
-    if (!may_begin_surname(first)) return std::nullopt;
+    if (!kSurnameStarts.contains(first)) return std::nullopt;
     const auto double_surname = std::ranges::find_if(kDoubleSurnames, [&](const DoubleSurname& s) {
         return s.surname[0] == first && s.surname[1] == second;
     });

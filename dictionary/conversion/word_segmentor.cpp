@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dictionary/bmp_unit_set.h"
 #include "dictionary/utf16.h"
 
 namespace zivaro {
@@ -64,18 +65,17 @@ constexpr bool reads_by_context(char16_t c)
 // One bit per code unit, set for the units that end a run of plain
 // characters or need a closer look: those characters and the first halves of
 // surrogate pairs. Small enough to stay in the fastest cache.
-constexpr std::array<std::uint64_t, 0x10000 / 64> kRunStops = [] {
-    std::array<std::uint64_t, 0x10000 / 64> stops{};
-    const auto stop = [&stops](char16_t unit) { stops[unit / 64] |= std::uint64_t{1} << (unit % 64); };
-    for (std::uint32_t unit = 0xD800; unit < 0xDC00; ++unit) stop(static_cast<char16_t>(unit));
-    for (char16_t c : kReadByContext) stop(c);
-    for (char16_t c : kSurnames) stop(c);
+constexpr BmpUnitSet kRunStops = [] {
+    BmpUnitSet stops;
+    for (std::uint32_t unit = 0xD800; unit < 0xDC00; ++unit) stops.add(static_cast<char16_t>(unit));
+    for (char16_t c : kReadByContext) stops.add(c);
+    for (char16_t c : kSurnames) stops.add(c);
     return stops;
 }();
 
 constexpr bool stops_run(char16_t unit)
 {
-    return (kRunStops[unit / 64] >> (unit % 64) & 1) != 0;
+    return kRunStops.contains(unit);
 }
 
 }  // namespace

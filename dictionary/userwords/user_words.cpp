@@ -93,7 +93,7 @@ void UserWords::add_word(std::u16string text, std::vector<ReadingId> readings, s
     const std::size_t length = text.size();
     const auto longer = std::ranges::find_if(starting, [&](std::uint32_t w) { return words_[w].text.size() > length; });
     starting.insert(longer, index);
-    first_units_[text.front() / 64] |= std::uint64_t{1} << (text.front() % 64);
+    first_units_.add(text.front());
     longest_ = std::max(longest_, length);
     words_.push_back({std::move(text), std::move(readings), capitals});
 }

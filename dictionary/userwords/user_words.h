@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dictionary/bmp_unit_set.h"
 #include "dictionary/pinyin_data.h"
 
 namespace zivaro {
@@ -57,7 +58,7 @@ public:
     std::size_t longest_word() const { return longest_; }
 
     // False when no word begins with this unit.
-    bool may_begin_word(char16_t unit) const { return (first_units_[unit / 64] >> (unit % 64) & 1) != 0; }
+    bool may_begin_word(char16_t unit) const { return first_units_.contains(unit); }
 
     // Calls found(length, word) for every word `text` begins with, shortest
     // first; lengths count code units.
@@ -86,7 +87,7 @@ private:
 
     std::vector<Word> words_;
     std::unordered_map<char16_t, std::vector<std::uint32_t>> by_first_unit_;  // shortest first
-    std::array<std::uint64_t, 0x10000 / 64> first_units_{};
+    BmpUnitSet first_units_;
     std::size_t longest_ = 0;
 };
 
