@@ -51,10 +51,12 @@ test-sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  $(CTEST)
 
+# The targets are single processes, each fuzzing for its own time: they run
+# side by side, one a core, as the tests do.
 test-fuzz: deps
 	CXX=clang++ $(CONFIGURE) -B $(FUZZ_DIR) -DZIVARO_FUZZ=ON -DZIVARO_BUILD_GUI=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
-	cd $(FUZZ_DIR) && ctest --output-on-failure -L fuzz
+	cd $(FUZZ_DIR) && $(CTEST) -L fuzz
 
 # One package in the folder, so that test-clean-root knows which to take.
 package: build
