@@ -72,6 +72,10 @@ TEST(FormWriter, AnnotatesEachCharacterAndKeepsTheRest)
                      {u"<a href='x'>&\"", "&lt;a href=&#39;x&#39;&gt;&amp;&quot;"},
                      {u"\U0001F600", "\U0001F600"},
                  });
+    // Character by character no word is looked up: 行 reads as it does alone.
+    ConversionOptions by_character = options_of(OutputFormat::Annotated);
+    by_character.segment.by_words = false;
+    expect_cases(by_character, std::initializer_list<Case>{{u"银行 ok，\n", "银(yín)行(xíng) ok，\n"}});
 }
 
 TEST(FormWriter, SpeaksYiAndBuWithTheToneBeforeTheNextSyllable)
@@ -107,11 +111,14 @@ TEST(FormWriter, ReadsEachLineAsANameWithItsSurname)
 TEST(FormWriter, GivesTheSameOutputWhateverThePieces)
 {
     const std::u16string text = u"西安是陕西的省会。一个不对，看一看好不好\r\n“银行”\U0001F600 ok\r\r\n一";
-    for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Annotated, OutputFormat::Ruby}) {
-        const ConversionOptions options = options_of(format, true);
-        const std::string whole = convert(options, text);
-        for (std::size_t piece : {1, 2, 3, 7}) {
-            EXPECT_EQ(convert(options, text, piece), whole) << "pieces of " << piece;
+    for (const bool by_words : {true, false}) {
+        for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Annotated, OutputFormat::Ruby}) {
+            ConversionOptions options = options_of(format, true);
+            options.segment.by_words = by_words;
+            const std::string whole = convert(options, text);
+            for (std::size_t piece : {1, 2, 3, 7}) {
+                EXPECT_EQ(convert(options, text, piece), whole) << "pieces of " << piece << ", by words " << by_words;
+            }
         }
     }
 }

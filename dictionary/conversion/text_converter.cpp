@@ -22,7 +22,11 @@ TextConverter::TextConverter(const Dictionary& dictionary, const ConversionOptio
     : items_(dictionary, options.normalized(dictionary).read, options.layout.keep_non_chinese)
 {
     const ConversionOptions normalized = options.normalized(dictionary);
-    if (normalized.segment.by_words || normalized.writes_forms()) words_.emplace(dictionary.pinyin_data(), normalized.segment.user_words.get());
+    // The forms take their lines from the segmentor even character by
+    // character, when it looks up no words.
+    if (normalized.segment.by_words || normalized.writes_forms()) {
+        words_.emplace(dictionary.pinyin_data(), normalized.segment.user_words.get(), normalized.segment.by_words);
+    }
     if (normalized.writes_forms()) forms_.emplace(dictionary, normalized, items_);
 }
 

@@ -80,8 +80,9 @@ constexpr bool stops_run(char16_t unit)
 
 }  // namespace
 
-WordSegmentor::WordSegmentor(const PinyinData& data, const UserWords* user_words)
-    : data_(data), user_words_(user_words != nullptr && !user_words->empty() ? user_words : nullptr), cut_(data),
+WordSegmentor::WordSegmentor(const PinyinData& data, const UserWords* user_words, bool finds_words)
+    : data_(data), user_words_(user_words != nullptr && !user_words->empty() ? user_words : nullptr),
+      finds_words_(finds_words), cut_(data),
       lookahead_(std::clamp<std::size_t>(
           std::max(data.longest_word(), user_words_ != nullptr ? user_words_->longest_word() : 0), 2,
           kLongestWordKept)),
@@ -145,6 +146,10 @@ std::size_t WordSegmentor::unit_length(std::size_t position) const
 // and settles the text up to each place no word spans.
 void WordSegmentor::scan(bool line_complete)
 {
+    if (!finds_words_) {
+        settle_units_alone(line_complete);
+        return;
+    }
     const std::size_t size = pending_.size();
     const std::size_t limit = line_complete ? size : (size >= lookahead_ ? size - (lookahead_ - 1) : 0);
     // Only entries of positions that words start at are ever read, so the
@@ -200,6 +205,16 @@ void WordSegmentor::scan(bool line_complete)
             reach_ = scanned_;
         }
     }
+}
+
+// Everything in view stands alone, but a high surrogate at the end, which
+// waits for the unit it may pair with.
+void WordSegmentor::settle_units_alone(bool line_complete)
+{
+    std::size_t end = pending_.size();
+    if (!line_complete && end > start_ && utf16::is_high_surrogate(pending_[end - 1])) --end;
+    if (end > start_) settle_alone(start_, end - start_);
+    start_ = scanned_ = reach_ = end;
 }
 
 // The end of the run of characters from `position` on that surely begin no

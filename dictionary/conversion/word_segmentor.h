@@ -59,8 +59,10 @@ public:
         const ReadingId* readings;
     };
 
-    // The user's words, when given, win over the phrase table's.
-    explicit WordSegmentor(const PinyinData& data, const UserWords* user_words = nullptr);
+    // The user's words, when given, win over the phrase table's. Without
+    // `finds_words` nothing is looked up: every unit is settled alone, for
+    // the forms written character by character.
+    explicit WordSegmentor(const PinyinData& data, const UserWords* user_words = nullptr, bool finds_words = true);
 
     // The next units of the current line (no line breaks among them); a piece
     // may end anywhere, even inside a surrogate pair.
@@ -90,6 +92,7 @@ private:
     };
 
     void scan(bool line_complete);
+    void settle_units_alone(bool line_complete);
     std::size_t plain_run_end(std::size_t position, std::size_t limit) const;
     void remember_plain_run(std::size_t from, std::size_t to);
     std::size_t unit_length(std::size_t position) const;
@@ -114,6 +117,7 @@ private:
 
     const PinyinData& data_;
     const UserWords* user_words_;
+    bool finds_words_;
     MostProbableCut cut_;
     std::size_t lookahead_;
     std::u16string pending_;  // the settled units, then the line's units not settled yet
