@@ -36,7 +36,7 @@ SpokenTones::Syllable syllable_of(const ReadCharacter& character)
 
 FormWriter::FormWriter(const Dictionary& dictionary, const ConversionOptions& options, ItemCache& items)
     : dictionary_(dictionary), data_(dictionary.pinyin_data()), user_words_(options.segment.user_words),
-      capitalises_(options.layout.format == OutputFormat::Text), by_words_(options.segment.by_words),
+      capitalises_(options.layout.format == OutputFormat::Text),
       names_(options.read.names), styled_(data_, options.read.tones, options.read.script),
       layout_(layout_for(options.layout.format, items, styled_)), usual_(0x10000, kNotLookedUp)
 {
@@ -62,7 +62,7 @@ void FormWriter::put(std::u16string_view settled, std::span<const WordSegmentor:
     if (tokens_.size() < token_count_ + settled.size()) tokens_.resize(2 * (token_count_ + settled.size()));
     for (const WordSegmentor::Segment& segment : segments) {
         const std::u16string_view units = settled.substr(segment.position, segment.units);
-        if (!by_words_ || segment.kind == WordSegmentor::Segment::Kind::Alone) {
+        if (segment.kind == WordSegmentor::Segment::Kind::Alone) {
             read_units(units);
         } else if (segment.kind == WordSegmentor::Segment::Kind::Character) {
             add_token({.character = units.front(), .reading = segment.reading});

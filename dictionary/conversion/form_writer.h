@@ -65,7 +65,6 @@ private:
     const PinyinData& data_;
     std::shared_ptr<const UserWords> user_words_;
     bool capitalises_;  // only the text form writes proper nouns otherwise
-    bool by_words_;
     bool names_;
     std::optional<SpokenTones> spoken_;
     StyledReadings styled_;
