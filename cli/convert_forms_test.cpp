@@ -91,6 +91,22 @@ TEST(ConvertForms, TakesTheUsersWordsAndReportsLinesItSkips)
     EXPECT_NE(missing.err.find("none.txt: No such file or directory"), std::string::npos) << missing.err;
 }
 
+// By character the phrase table's words are not looked up, but the user's
+// still win over the readings of their characters.
+TEST(ConvertForms, TakesTheUsersWordsCharacterByCharacter)
+{
+    const TempDir dir;
+    const std::string words = dir.file("words.txt", "银行\tyin2 hang2\n").string();
+    const Example examples[] = {
+        {"银行行", {"--kind", "pinyin", "--by-character"}, "yín xíng xíng"},
+        {"银行行", {"--kind", "pinyin", "--by-character", "--words", words}, "yín háng xíng"},
+        {"银行行", {"--kind", "pinyin", "--by-character", "--words", words, "--format", "annotated"},
+         "银(yín)行(háng)行(xíng)"},
+        {"银行行", {"--kind", "zhuyin", "--by-character", "--words", words}, "ㄧㄣˊ ㄏㄤˊ ㄒㄧㄥˊ"},
+    };
+    expect_examples(examples);
+}
+
 TEST(ConvertForms, RefusesFormsThatDoNotGoTogether)
 {
     const Arguments refused[] = {
