@@ -1,5 +1,6 @@
 #include "cli/code_lookup.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -30,6 +31,35 @@ CodeKindWords words_of(LookupKind kind)
     return {};
 }
 
+// The code as typed, in double quotes, for a message: control characters
+// (which a terminal would obey, escape sequences among them), quotes and
+// backslashes written as C escapes.
+std::string quoted_code(std::u16string_view code)
+{
+    std::string text = "\"";
+    std::size_t run = 0;  // where the characters written as they are begin
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char16_t unit = code[i];
+        const bool control = unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+        if (!control && unit != u'"' && unit != u'\\') continue;
+        text += utf8::encode(code.substr(run, i - run));
+        run = i + 1;
+        switch (unit) {
+        case u'\n': text += "\\n"; break;
+        case u'\t': text += "\\t"; break;
+        case u'\r': text += "\\r"; break;
+        case u'"': text += "\\\""; break;
+        case u'\\': text += "\\\\"; break;
+        default: {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(unit));
+            text += escape;
+        }
+        }
+    }
+    return text + utf8::encode(code.substr(run)) + "\"";
+}
+
 bool has_form(LookupKind kind, std::u16string_view code)
 {
     switch (kind) {
@@ -49,13 +79,13 @@ ExitStatus print_texts_of_code(const Dictionary& dictionary, LookupKind kind, co
     const std::u16string typed = utf8::decode(code);
     const CodeKindWords words = words_of(kind);
     if (!has_form(kind, typed)) {
-        err << "zivaro-cli: \"" << code << "\" is no " << words.name << ": a " << words.name << " is " << words.form
+        err << "zivaro-cli: " << quoted_code(typed) << " is no " << words.name << ": a " << words.name << " is " << words.form
             << '\n';
         return ExitStatus::BadUsage;
     }
     const TextsAnswer found = dictionary.texts_of_code(kind, typed);
     if (!found.found()) {
-        err << "zivaro-cli: " << words.name << " \"" << code << "\": " << words.none << '\n';
+        err << "zivaro-cli: " << words.name << " " << quoted_code(typed) << ": " << words.none << '\n';
         return ExitStatus::NothingFound;
     }
     if (json) {

@@ -158,7 +158,8 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
         ->type_name("ENCODING")
         ->check(kInputEncodingName);
     convert->add_flag("--by-character", arguments.by_character,
-                      "Pinyin: give each character its most used reading, ignoring the words it stands in");
+                      "Pinyin: give each character its most used reading, ignoring the words it stands in but "
+                      "your own (--words, words.txt)");
     convert->add_flag("--keep-non-chinese", arguments.keep_non_chinese,
                       "Keep characters without a code (Latin, digits, punctuation) as they are instead of ### "
                       "or 暂缺, to annotate a text");

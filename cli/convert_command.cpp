@@ -1,11 +1,12 @@
 #include "cli/convert_command.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "cli/input_decoder.h"
 #include "cli/input_file.h"
 #include "cli/output_stream.h"
-#include "dictionary/cp936.h"
+#include "cli/unencodable_character.h"
 #include "dictionary/utf8.h"
 #include "dictionary/utf8_path.h"
 
@@ -54,11 +55,11 @@ public:
     ExitStatus convert(std::istream& in, const std::string& label);
 
 private:
-    bool write_converted();
+    ExitStatus write_converted(const std::string& label);
+    bool write_in_gbk(std::string_view piece);
+    ExitStatus unencodable_output(const std::string& label) const;
     ExitStatus read_failure(const std::string& label) const;
     ExitStatus undetected_encoding(const std::string& label) const;
-    ExitStatus conversion_failure(const std::string& label, const DetectedEncoding& encoding,
-                                  const InputDecoder& decoder, bool at_end) const;
     ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding, std::uint64_t offset,
                                 bool at_end) const;
 
@@ -66,37 +67,56 @@ private:
     const ConvertOptions& options_;
     std::ostream& out_;
     std::ostream& err_;
+    // For output in GBK: the line breaks written of the input in hand, and
+    // the first character written that the code page cannot hold.
+    std::uint64_t lines_written_ = 0;
+    std::optional<UnencodableCharacter> unencodable_;
+    std::string gbk_;
 };
 
 // The converter writes UTF-8 in pieces of whole characters; code page 936
-// is made from each, so no character is ever cut.
-bool InputReader::write_converted()
+// is made from each, so no character is ever cut. Output in GBK stops before
+// the first character the code page cannot hold, whichever form wrote it:
+// a '?' in its place would lose it in silence.
+ExitStatus InputReader::write_converted(const std::string& label)
 {
     bool written = true;
     converter_.for_each_output([&](std::string_view piece) {
-        if (!written) return;
-        written = options_.to_encoding == OutputEncoding::Gbk
-                      ? write_output(out_, cp936::encode(utf8::decode(piece)), err_)
-                      : write_output(out_, piece, err_);
+        if (!written || unencodable_) return;
+        written = options_.to_encoding == OutputEncoding::Gbk ? write_in_gbk(piece) : write_output(out_, piece, err_);
     });
     converter_.clear_output();
-    return written;
+    if (!written) return ExitStatus::InputOutputFailure;
+    return unencodable_ ? unencodable_output(label) : ExitStatus::Success;
+}
+
+bool InputReader::write_in_gbk(std::string_view piece)
+{
+    const std::u16string text = utf8::decode(piece);
+    gbk_.clear();
+    unencodable_ = append_in_gbk(text, gbk_);
+    const auto end = unencodable_ ? text.begin() + static_cast<std::ptrdiff_t>(unencodable_->index) : text.end();
+    lines_written_ += static_cast<std::uint64_t>(std::count(text.begin(), end, u'\n'));
+    return write_output(out_, gbk_, err_);
+}
+
+// Every form but the items copies characters of the input, as do the items
+// with --keep-non-chinese; the text form also writes capitals.
+ExitStatus InputReader::unencodable_output(const std::string& label) const
+{
+    err_ << "zivaro-cli: " << label << ": line " << lines_written_ + 1 << ": GBK has no "
+         << describe_character(unencodable_->character) << "; write UTF-8 (--to-encoding utf-8)";
+    if (options_.conversion.layout.keep_non_chinese && options_.conversion.layout.format == OutputFormat::Items) {
+        err_ << " or leave out --keep-non-chinese";
+    }
+    err_ << '\n';
+    return ExitStatus::BadUsage;
 }
 
 ExitStatus InputReader::read_failure(const std::string& label) const
 {
     err_ << "zivaro-cli: " << label << ": read error: " << system_reason("unknown cause") << '\n';
     return ExitStatus::InputOutputFailure;
-}
-
-ExitStatus InputReader::conversion_failure(const std::string& label, const DetectedEncoding& encoding,
-                                           const InputDecoder& decoder, bool at_end) const
-{
-    if (!decoder.unencodable()) return decoding_failure(label, encoding, decoder.error_offset(), at_end);
-    err_ << "zivaro-cli: " << label << ": line " << decoder.unencodable_line() << ": GBK has no "
-         << describe_character(decoder.unencodable()->character)
-         << "; write UTF-8 (--to-encoding utf-8) or leave out --keep-non-chinese\n";
-    return ExitStatus::BadUsage;
 }
 
 ExitStatus InputReader::undetected_encoding(const std::string& label) const
@@ -116,8 +136,9 @@ ExitStatus InputReader::decoding_failure(const std::string& label, const Detecte
         // A character begun and never finished: a file cut short, or one that
         // shrank while it was read; naming another encoding would not help.
         err_ << ": the input ends inside a character (was it cut short?)";
-    } else if (!options_.from_encoding) {
-        // Only the start of the input was there to judge the encoding by.
+    } else if (!options_.from_encoding && encoding.bom_size == 0) {
+        // Only the start of the input was there to judge the encoding by; a
+        // byte-order mark would have named it.
         err_ << ", although the input began like it; name the input's encoding with --from-encoding"
                 " (for example --from-encoding gbk)";
     }
@@ -142,15 +163,13 @@ ExitStatus InputReader::convert(std::istream& in, const std::string& label)
     // its encoding, so neither may pass unnoticed when the bytes say otherwise.
     const bool strict = options_.from_encoding || encoding.encoding != TextEncoding::Gbk;
     InputDecoder decoder(converter_, encoding.encoding, strict);
-    if (options_.conversion.layout.keep_non_chinese && options_.to_encoding == OutputEncoding::Gbk) {
-        decoder.refuse_characters_outside_gbk();
-    }
+    lines_written_ = 0;
 
     std::string_view bytes = std::string_view(chunk).substr(encoding.bom_size);
     while (true) {
         const bool decoded = decoder.feed(bytes);
-        if (!write_converted()) return ExitStatus::InputOutputFailure;
-        if (!decoded) return conversion_failure(label, encoding, decoder, false);
+        if (const ExitStatus written = write_converted(label); written != ExitStatus::Success) return written;
+        if (!decoded) return decoding_failure(label, encoding, decoder.error_offset(), false);
         if (got < kChunkSize) break;
         errno = 0;
         got = read_chunk(in, chunk);
@@ -158,8 +177,8 @@ ExitStatus InputReader::convert(std::istream& in, const std::string& label)
         bytes = chunk;
     }
     const bool finished = decoder.finish();
-    if (!write_converted()) return ExitStatus::InputOutputFailure;
-    if (!finished) return conversion_failure(label, encoding, decoder, true);
+    if (const ExitStatus written = write_converted(label); written != ExitStatus::Success) return written;
+    if (!finished) return decoding_failure(label, encoding, decoder.error_offset(), true);
     return ExitStatus::Success;
 }
 

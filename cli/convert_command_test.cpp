@@ -97,6 +97,53 @@ TEST(ConvertCommand, PinyinIsDecidedByWordsUnlessAskedOtherwise)
     }
 }
 
+// Output in GBK never holds a '?' for a character the code page lacks,
+// whichever form would write it (a character kept, a capital of the text
+// form): it stops before it, naming it and its line.
+TEST(ConvertCommand, GbkOutputStopsBeforeACharacterItCannotHold)
+{
+    struct Case {
+        Arguments options;
+        std::string input;
+        std::string out;  // what comes before the character
+        std::string message;
+    };
+    const std::string emoji = utf8(u"中\n好\U0001F600国\n");
+    const std::string lacks_emoji = "line 2: GBK has no U+1F600 (\U0001F600); write UTF-8 (--to-encoding utf-8)";
+    const Case cases[] = {
+        {{"--keep-non-chinese"}, emoji, gbk(u"zhōng \nhǎo "), lacks_emoji + " or leave out --keep-non-chinese\n"},
+        {{"--format", "annotated"}, emoji, gbk(u"中(zhōng)\n好(hǎo)"), lacks_emoji + "\n"},
+        {{"--format", "ruby"}, emoji, gbk(u"<ruby>中<rt>zhōng</rt></ruby>\n<ruby>好<rt>hǎo</rt></ruby>"),
+         lacks_emoji + "\n"},
+        {{"--format", "text"}, emoji, gbk(u"Zhōng\nHǎo "), lacks_emoji + "\n"},
+        {{"--format", "annotated"}, utf8(u"中\U00020000\n"), gbk(u"中(zhōng)"),
+         "line 1: GBK has no U+20000 (\U00020000); write UTF-8 (--to-encoding utf-8)\n"},
+        {{"--format", "text"}, utf8(u"安\n"), "", "line 1: GBK has no U+0100 (Ā); write UTF-8 (--to-encoding utf-8)\n"},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        Arguments arguments{"convert", "--kind", "pinyin", "--to-encoding", "gbk"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const auto input = dir.file("input.txt", c.input);
+        arguments.push_back(input.string());
+        const ProgramRun run = run_cli(arguments);
+        EXPECT_EQ(run.status, 2) << c.options.back();
+        EXPECT_EQ(run.out, c.out) << c.options.back();
+        EXPECT_EQ(run.err, "zivaro-cli: " + input.string() + ": " + c.message) << c.options.back();
+    }
+    // The items without --keep-non-chinese write no character of the input,
+    // and the text form's beyond-GBK Han characters are written as pinyin.
+    const TempDir dir;
+    const auto input = dir.file("input.txt", utf8(u"中\U00020000\U0001F600\n"));
+    const ProgramRun items = run_cli({"convert", "--kind", "pinyin", "--to-encoding", "gbk", input.string()});
+    EXPECT_EQ(items.status, 0) << items.err;
+    EXPECT_EQ(items.out, gbk(u"zhōng hē ### \n"));
+    const ProgramRun text = run_cli({"convert", "--kind", "pinyin", "--to-encoding", "gbk", "--format", "text",
+                                     dir.file("han.txt", utf8(u"中\U00020000\n")).string()});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, gbk(u"Zhōng hē\n"));
+}
+
 TEST(ConvertCommand, ReadsFilesInTurnAndStandardInputForDashOrNoFile)
 {
     const TempDir dir;
@@ -142,6 +189,7 @@ TEST(ConvertCommand, UndecodableBytesAreReportedWithTheirOffset)
         std::string input;
         Arguments options;
         std::string message;
+        bool hints_at_encoding = false;  // only a guessed encoding may be the wrong one
     };
     // UTF-8 judged from a start of plain ASCII longer than what detection reads.
     const std::string long_ascii(100000, 'a');
@@ -156,7 +204,11 @@ TEST(ConvertCommand, UndecodableBytesAreReportedWithTheirOffset)
          std::string("\xFF\xFE\x2D\x4E\x00", 5),
          {"--from-encoding", "utf-16le"},
          "the bytes at offset 4 are not valid UTF-16LE"},
-        {"detected utf-8", long_ascii + "\xFF", {}, "the bytes at offset 100000 are not valid UTF-8"},
+        {"detected utf-8", long_ascii + "\xFF", {}, "the bytes at offset 100000 are not valid UTF-8", true},
+        {"utf-16 named by its byte-order mark, with a lone surrogate",
+         std::string("\xFF\xFE\x2D\x4E\x00\xDC\x0A\x00", 8),
+         {},
+         "the bytes at offset 4 are not valid UTF-16LE"},
     };
     for (const auto& c : cases) {
         Arguments arguments{"convert", "--kind", "quwei"};
@@ -166,8 +218,7 @@ TEST(ConvertCommand, UndecodableBytesAreReportedWithTheirOffset)
         const ProgramRun run = run_cli(arguments);
         EXPECT_EQ(run.status, 2) << c.what;
         EXPECT_NE(run.err.find(input.string() + ": " + c.message), std::string::npos) << c.what << ": " << run.err;
-        const bool detected = c.options.empty();
-        EXPECT_EQ(run.err.find("--from-encoding") != std::string::npos, detected) << c.what << ": " << run.err;
+        EXPECT_EQ(run.err.find("--from-encoding") != std::string::npos, c.hints_at_encoding) << c.what << ": " << run.err;
     }
 }
 

@@ -91,6 +91,44 @@ TEST(ConvertForms, TakesTheUsersWordsAndReportsLinesItSkips)
     EXPECT_NE(missing.err.find("none.txt: No such file or directory"), std::string::npos) << missing.err;
 }
 
+// A words file that cannot be read is named with one reason a user can act on.
+TEST(ConvertForms, SaysWhyAWordsFileCannotBeRead)
+{
+    const TempDir dir;
+    const std::string utf16 =
+        dir.file("utf16.txt", std::string("\xFF\xFE\xF6\x94\x4C\x88\x09\x00\x79\x00\x0A\x00", 12)).string();
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {utf16, "it is UTF-16 text, and a words file must be UTF-8 (save it as UTF-8)"},
+        {"/proc/self/status", "its size cannot be known: it is no ordinary file on a disk"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = convert("银行\n", {"--kind", "pinyin", "--words", c.file});
+        EXPECT_EQ(run.status, 1) << c.file;
+        EXPECT_EQ(run.out, "") << c.file;
+        EXPECT_EQ(run.err, "zivaro-cli: cannot read " + c.file + ": " + c.reason + "\n");
+    }
+}
+
+// By character the phrase table's words are not looked up, but the user's
+// still win over the readings of their characters.
+TEST(ConvertForms, TakesTheUsersWordsCharacterByCharacter)
+{
+    const TempDir dir;
+    const std::string words = dir.file("words.txt", "银行\tyin2 hang2\n").string();
+    const Example examples[] = {
+        {"银行行", {"--kind", "pinyin", "--by-character"}, "yín xíng xíng"},
+        {"银行行", {"--kind", "pinyin", "--by-character", "--words", words}, "yín háng xíng"},
+        {"银行行", {"--kind", "pinyin", "--by-character", "--words", words, "--format", "annotated"},
+         "银(yín)行(háng)行(xíng)"},
+        {"银行行", {"--kind", "zhuyin", "--by-character", "--words", words}, "ㄧㄣˊ ㄏㄤˊ ㄒㄧㄥˊ"},
+    };
+    expect_examples(examples);
+}
+
 TEST(ConvertForms, RefusesFormsThatDoNotGoTogether)
 {
     const Arguments refused[] = {

@@ -1,7 +1,5 @@
 #include "cli/input_decoder.h"
 
-#include <algorithm>
-
 namespace zivaro::cli {
 
 InputDecoder::InputDecoder(ParallelTextConverter& converter, TextEncoding encoding, bool strict)
@@ -10,25 +8,11 @@ InputDecoder::InputDecoder(ParallelTextConverter& converter, TextEncoding encodi
 
 bool InputDecoder::convert_decoded(bool decoded)
 {
-    const bool encodable = holds_only_encodable();
     converter_.feed(decoded_);
     decoded_.clear();
-    if (decoded && encodable) return true;
+    if (decoded) return true;
     converter_.convert_fed_so_far();
     return false;
-}
-
-// Cuts the text in hand before the first character the output cannot hold,
-// so that what comes before it is still converted.
-bool InputDecoder::holds_only_encodable()
-{
-    if (!refuses_outside_gbk_) return true;
-    unencodable_ = first_unencodable_in_gbk(decoded_);
-    const std::size_t end = unencodable_ ? unencodable_->index : decoded_.size();
-    const auto kept = decoded_.begin() + static_cast<std::ptrdiff_t>(end);
-    line_ += static_cast<std::uint64_t>(std::count(decoded_.begin(), kept, u'\n'));
-    decoded_.erase(kept, decoded_.end());
-    return !unencodable_;
 }
 
 bool InputDecoder::feed(std::string_view bytes)

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "cli/unencodable_character.h"
 #include "dictionary/conversion/parallel_text_converter.h"
 #include "dictionary/text_encoding.h"
 
@@ -31,25 +29,12 @@ public:
     // Where the undecodable sequence starts, counted from the first byte fed.
     std::uint64_t error_offset() const { return decoder_.error_offset(); }
 
-    // From now on a character that code page 936 cannot hold stops the
-    // conversion as an undecodable sequence does, instead of becoming '?':
-    // for output in GBK that keeps the characters without a code.
-    void refuse_characters_outside_gbk() { refuses_outside_gbk_ = true; }
-
-    // The character that stopped the conversion, and its line (from 1).
-    const std::optional<UnencodableCharacter>& unencodable() const { return unencodable_; }
-    std::uint64_t unencodable_line() const { return line_ + 1; }
-
 private:
     bool convert_decoded(bool decoded);
-    bool holds_only_encodable();
 
     ParallelTextConverter& converter_;
     TextDecoder decoder_;
     std::u16string decoded_;
-    bool refuses_outside_gbk_ = false;
-    std::optional<UnencodableCharacter> unencodable_;
-    std::uint64_t line_ = 0;  // line breaks converted before the text in hand
 };
 
 }  // namespace zivaro::cli

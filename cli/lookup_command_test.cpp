@@ -1,5 +1,6 @@
 // zivaro-cli lookup, run as a process with the real dictionaries.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -150,12 +151,18 @@ TEST(LookupCommand, ACodeThatIsNoneOrFindsNothingIsNamed)
         {{"lookup", "--code", "zzzz", "--kind", "pinyin"}, 3, "pinyin syllable \"zzzz\": no character is read so"},
         {{"lookup", "--code", "vvvx"}, 3, "Wubi-86 code \"vvvx\": it types no character"},
         {{"lookup", "--code", "1001", "--kind", "quwei"}, 3, "quwei code \"1001\": no character has it"},
+        // What a terminal would obey is shown escaped, never sent to it.
+        {{"lookup", "--code", "\x1B]0;owned\x07\x1B[2J\"\\\n"},
+         2,
+         "zivaro-cli: \"\\x1B]0;owned\\x07\\x1B[2J\\\"\\\\\\n\" is no Wubi-86 code"},
+        {{"lookup", "--code", "zz\xC2\x9B" "31m", "--kind", "pinyin"}, 2, "\"zz\\x9B31m\" is no pinyin syllable"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = run_cli(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.message;
         EXPECT_EQ(run.out, "") << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << run.err;
     }
 }
 
@@ -201,6 +208,10 @@ TEST(CommandLine, ADataDirThatIsNoDictionaryFolderIsAnError)
     fs::create_directory(dir.path() / "empty");
     fs::create_directory(dir.path() / "partial");
     std::ofstream(dir.path() / "partial/2.jpg") << "x";
+    // Dictionaries there but no files: said what they are, not that they lack.
+    fs::create_directories(dir.path() / "odd/1.jpg");
+    ASSERT_EQ(::mkfifo((dir.path() / "odd/2.jpg").c_str(), 0600), 0);
+    std::ofstream(dir.path() / "odd/3.jpg") << "x";
     struct Case {
         fs::path folder;
         std::string problem;
@@ -211,6 +222,7 @@ TEST(CommandLine, ADataDirThatIsNoDictionaryFolderIsAnError)
         {"", "no such folder"},
         {dir.path() / "empty", "the folder lacks the dictionaries 1.jpg, 2.jpg, 3.jpg"},
         {dir.path() / "partial", "the folder lacks the dictionaries 1.jpg, 3.jpg"},
+        {dir.path() / "odd", "1.jpg: a folder, not a regular file; 2.jpg: a named pipe, not a regular file"},
     };
     for (const auto& c : cases) {
         // Even the quwei code, which reads no file, must not pass over a wrong folder.

@@ -8,14 +8,20 @@
 
 namespace zivaro::cli {
 
-std::optional<UnencodableCharacter> first_unencodable_in_gbk(std::u16string_view text)
+std::optional<UnencodableCharacter> append_in_gbk(std::u16string_view text, std::string& out)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] < 0x80) continue;
-        const char32_t character = utf16::code_point_at(text, i).value;
-        const cp936::Encoded encoded = cp936::encode(character);
+    out.reserve(out.size() + 2 * text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < 0x80) {
+            out.push_back(static_cast<char>(text[i++]));
+            continue;
+        }
+        const utf16::CodePoint point = utf16::code_point_at(text, i);
+        const cp936::Encoded encoded = cp936::encode(point.value);
         // '?' is what the code page gives for what it lacks.
-        if (encoded.size == 1 && encoded.bytes[0] == '?') return UnencodableCharacter{character, i};
+        if (encoded.size == 1 && encoded.bytes[0] == '?') return UnencodableCharacter{point.value, i};
+        out.append(reinterpret_cast<const char*>(encoded.bytes), encoded.size);
+        i += point.units;
     }
     return std::nullopt;
 }

@@ -13,9 +13,9 @@ struct UnencodableCharacter {
     std::size_t index;   // of its first code unit
 };
 
-// The first character of `text` that code page 936 cannot encode; nothing when
-// it can encode them all.
-std::optional<UnencodableCharacter> first_unencodable_in_gbk(std::u16string_view text);
+// Appends `text` to `out` in code page 936 up to the first character the code
+// page cannot hold, and answers that character; nothing when it holds them all.
+std::optional<UnencodableCharacter> append_in_gbk(std::u16string_view text, std::string& out);
 
 // "U+1F600 (😀)", for messages in UTF-8.
 std::string describe_character(char32_t character);

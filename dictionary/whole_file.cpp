@@ -15,10 +15,13 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path, st
     if (std::filesystem::is_directory(status)) return std::make_error_code(std::errc::is_a_directory).message();
     if (!std::filesystem::is_regular_file(status)) return "not a regular file";
     errno = 0;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::error_code(errno, std::generic_category()).message();
+    // Files the system makes up as they are read (those of /proc) are regular
+    // but cannot be sought to their end.
+    in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size < 0) return "cannot tell its size";
+    if (!in || size < 0) return "its size cannot be known: it is no ordinary file on a disk";
     if (static_cast<std::uintmax_t>(size) > largest) return std::make_error_code(std::errc::file_too_large).message();
     bytes.assign(static_cast<std::size_t>(size), '\0');
     in.seekg(0);

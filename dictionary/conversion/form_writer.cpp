@@ -7,7 +7,6 @@
 #include "dictionary/conversion/ruby_layout.h"
 #include "dictionary/conversion/surnames.h"
 #include "dictionary/conversion/text_layout.h"
-#include "dictionary/cp936.h"
 #include "dictionary/tone_marks.h"
 #include "dictionary/userwords/user_words.h"
 #include "dictionary/utf16.h"
@@ -43,18 +42,24 @@ FormWriter::FormWriter(const Dictionary& dictionary, const ConversionOptions& op
     if (options.read.sandhi) spoken_.emplace(data_);
 }
 
-// The dictionary's first reading, as the items give it.
+// The dictionary's first reading, as the items give it: also for the Han
+// characters beyond code page 936, which its data beyond them reads.
 FormWriter::ReadingId FormWriter::look_up_usual_reading(char32_t character)
 {
-    if (character >= 0x10000) return PinyinData::kNoReading;
-    ReadingId& usual = usual_[character];
-    usual = PinyinData::kNoReading;
-    if (!is_two_byte_gbk(character)) return usual;
-    const ReadingsAnswer answer = dictionary_.readings(std::u16string(1, static_cast<char16_t>(character)));
-    if (!answer.found()) return usual;
+    if (character < usual_.size()) return usual_[character] = first_reading(character);
+    const auto [known, added] = usual_beyond_bmp_.try_emplace(character, PinyinData::kNoReading);
+    if (added) known->second = first_reading(character);
+    return known->second;
+}
+
+FormWriter::ReadingId FormWriter::first_reading(char32_t character) const
+{
+    std::u16string text;
+    utf16::append_code_point(text, character);
+    const ReadingsAnswer answer = dictionary_.readings(text);
+    if (!answer.found()) return PinyinData::kNoReading;
     const std::u16string& first = answer.value.front().front();
-    usual = data_.reading_id(numbered_syllable(std::u16string_view(first).substr(0, first.find(u' '))));
-    return usual;
+    return data_.reading_id(numbered_syllable(std::u16string_view(first).substr(0, first.find(u' '))));
 }
 
 void FormWriter::put(std::u16string_view settled, std::span<const WordSegmentor::Segment> segments)

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "dictionary/conversion/conversion_options.h"
@@ -60,6 +61,7 @@ private:
         return look_up_usual_reading(character);
     }
     ReadingId look_up_usual_reading(char32_t character);
+    ReadingId first_reading(char32_t character) const;
 
     const Dictionary& dictionary_;
     const PinyinData& data_;
@@ -81,6 +83,7 @@ private:
     // Marks a BMP unit whose usual reading is not looked up yet.
     static constexpr ReadingId kNotLookedUp = PinyinData::kNoReading - 1;
     std::vector<ReadingId> usual_;        // by BMP unit, made on first use
+    std::unordered_map<char32_t, ReadingId> usual_beyond_bmp_;
     OutputBuffer out_;
 };
 

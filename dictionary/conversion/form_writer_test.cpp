@@ -78,6 +78,33 @@ TEST(FormWriter, AnnotatesEachCharacterAndKeepsTheRest)
     expect_cases(by_character, std::initializer_list<Case>{{u"银行 ok，\n", "银(yín)行(xíng) ok，\n"}});
 }
 
+// The Han characters code page 936 lacks (extension A in the BMP, extension B
+// beyond it) read in every form as in the items, from their own data.
+TEST(FormWriter, ReadsTheHanCharactersBeyondGbkAsTheItemsDo)
+{
+    const std::u16string_view text = u"中\U00020000\u3400国";
+    ASSERT_EQ(convert(options_of(OutputFormat::Items), text), "zhōng hē qiū guó ");
+    struct FormCase {
+        ConversionOptions options;
+        std::string out;
+    };
+    ConversionOptions zhuyin = options_of(OutputFormat::Annotated);
+    zhuyin.read.script = ReadingScript::Zhuyin;
+    ConversionOptions by_character = options_of(OutputFormat::Ruby);
+    by_character.segment.by_words = false;
+    const FormCase cases[] = {
+        {options_of(OutputFormat::Text), "Zhōng hē qiū guó"},
+        {options_of(OutputFormat::Annotated), "中(zhōng)\U00020000(hē)\u3400(qiū)国(guó)"},
+        {zhuyin, "中(ㄓㄨㄥ)\U00020000(ㄏㄜ)\u3400(ㄑㄧㄡ)国(ㄍㄨㄛˊ)"},
+        {by_character, "<ruby>中<rt>zhōng</rt></ruby><ruby>\U00020000<rt>hē</rt></ruby>"
+                       "<ruby>\u3400<rt>qiū</rt></ruby><ruby>国<rt>guó</rt></ruby>"},
+    };
+    for (const FormCase& c : cases) {
+        EXPECT_EQ(convert(c.options, text), c.out);
+        EXPECT_EQ(convert(c.options, text, 1), c.out) << "in pieces of one unit";
+    }
+}
+
 TEST(FormWriter, SpeaksYiAndBuWithTheToneBeforeTheNextSyllable)
 {
     const Case cases[] = {

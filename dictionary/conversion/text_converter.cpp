@@ -23,8 +23,9 @@ TextConverter::TextConverter(const Dictionary& dictionary, const ConversionOptio
 {
     const ConversionOptions normalized = options.normalized(dictionary);
     // The forms take their lines from the segmentor even character by
-    // character, when it looks up no words.
-    if (normalized.segment.by_words || normalized.writes_forms()) {
+    // character, when it looks up only the user's words.
+    const bool user_words = normalized.segment.user_words && !normalized.segment.user_words->empty();
+    if (normalized.segment.by_words || normalized.writes_forms() || user_words) {
         words_.emplace(dictionary.pinyin_data(), normalized.segment.user_words.get(), normalized.segment.by_words);
     }
     if (normalized.writes_forms()) forms_.emplace(dictionary, normalized, items_);

@@ -147,7 +147,11 @@ std::size_t WordSegmentor::unit_length(std::size_t position) const
 void WordSegmentor::scan(bool line_complete)
 {
     if (!finds_words_) {
-        settle_units_alone(line_complete);
+        if (user_words_ != nullptr) {
+            settle_user_words(line_complete);
+        } else {
+            settle_units_alone(line_complete);
+        }
         return;
     }
     const std::size_t size = pending_.size();
@@ -215,6 +219,38 @@ void WordSegmentor::settle_units_alone(bool line_complete)
     if (!line_complete && end > start_ && utf16::is_high_surrogate(pending_[end - 1])) --end;
     if (end > start_) settle_alone(start_, end - start_);
     start_ = scanned_ = reach_ = end;
+}
+
+// Character by character the user's words still win over the readings of
+// their characters: the longest one found at a position is taken, and every
+// other unit stands alone.
+void WordSegmentor::settle_user_words(bool line_complete)
+{
+    const std::size_t size = pending_.size();
+    const std::size_t limit = line_complete ? size : (size >= lookahead_ ? size - (lookahead_ - 1) : 0);
+    const std::u16string_view text(pending_);
+    while (start_ < limit) {
+        std::size_t longest = 0;
+        std::uint32_t found = 0;
+        if (user_words_->may_begin_word(pending_[start_])) {
+            user_words_->for_each_word_at(text.substr(start_), [&](std::size_t length, std::uint32_t word) {
+                if (length <= kLongestWordKept && length > longest) {
+                    longest = length;
+                    found = word;
+                }
+            });
+        }
+        if (longest != 0) {
+            settle_word(start_, longest, kUserWord | found);
+            start_ += longest;
+        } else {
+            const std::size_t units = unit_length(start_);
+            settle_alone(start_, units);
+            remember_segment(start_, units, 1);
+            start_ += units;
+        }
+    }
+    scanned_ = reach_ = start_;
 }
 
 // The end of the run of characters from `position` on that surely begin no

@@ -60,8 +60,9 @@ public:
     };
 
     // The user's words, when given, win over the phrase table's. Without
-    // `finds_words` nothing is looked up: every unit is settled alone, for
-    // the forms written character by character.
+    // `finds_words` the phrase table is not looked up, for character by
+    // character: the user's words are settled as words, every other unit
+    // alone.
     explicit WordSegmentor(const PinyinData& data, const UserWords* user_words = nullptr, bool finds_words = true);
 
     // The next units of the current line (no line breaks among them); a piece
@@ -93,6 +94,7 @@ private:
 
     void scan(bool line_complete);
     void settle_units_alone(bool line_complete);
+    void settle_user_words(bool line_complete);
     std::size_t plain_run_end(std::size_t position, std::size_t limit) const;
     void remember_plain_run(std::size_t from, std::size_t to);
     std::size_t unit_length(std::size_t position) const;

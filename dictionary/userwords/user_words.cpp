@@ -118,6 +118,10 @@ std::optional<std::string> UserWords::add_file(const std::filesystem::path& path
 {
     std::string bytes;
     if (auto failure = read_whole_file(path, bytes, kLargestFile)) return failure;
+    // Saved as UTF-16, as some editors do, every line would be refused alike.
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        return "it is UTF-16 text, and a words file must be UTF-8 (save it as UTF-8)";
+    }
     problems = add_text(bytes, data);
     return std::nullopt;
 }

@@ -45,8 +45,8 @@ public:
     // that could not be read.
     std::vector<Problem> add_text(std::string_view text, const PinyinData& data);
 
-    // Reads a file and adds its words; on failure answers why, in the
-    // system's words, and adds nothing. `problems` gets the lines skipped.
+    // Reads a file and adds its words; on failure (or for a file in UTF-16)
+    // answers why, in the system's words, and adds nothing. `problems` gets the lines skipped.
     std::optional<std::string> add_file(const std::filesystem::path& path, const PinyinData& data,
                                         std::vector<Problem>& problems);
     // The same, with the readings the dictionary knows: for callers that

@@ -62,8 +62,9 @@ TEST(UserWords, WinOverTheBuiltInWords)
                     real_dictionary().pinyin_data());
     EXPECT_EQ(convert(words, u"银行行长一起去了"), "yín xíng háng zhǎng yì qǐ qù liǎo ");
     EXPECT_EQ(convert(nullptr, u"一起去了"), "yī qǐ qù le ");
-    // Characters alone ignore words, the user's too.
-    EXPECT_EQ(convert(words, u"了", false), "le ");
+    // Character by character the table's words are not looked up, the user's still are.
+    EXPECT_EQ(convert(words, u"银行一起去了", false), "yín xíng yì qǐ qù liǎo ");
+    EXPECT_EQ(convert(nullptr, u"银行了", false), "yín xíng le ");
 }
 
 // A capital makes a word a proper noun's in the text form; without one a
