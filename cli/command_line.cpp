@@ -13,6 +13,8 @@
 #include "cli/output_stream.h"
 #include "cli/user_words_files.h"
 #include "dictionary/conversion/form_names.h"
+#include "dictionary/conversion/output_forms.h"
+#include "dictionary/userwords/user_words.h"
 #include "version/version_notice.h"
 
 namespace zivaro::cli {
@@ -66,6 +68,18 @@ std::optional<OutputEncoding> output_encoding_from_name(const std::string& name)
 const CLI::Validator kOutputEncodingName = name_check("output encoding", output_encoding_from_name, [] { return "utf-8 or gbk"; });
 
 constexpr std::size_t kHelpColumns = 80;
+
+// "items (a reading ...), text (...) or ruby (...)": every output form.
+std::string output_format_choices()
+{
+    const std::span<const OutputForm> forms = output_forms();
+    std::string choices;
+    for (std::size_t k = 0; k < forms.size(); ++k) {
+        if (k > 0) choices += k + 1 == forms.size() ? " or " : ", ";
+        choices += std::string(forms[k].name) + " (" + std::string(forms[k].description) + ")";
+    }
+    return choices;
+}
 
 std::string failure_message(const CLI::App* app, const CLI::Error& error)
 {
@@ -140,11 +154,7 @@ CLI::App* add_convert_command(CLI::App& app, Arguments& arguments)
         ->capture_default_str()
         ->type_name("STYLE")
         ->check(kToneStyleName);
-    convert
-        ->add_option("--format", arguments.format,
-                     "Pinyin output: items (a reading and a space per character), text (written by words as "
-                     "GB/T 16159-2012 asks: Xī'ān shì Shǎnxī de shěnghuì.), annotated (中(zhōng)) or ruby "
-                     "(HTML: <ruby>中<rt>zhōng</rt></ruby>)")
+    convert->add_option("--format", arguments.format, "Pinyin output: " + output_format_choices())
         ->capture_default_str()
         ->type_name("FORMAT")
         ->check(kOutputFormatName);
@@ -239,23 +249,14 @@ std::vector<LookupKind> kinds_needed(const Arguments& arguments)
     return {read_options_from_kind_name(arguments.kind)->kind};
 }
 
-// Why the forms asked for do not go together; empty when they do.
-std::string forms_problem(const Arguments& arguments)
+// Why the forms asked for do not go together, as the core decides it; empty
+// when they do. The words files are read only later, with the dictionary, so
+// an empty list stands for the words asked for.
+std::string forms_problem(const Arguments& arguments, const ConvertOptions& options)
 {
-    const ReadOptions read = *read_options_from_kind_name(arguments.kind);
-    const bool formed = arguments.tones != tone_style_name(ToneStyle::Marks) ||
-                        arguments.format != output_format_name(OutputFormat::Items) || arguments.sandhi ||
-                        arguments.names || arguments.words_file;
-    if (read.kind != LookupKind::Pinyin && formed) {
-        return "--tones, --format, --sandhi, --names and --words are for --kind pinyin and zhuyin";
-    }
-    if (read.script == ReadingScript::Zhuyin && arguments.tones != tone_style_name(ToneStyle::Marks)) {
-        return "--tones is for pinyin; zhuyin always writes its own tone marks";
-    }
-    if (read.script == ReadingScript::Zhuyin && arguments.format == output_format_name(OutputFormat::Text)) {
-        return "--format text writes pinyin by words; for zhuyin use items, annotated or ruby";
-    }
-    return {};
+    ConversionOptions asked = options.conversion;
+    if (arguments.words_file) asked.segment.user_words = std::make_shared<const UserWords>();
+    return zivaro::forms_problem(asked);
 }
 
 ConvertOptions convert_options(const Arguments& arguments)
@@ -312,7 +313,7 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
     }
 
     if (convert->parsed()) {
-        if (const std::string problem = forms_problem(arguments); !problem.empty()) {
+        if (const std::string problem = forms_problem(arguments, convert_options(arguments)); !problem.empty()) {
             err << "zivaro-cli: convert: " << problem << '\n';
             return exit_code(ExitStatus::BadUsage);
         }

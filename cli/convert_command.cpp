@@ -7,6 +7,9 @@
 #include "cli/input_file.h"
 #include "cli/output_stream.h"
 #include "cli/unencodable_character.h"
+#include "dictionary/conversion/output_forms.h"
+#include "dictionary/conversion/page_frame.h"
+#include "dictionary/cp936.h"
 #include "dictionary/utf8.h"
 #include "dictionary/utf8_path.h"
 
@@ -182,6 +185,22 @@ ExitStatus InputReader::convert(std::istream& in, const std::string& label)
     return ExitStatus::Success;
 }
 
+// A page's title: the name of the one file converted, as the window titles
+// a page with the name it is saved under; else what the window calls a
+// result of typed text.
+std::string page_title(const std::vector<std::string>& files)
+{
+    if (files.size() == 1 && files.front() != kStandardInput) return utf8_of(path_from_utf8(files.front()).stem());
+    return "转换结果";
+}
+
+// Text of the output's own (a page's frame) in the output encoding.
+bool write_own_text(std::string_view text, const ConvertOptions& options, std::ostream& out, std::ostream& err)
+{
+    return options.to_encoding == OutputEncoding::Gbk ? write_output(out, cp936::encode(utf8::decode(text)), err)
+                                                      : write_output(out, text, err);
+}
+
 }  // namespace
 
 ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& options, std::istream& standard_input,
@@ -196,6 +215,12 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
         }
     }
 
+    // A page form's output is the body of one page around all the inputs.
+    const bool page = output_form(options.conversion.normalized(dictionary).layout.format).page;
+    const std::string_view charset = options.to_encoding == OutputEncoding::Gbk ? "GBK" : "UTF-8";
+    if (page && !write_own_text(page_head(page_title(options.files), charset), options, out, err)) {
+        return ExitStatus::InputOutputFailure;
+    }
     ParallelTextConverter converter(dictionary, options.conversion);
     InputReader reader(converter, options, out, err);
     for (const std::string& name : inputs) {
@@ -209,6 +234,7 @@ ExitStatus run_convert(const Dictionary& dictionary, const ConvertOptions& optio
         }
         if (status != ExitStatus::Success) return status;
     }
+    if (page && !write_own_text(page_tail(), options, out, err)) return ExitStatus::InputOutputFailure;
     return ExitStatus::Success;
 }
 

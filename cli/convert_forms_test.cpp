@@ -1,15 +1,19 @@
 // zivaro-cli convert's forms (tones, zhuyin, formats, sandhi, names, the
-// user's words), run as a process with the real dictionaries.
+// user's words), run as a process with the real dictionaries: the table of
+// conversion cases, and what only the tool says.
 #include <gtest/gtest.h>
 
-#include <span>
-
 #include "cli/testing/cli_test_support.h"
+#include "dictionary/conversion/output_forms.h"
+#include "dictionary/conversion/testing/conversion_cases.h"
 
 namespace zivaro::cli::testing {
 namespace {
 
 using Arguments = std::vector<std::string>;
+using testing_support::ConversionCase;
+using testing_support::Front;
+using testing_support::read_conversion_cases;
 
 ProgramRun convert(const std::string& input, const Arguments& options, const RunOptions& run_options = {})
 {
@@ -20,60 +24,49 @@ ProgramRun convert(const std::string& input, const Arguments& options, const Run
     return run_cli(arguments, run_options);
 }
 
-// Trailing spaces aside, as items end in one.
-std::string without_trailing_spaces(std::string text)
+// The table's cases as the tool gives them: the input a file of its own,
+// named for a page's title, each line ended; a page form writes a whole page.
+TEST(ConvertForms, HoldTheTableOfCases)
 {
-    std::string trimmed;
-    std::size_t line_start = 0;
-    while (line_start < text.size()) {
-        std::size_t end = text.find('\n', line_start);
-        const bool has_end = end != std::string::npos;
-        if (!has_end) end = text.size();
-        std::string line = text.substr(line_start, end - line_start);
-        line.erase(line.find_last_not_of(' ') + 1);
-        trimmed += line + (has_end ? "\n" : "");
-        line_start = end + 1;
+    for (const ConversionCase& c : read_conversion_cases()) {
+        if (!c.given_by(Front::Cli)) continue;
+        SCOPED_TRACE(c.id);
+        const TempDir dir;
+        Arguments arguments{"convert"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        if (c.words) arguments.insert(arguments.end(), {"--words", dir.file("words.txt", *c.words).string()});
+        const std::string name = (c.title.empty() ? std::string("input") : c.title) + ".txt";
+        arguments.push_back(dir.file(name, c.input + "\n").string());
+        const ProgramRun run = run_cli(arguments);
+        if (c.refusal) {
+            EXPECT_EQ(run.status, c.exit_status);
+            EXPECT_EQ(run.err, "zivaro-cli: convert: " + *c.refusal + "\n");
+            EXPECT_EQ(run.out, "");
+            continue;
+        }
+        EXPECT_EQ(run.status, 0) << run.err;
+        if (c.page) {
+            EXPECT_EQ(run.out, *c.page);
+        } else if (!output_form(c.options.layout.format).page) {
+            EXPECT_EQ(run.out, *c.output + "\n");
+        } else {
+            EXPECT_TRUE(run.out.find("<body>" + *c.output + "\n</body>") != std::string::npos) << run.out;
+        }
     }
-    return trimmed;
 }
 
-struct Example {
-    std::string input;
-    Arguments options;
-    std::string out;
-};
-
-void expect_examples(std::span<const Example> examples)
+// Every output form the core has, and nothing else, is offered by --format.
+TEST(ConvertForms, OffersEveryOutputFormOfTheCore)
 {
-    for (const Example& e : examples) {
-        const ProgramRun run = convert(e.input + "\n", e.options);
-        EXPECT_EQ(run.status, 0) << e.input << ": " << run.err;
-        EXPECT_EQ(without_trailing_spaces(run.out), e.out + "\n") << e.input;
+    const ProgramRun help = run_cli({"convert", "--help"});
+    std::string names;
+    for (const OutputForm& form : output_forms()) {
+        EXPECT_NE(help.out.find(std::string(form.name) + " ("), std::string::npos) << form.name << "\n" << help.out;
+        names += (names.empty() ? "" : ", ") + std::string(form.name);
     }
-}
-
-// The examples of the forms as the issue gives them, then more of each.
-TEST(ConvertForms, WritesEachFormAsAsked)
-{
-    const Example examples[] = {
-        {"西安是陕西的省会。", {"--kind", "pinyin", "--format", "text"}, "Xī'ān shì Shǎnxī de shěnghuì."},
-        {"中国", {"--kind", "pinyin", "--format", "annotated"}, "中(zhōng)国(guó)"},
-        {"中国", {"--kind", "pinyin", "--format", "ruby"}, "<ruby>中<rt>zhōng</rt></ruby><ruby>国<rt>guó</rt></ruby>"},
-        {"绿色", {"--kind", "pinyin", "--tones", "numbers"}, "lv4 se4"},
-        {"中国", {"--kind", "zhuyin"}, "ㄓㄨㄥ ㄍㄨㄛˊ"},
-        {"一个不对", {"--kind", "pinyin", "--sandhi"}, "yí gè bú duì"},
-        {"单田芳", {"--kind", "pinyin", "--names"}, "shàn tián fāng"},
-        {"我们一起去看了", {"--kind", "pinyin"}, "wǒ men yī qǐ qù kàn le"},
-        {"单田芳", {"--kind", "pinyin", "--names", "--format", "text"}, "Shàn Tiánfāng"},
-        {"尉迟恭", {"--kind", "pinyin", "--names", "--format", "text"}, "Yùchí Gōng"},
-        {"一起<b>", {"--kind", "pinyin", "--sandhi", "--format", "ruby", "--tones", "numbers"},
-         "<ruby>一<rt>yi4</rt></ruby><ruby>起<rt>qi3</rt></ruby>&lt;b&gt;"},
-        {"我们", {"--kind", "zhuyin", "--format", "annotated"}, "我(ㄨㄛˇ)们(˙ㄇㄣ)"},
-        {"绿色的", {"--kind", "pinyin", "--tones", "none"}, "lü se de"},
-        {"我们的", {"--kind", "注音"}, "ㄨㄛˇ ˙ㄇㄣ ˙ㄉㄜ"},
-        {"银行a", {"--kind", "pinyin", "--tones", "numbers", "--by-character"}, "yin2 xing2 ###"},
-    };
-    expect_examples(examples);
+    const ProgramRun unknown = convert("中国\n", {"--kind", "pinyin", "--format", "html"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown format \"html\"; use " + names + "\n"), std::string::npos) << unknown.err;
 }
 
 TEST(ConvertForms, TakesTheUsersWordsAndReportsLinesItSkips)
@@ -113,32 +106,13 @@ TEST(ConvertForms, SaysWhyAWordsFileCannotBeRead)
     }
 }
 
-// By character the phrase table's words are not looked up, but the user's
-// still win over the readings of their characters.
-TEST(ConvertForms, TakesTheUsersWordsCharacterByCharacter)
-{
-    const TempDir dir;
-    const std::string words = dir.file("words.txt", "银行\tyin2 hang2\n").string();
-    const Example examples[] = {
-        {"银行行", {"--kind", "pinyin", "--by-character"}, "yín xíng xíng"},
-        {"银行行", {"--kind", "pinyin", "--by-character", "--words", words}, "yín háng xíng"},
-        {"银行行", {"--kind", "pinyin", "--by-character", "--words", words, "--format", "annotated"},
-         "银(yín)行(háng)行(xíng)"},
-        {"银行行", {"--kind", "zhuyin", "--by-character", "--words", words}, "ㄧㄣˊ ㄏㄤˊ ㄒㄧㄥˊ"},
-    };
-    expect_examples(examples);
-}
-
-TEST(ConvertForms, RefusesFormsThatDoNotGoTogether)
+// Forms that do not go together are rows of the table; here the names the
+// tool does not know.
+TEST(ConvertForms, RefusesFormsItDoesNotKnow)
 {
     const Arguments refused[] = {
-        {"--kind", "wubi86", "--tones", "numbers"},
-        {"--kind", "quwei", "--format", "ruby"},
-        {"--kind", "zhuyin", "--tones", "numbers"},
-        {"--kind", "zhuyin", "--format", "text"},
         {"--kind", "pinyin", "--tones", "digits"},
         {"--kind", "pinyin", "--format", "html"},
-        {"--kind", "wubi98", "--words", "words.txt"},
     };
     for (const Arguments& options : refused) {
         const ProgramRun run = convert("中国\n", options);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dictionary/conversion/form_names.h"
+#include "dictionary/conversion/output_forms.h"
 #include "dictionary/whole_file.h"
 #include "newspopup/ban/settings_file_check.h"
 
@@ -91,6 +92,12 @@ ConversionOptions read_batch_forms(const std::filesystem::path& file)
         const std::size_t end = rest.find('\n');
         take_line(rest.substr(0, end), forms);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    // Forms that do not go together (zhuyin by words, which an older window
+    // let through) go back to the default format and tones.
+    if (!forms_problem(forms).empty()) {
+        forms.layout.format = OutputFormat::Items;
+        forms.read.tones = ToneStyle::Marks;
     }
     return forms;
 }

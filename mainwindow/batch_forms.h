@@ -18,7 +18,8 @@ std::filesystem::path batch_forms_file(const std::filesystem::path& settings_fol
 
 // The forms a file holds. A missing or unreadable file, and every line or
 // value it does not know, leave the default in place, so that a file written
-// by another version never stops the window.
+// by another version never stops the window; forms that do not go together
+// keep the default format and tones.
 ConversionOptions read_batch_forms(const std::filesystem::path& file);
 
 // The file's text for `forms`.

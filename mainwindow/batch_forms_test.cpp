@@ -26,8 +26,10 @@ TEST(BatchFormsFile, ReadsWhatItKnowsAndLeavesTheRestAtTheDefault)
 {
     const FormsCase cases[] = {
         {"empty", "", kMarks, kPinyin, true, false},
-        {"all_set", "tones=numbers\nscript=zhuyin\nby_words=false\nkeep_non_chinese=true\n", ToneStyle::Numbers,
-         ReadingScript::Zhuyin, false, true},
+        {"all_set", "tones=numbers\nby_words=false\nkeep_non_chinese=true\n", ToneStyle::Numbers, kPinyin, false, true},
+        {"zhuyin", "script=zhuyin\nby_words=false\n", kMarks, ReadingScript::Zhuyin, false, false},
+        // Written by a window that let them go together: zhuyin stays, its tones are its own.
+        {"zhuyin_with_tone_numbers", "tones=numbers\nscript=zhuyin\n", kMarks, ReadingScript::Zhuyin, true, false},
         {"blanks_and_crlf", "  by_words = false \r\n\ttones=none\r\n", ToneStyle::None, kPinyin, false, false},
         {"comments_and_unknown_names", "# note\nzhuyin_colour=red\nkeep_non_chinese=true", kMarks, kPinyin, true, true},
         {"values_not_understood", "by_words=no\ntones=Numbers\nscript=bopomofo\nby_words\n", kMarks, kPinyin, true,
@@ -45,6 +47,10 @@ TEST(BatchFormsFile, ReadsWhatItKnowsAndLeavesTheRestAtTheDefault)
         EXPECT_EQ(forms.segment.by_words, c.by_words) << c.name;
         EXPECT_EQ(forms.layout.keep_non_chinese, c.keep_non_chinese) << c.name;
     }
+    // Zhuyin is never written by words: the text form gives way to the items.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "script=zhuyin\nformat=text\n";
+    EXPECT_EQ(read_batch_forms(file).layout.format, OutputFormat::Items);
+    EXPECT_EQ(read_batch_forms(file).read.script, ReadingScript::Zhuyin);
 }
 
 TEST(BatchFormsFile, WhatIsSavedIsReadBackAndNoFileMeansTheDefaults)
@@ -55,8 +61,7 @@ TEST(BatchFormsFile, WhatIsSavedIsReadBackAndNoFileMeansTheDefaults)
     EXPECT_TRUE(read_batch_forms({}).segment.by_words);
 
     ConversionOptions forms;
-    forms.read.tones = ToneStyle::None;
-    forms.read.script = ReadingScript::Zhuyin;
+    forms.read.tones = ToneStyle::None;  // pinyin's: zhuyin has its own tone marks
     forms.read.sandhi = true;
     forms.read.names = true;
     forms.layout.format = OutputFormat::Ruby;
@@ -66,13 +71,18 @@ TEST(BatchFormsFile, WhatIsSavedIsReadBackAndNoFileMeansTheDefaults)
 
     const ConversionOptions read = read_batch_forms(file);
     EXPECT_EQ(read.read.tones, ToneStyle::None);
-    EXPECT_EQ(read.read.script, ReadingScript::Zhuyin);
     EXPECT_TRUE(read.read.sandhi);
     EXPECT_TRUE(read.read.names);
     EXPECT_EQ(read.layout.format, OutputFormat::Ruby);
     EXPECT_FALSE(read.segment.by_words);
     EXPECT_TRUE(read.layout.keep_non_chinese);
     EXPECT_TRUE(save_batch_forms({}, forms).has_value());  // no settings folder at all
+
+    forms.read.tones = ToneStyle::Marks;
+    forms.read.script = ReadingScript::Zhuyin;
+    ASSERT_EQ(save_batch_forms(file, forms), std::nullopt);
+    EXPECT_EQ(read_batch_forms(file).read.script, ReadingScript::Zhuyin);
+    EXPECT_EQ(read_batch_forms(file).layout.format, OutputFormat::Ruby);
 }
 
 }  // namespace

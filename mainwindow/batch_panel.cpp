@@ -1,5 +1,6 @@
 #include "mainwindow/batch_panel.h"
 
+#include "dictionary/conversion/output_forms.h"
 #include "mainwindow/background_batch_conversion.h"
 #include "mainwindow/panel_parts.h"
 #include "platform/busy_pointer.h"
@@ -74,9 +75,9 @@ ColourButton& BatchPanel::convert_button(LookupKind kind) const
 void BatchPanel::convert_input(LookupKind kind)
 {
     const BusyPointer busy;
-    ConversionOptions options = forms_;
-    options.read.kind = kind;
-    options.segment.user_words = user_words_;
+    ConversionOptions with_words = forms_;
+    with_words.segment.user_words = user_words_;
+    const ConversionOptions options = forms_for_kind(with_words, kind);
     BackgroundBatchConversion conversion(dictionary_, options, input_area_->toPlainText());
     // Only a whole result can be saved: it is set once the last piece is in,
     // before the area says it changed, so a conversion that fails halfway

@@ -1,14 +1,19 @@
 // Batch mode's results through the real window: the read-only result box,
-// Save, and the forms menu remembered in the settings folder.
+// Save, the forms menu remembered in the settings folder, and the table of
+// conversion cases every front runs.
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <span>
 
+#include "dictionary/conversion/output_forms.h"
+#include "dictionary/conversion/testing/conversion_cases.h"
 #include "dictionary/cp936.h"
 #include "mainwindow/batch_forms.h"
 #include "mainwindow/testing/fixture_program_folder.h"
@@ -217,17 +222,6 @@ TEST(BatchFormsThatCannotBeSaved, AreToldOnceAndStillUsed)
     EXPECT_TRUE(started.window.batch_panel().forms().segment.by_words);
 }
 
-// The issue's examples through the window's menu, with the real dictionaries;
-// the settings go to a folder of the test's own.
-struct MenuExample {
-    const char* name;
-    std::function<void(FormsMenu&)> choose;
-    const char16_t* input;
-    const char16_t* output;
-};
-
-class MenuExamples : public testing::TestWithParam<MenuExample> {};
-
 template <class Value>
 void choose(QActionGroup& group, Value value)
 {
@@ -236,41 +230,113 @@ void choose(QActionGroup& group, Value value)
     }
 }
 
-TEST_P(MenuExamples, HoldInTheWindow)
+template <class Value>
+QAction* item_of(const QActionGroup& group, Value value)
 {
-    const MenuExample& example = GetParam();
-    const QTemporaryDir settings;
-    StartedMainWindow started(ProgramFolders{ZIVARO_PROGRAM_DIR, settings.path().toStdString()});
-    BatchPanel& batch = started.window.batch_panel();
-    started.window.show_batch_mode();
-    example.choose(started.window.menus().forms);
-    batch.input_area().setPlainText(QString::fromUtf16(example.input));
-    batch.convert_button(LookupKind::Pinyin).click();
-    EXPECT_EQ(batch.output_area().toPlainText(), QString::fromUtf16(example.output));
+    for (QAction* item : group.actions()) {
+        if (item->data().toInt() == static_cast<int>(value)) return item;
+    }
+    return nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Issue, MenuExamples,
-    testing::Values(
-        MenuExample{"tone_numbers", [](FormsMenu& m) { choose(*m.tones, ToneStyle::Numbers); }, u"绿色", u"lv4 se4 \n\n"},
-        MenuExample{"no_tones", [](FormsMenu& m) { choose(*m.tones, ToneStyle::None); }, u"绿色", u"lü se \n\n"},
-        MenuExample{"zhuyin", [](FormsMenu& m) { m.zhuyin->trigger(); }, u"中国", u"ㄓㄨㄥ ㄍㄨㄛˊ \n\n"},
-        MenuExample{"by_words", [](FormsMenu&) {}, u"我们一起去看了", u"wǒ men yī qǐ qù kàn le \n\n"},
-        MenuExample{"text", [](FormsMenu& m) { choose(*m.format, OutputFormat::Text); }, u"西安是陕西的省会。",
-                    u"Xī'ān shì Shǎnxī de shěnghuì.\n\n"},
-        MenuExample{"annotated", [](FormsMenu& m) { choose(*m.format, OutputFormat::Annotated); }, u"中国",
-                    u"中(zhōng)国(guó)\n\n"},
-        MenuExample{"ruby", [](FormsMenu& m) { choose(*m.format, OutputFormat::Ruby); }, u"中国",
-                    u"<ruby>中<rt>zhōng</rt></ruby><ruby>国<rt>guó</rt></ruby>\n\n"},
-        MenuExample{"sandhi", [](FormsMenu& m) { m.sandhi->trigger(); }, u"一个不对", u"yí gè bú duì \n\n"},
-        MenuExample{"names", [](FormsMenu& m) { m.names->trigger(); }, u"单田芳", u"shàn tián fāng \n\n"},
-        MenuExample{"names_as_text",
-                    [](FormsMenu& m) {
-                        m.names->trigger();
-                        choose(*m.format, OutputFormat::Text);
-                    },
-                    u"尉迟恭", u"Yùchí Gōng\n\n"}),
-    [](const testing::TestParamInfo<MenuExample>& test) { return std::string(test.param.name); });
+// Sets the forms menu to `wanted` item by item, as a user would, from the
+// defaults; answers the first item needed that is greyed out, or none.
+QAction* choose_forms(const FormsMenu& menu, const ConversionOptions& wanted)
+{
+    for (QAction* item : {menu.zhuyin, menu.sandhi, menu.names, menu.keep_non_chinese}) {
+        if (item->isChecked()) item->trigger();
+    }
+    if (!menu.by_words->isChecked()) menu.by_words->trigger();
+    choose(*menu.tones, ToneStyle::Marks);
+    choose(*menu.format, OutputFormat::Items);
+    const std::pair<QAction*, bool> steps[] = {
+        {menu.zhuyin, wanted.read.script == ReadingScript::Zhuyin},
+        {item_of(*menu.tones, wanted.read.tones), true},
+        {item_of(*menu.format, wanted.layout.format), true},
+        {menu.sandhi, wanted.read.sandhi},
+        {menu.names, wanted.read.names},
+        {menu.by_words, wanted.segment.by_words},
+        {menu.keep_non_chinese, wanted.layout.keep_non_chinese},
+    };
+    for (const auto& [item, on] : steps) {
+        if (item->isChecked() == on) continue;
+        if (!item->isEnabled()) return item;
+        item->trigger();
+    }
+    return nullptr;
+}
+
+// The table of conversion cases through the window's forms menu, its
+// buttons and Save, with the real dictionaries: a case the core refuses has
+// an item greyed out on the way to it.
+TEST(ConversionCases, HoldInTheWindow)
+{
+    const QTemporaryDir files;
+    const auto started_with_words = [&files](const std::string& id, const std::optional<std::string>& words) {
+        const std::filesystem::path settings = files.filePath(QString::fromStdString(id)).toStdString();
+        std::filesystem::create_directories(settings);
+        if (words) std::ofstream(settings / "words.txt", std::ios::binary) << *words;
+        return std::make_unique<StartedMainWindow>(ProgramFolders{ZIVARO_PROGRAM_DIR, settings});
+    };
+    const std::unique_ptr<StartedMainWindow> shared = started_with_words("settings", std::nullopt);
+    for (const testing_support::ConversionCase& c : testing_support::read_conversion_cases()) {
+        if (!c.given_by(testing_support::Front::Window)) continue;
+        SCOPED_TRACE(c.id);
+        const std::unique_ptr<StartedMainWindow> own = c.words ? started_with_words(c.id, c.words) : nullptr;
+        MainWindow& window = (own ? own : shared)->window;
+        window.show_batch_mode();
+        const QAction* greyed = choose_forms(window.menus().forms, c.options);
+        if (c.refusal) {
+            EXPECT_NE(greyed, nullptr);
+            continue;
+        }
+        ASSERT_EQ(greyed, nullptr) << greyed->text().toStdString();
+        BatchPanel& batch = window.batch_panel();
+        batch.input_area().setPlainText(QString::fromStdString(c.input));
+        batch.convert_button(c.options.read.kind).click();
+        // The panel ends every line, and gives a text of one line an empty one more.
+        const std::string ends = c.input.find('\n') == std::string::npos ? "\n\n" : "\n";
+        EXPECT_EQ(batch.output_area().toPlainText().toStdString(), *c.output + ends);
+        if (c.page) {
+            const QString page = files.filePath(QString::fromStdString(c.title) + QStringLiteral(".html"));
+            window.set_save_file_dialog([&](QWidget&, const QString&, const QString&, const QString&) { return page; });
+            window.menus().save_result->trigger();
+            EXPECT_EQ(file_bytes(page).toStdString(), *c.page);
+        }
+    }
+}
+
+// The window offers every output form the core has, and nothing else.
+TEST(ConversionCases, TheFormsMenuOffersEveryOutputFormOfTheCore)
+{
+    const QTemporaryDir settings;
+    StartedMainWindow started(ProgramFolders{ZIVARO_PROGRAM_DIR, settings.path().toStdString()});
+    const QList<QAction*> items = started.window.menus().forms.format->actions();
+    const std::span<const OutputForm> forms = output_forms();
+    ASSERT_EQ(static_cast<std::size_t>(items.size()), forms.size());
+    for (std::size_t k = 0; k < forms.size(); ++k) {
+        EXPECT_EQ(items[static_cast<qsizetype>(k)]->text().toStdString(), forms[k].menu_text);
+        EXPECT_EQ(items[static_cast<qsizetype>(k)]->data().toInt(), static_cast<int>(forms[k].format));
+    }
+}
+
+// Zhuyin is never written by words: either choice greys out the other, and
+// the tone styles but zhuyin's own marks.
+TEST_F(BatchResult, ZhuyinAndTheTextFormGreyEachOtherOut)
+{
+    FormsMenu& forms = window().menus().forms;
+    QAction* text = item_of(*forms.format, OutputFormat::Text);
+    text->trigger();
+    EXPECT_FALSE(forms.zhuyin->isEnabled());
+    choose(*forms.format, OutputFormat::Annotated);
+    EXPECT_TRUE(forms.zhuyin->isEnabled());
+    forms.zhuyin->trigger();
+    EXPECT_FALSE(text->isEnabled());
+    EXPECT_FALSE(item_of(*forms.tones, ToneStyle::Numbers)->isEnabled());
+    EXPECT_TRUE(item_of(*forms.format, OutputFormat::Ruby)->isEnabled());
+    forms.zhuyin->trigger();
+    EXPECT_TRUE(text->isEnabled());
+}
 
 TEST_F(BatchResult, ZhuyinRenamesThePinyinButtonAndTheNote)
 {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "desktop/window_state.h"
+#include "dictionary/conversion/output_forms.h"
 #include "dictionary/dictionary_files.h"
 #include "mainwindow/batch_forms.h"
 #include "mainwindow/main_window_layout.h"
@@ -45,10 +46,11 @@ QString what_lookups_lack(const DictionaryProblem& problem)
     return kind + QStringLiteral("查询都将答“暂缺”。");
 }
 
-// A ruby result is saved as a web page, which a browser shows annotated.
+// A result of a page form (ruby) is saved as a web page, which a browser
+// shows annotated.
 bool is_page(const BatchPanel::Result& result)
 {
-    return result.options.layout.format == OutputFormat::Ruby;
+    return output_form(result.options.layout.format).page;
 }
 
 }  // namespace

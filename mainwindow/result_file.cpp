@@ -1,5 +1,6 @@
 #include "mainwindow/result_file.h"
 
+#include "dictionary/conversion/page_frame.h"
 #include "dictionary/cp936.h"
 #include "dictionary/utf16.h"
 
@@ -34,16 +35,12 @@ std::string gbk_bytes(const QString& text, bool references, std::optional<char32
     return bytes;
 }
 
-// A page that keeps the result's line breaks and leaves room for the readings
-// above the characters.
+// The result as the body of the page the core frames it in.
 QString html_page(const QString& ruby, const QString& title, TextEncoding encoding)
 {
-    const QString charset = encoding == TextEncoding::Gbk ? QStringLiteral("GBK") : QStringLiteral("UTF-8");
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"%1\">\n<title>%2</title>\n"
-                          "<style>body { white-space: pre-wrap; font-size: 1.4em; line-height: 2.2; }</style>\n"
-                          "</head>\n<body>")
-               .arg(charset, title.toHtmlEscaped()) +
-           ruby + QStringLiteral("</body>\n</html>\n");
+    const std::string_view charset = encoding == TextEncoding::Gbk ? "GBK" : "UTF-8";
+    return QString::fromStdString(page_head(title.toStdString(), charset)) + ruby +
+           QString::fromUtf8(page_tail().data(), static_cast<qsizetype>(page_tail().size()));
 }
 
 }  // namespace

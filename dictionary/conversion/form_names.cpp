@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "dictionary/conversion/output_forms.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
@@ -14,13 +15,6 @@ constexpr std::array<std::pair<ToneStyle, std::string_view>, 3> kToneStyles{{
     {ToneStyle::Marks, "marks"},
     {ToneStyle::Numbers, "numbers"},
     {ToneStyle::None, "none"},
-}};
-
-constexpr std::array<std::pair<OutputFormat, std::string_view>, 4> kOutputFormats{{
-    {OutputFormat::Items, "items"},
-    {OutputFormat::Text, "text"},
-    {OutputFormat::Annotated, "annotated"},
-    {OutputFormat::Ruby, "ruby"},
 }};
 
 template <class Value, std::size_t N>
@@ -60,12 +54,15 @@ std::optional<ToneStyle> tone_style_from_name(std::string_view name)
 
 std::string_view output_format_name(OutputFormat format)
 {
-    return name_of(kOutputFormats, format);
+    return output_form(format).name;
 }
 
 std::optional<OutputFormat> output_format_from_name(std::string_view name)
 {
-    return value_of(kOutputFormats, name);
+    const auto forms = output_forms();
+    const auto found = std::ranges::find(forms, name, &OutputForm::name);
+    if (found == forms.end()) return std::nullopt;
+    return found->format;
 }
 
 std::optional<ReadOptions> read_options_from_kind_name(std::string_view name)
@@ -86,7 +83,9 @@ std::string tone_style_names()
 
 std::string output_format_names()
 {
-    return joined_names(kOutputFormats);
+    std::string joined;
+    for (const OutputForm& form : output_forms()) joined += (joined.empty() ? "" : ", ") + std::string(form.name);
+    return joined;
 }
 
 }  // namespace zivaro
