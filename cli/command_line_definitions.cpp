@@ -26,7 +26,8 @@ const CLI::Validator* value_check(CLI::Option& option)
 // The names an option's value may be. The check of each such option answers
 // a name it does not know with the list of those it does ("unknown tones
 // \"x\"; use marks, numbers, none"), so they are the words of that answer
-// which the check takes, in its order: the same list users are shown.
+// which the check takes, in its order: the same list users are shown. (A
+// check of CLI11's own, as IsMember, answers with the list in braces.)
 std::vector<std::string> choices(CLI::Option& option)
 {
     const CLI::Validator* check = value_check(option);
@@ -43,7 +44,7 @@ std::vector<std::string> choices(CLI::Option& option)
         word.clear();
     };
     for (const char c : answer) {
-        if (std::string_view(" ,;()\"\x01").find(c) != std::string_view::npos) {
+        if (std::string_view(" ,;(){}[]\"\x01").find(c) != std::string_view::npos) {
             take_word();
         } else {
             word += c;
@@ -91,10 +92,12 @@ void print_definitions(CLI::App& app, std::ostream& out)
 
 void add_definitions_flag(CLI::App& app, std::ostream& out)
 {
-    app.add_flag_callback("--definitions", [&app, &out] {
-           print_definitions(app, out);
-           throw CLI::Success();
-       })->group("");
+    app.add_flag_callback("--definitions",
+                          [&app, &out] {
+                              print_definitions(app, out);
+                              throw CLI::Success();
+                          })
+        ->group("");
 }
 
 }  // namespace zivaro::cli
