@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/code_lookup.h"
+#include "cli/command_line_definitions.h"
 #include "cli/convert_command.h"
 #include "cli/data_folder.h"
 #include "cli/exit_status.h"
@@ -296,6 +297,7 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
     CLI::App* convert = add_convert_command(app, arguments);
 
     for (CLI::App* command : {lookup, convert}) command->footer(problem_report_line());
+    add_definitions_flag(app, out);
 
     try {
         parse(app, argc, argv, *lookup, arguments);
