@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     zivaro::release_qt_messages(!display_lost);
     zivaro::forget_platform_choice(window_system);
     if (display_lost) {
-        std::cerr << "zivaro: cannot open a window: " << zivaro::lost_display_problem() << std::endl;
+        std::cerr << "zivaro: cannot open a window: " << zivaro::lost_platform_problem(window_system) << std::endl;
         return zivaro::kExitNoWindow;
     }
     if (const auto answer = zivaro::answer_leftover_arguments(arguments_after_the_program(app.arguments()))) {

@@ -67,17 +67,23 @@ TEST(ZivaroProgram, WithoutADisplaySaysSoInOneLineAndExitsOne)
     struct Case {
         std::optional<std::string> display;
         std::optional<std::string> qt_platform;
+        std::optional<std::string> wayland_display;
         std::string reason;
     };
+    const std::string no_wayland =
+        "Qt could not connect to the Wayland display \"wayland-4711\" (is Qt's Wayland platform plugin installed?)";
     const Case cases[] = {
-        {std::nullopt, std::nullopt, "no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
-        {":4711", std::nullopt, "the X display \":4711\" does not answer"},
-        {std::nullopt, "xcb", "Qt could not connect to the display"},
-        {":4711", "xcb", "Qt could not connect to the display \":4711\""},
+        {std::nullopt, std::nullopt, std::nullopt, "no graphical display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+        {":4711", std::nullopt, std::nullopt, "the X display \":4711\" does not answer"},
+        {std::nullopt, "xcb", std::nullopt, "Qt could not connect to the display"},
+        {":4711", "xcb", std::nullopt, "Qt could not connect to the display \":4711\""},
+        {std::nullopt, std::nullopt, "wayland-4711", no_wayland},
+        {":4711", std::nullopt, "wayland-4711", no_wayland},
     };
     for (const Case& c : cases) {
         ProgramOptions options = without_display(c.display);
         options.environment["QT_QPA_PLATFORM"] = c.qt_platform;
+        options.environment["WAYLAND_DISPLAY"] = c.wayland_display;
         options.timeout = std::chrono::seconds(120);
         const ProgramRun run = run_program(ZIVARO_PROGRAM, {}, options);
         EXPECT_EQ(run.status, 1) << run.err;
