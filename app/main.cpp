@@ -1,6 +1,8 @@
 // Zivaro's entry: the answers that need no window, then one main window over
 // the desktop and the event loop.
 #include <QApplication>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "app/program_icon.h"
@@ -17,10 +19,17 @@
 
 namespace {
 
+// A help or version lost on a full disk or a closed pipe is a failure,
+// said on stderr as the other programs of the system do.
 int print_and_exit(const zivaro::PrintAndExit& answer)
 {
-    (answer.to_standard_error ? std::cerr : std::cout) << answer.text << std::flush;
-    return answer.status;
+    std::ostream& out = answer.to_standard_error ? std::cerr : std::cout;
+    errno = 0;
+    if (out << answer.text << std::flush || answer.to_standard_error) return answer.status;
+    std::cerr << "zivaro: cannot write the output";
+    if (errno != 0) std::cerr << ": " << std::strerror(errno);
+    std::cerr << std::endl;
+    return zivaro::kExitOutputFailure;
 }
 
 std::vector<std::string> arguments_after_the_program(const QStringList& arguments)
@@ -57,7 +66,7 @@ int main(int argc, char** argv)
     zivaro::release_qt_messages(!display_lost);
     zivaro::forget_platform_choice(window_system);
     if (display_lost) {
-        std::cerr << "zivaro: cannot open a window: " << zivaro::lost_display_problem() << std::endl;
+        std::cerr << "zivaro: cannot open a window: " << zivaro::lost_platform_problem(window_system) << std::endl;
         return zivaro::kExitNoWindow;
     }
     if (const auto answer = zivaro::answer_leftover_arguments(arguments_after_the_program(app.arguments()))) {

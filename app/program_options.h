@@ -8,6 +8,7 @@ namespace zivaro {
 
 // The exit statuses of the window program.
 inline constexpr int kExitNoWindow = 1;     // no graphical display
+inline constexpr int kExitOutputFailure = 1;  // the help or the version could not be written
 inline constexpr int kExitBadUsage = 2;     // an argument it does not know
 inline constexpr int kExitMissingData = 2;  // the dictionaries cannot be found
 
@@ -18,8 +19,9 @@ struct PrintAndExit {
     int status;
 };
 
-// --help and --version, answered before Qt looks for a display; any other
-// argument is left for Qt, which takes its own options (-platform, -style...).
+// --help and --version, and an argument that is neither ours nor one of Qt's
+// own options (-platform, -style...), answered before a display is looked
+// for; Qt's options are left for Qt.
 std::optional<PrintAndExit> answer_before_window(const std::vector<std::string>& arguments);
 
 // The arguments that are left once Qt took its own: none is ours.

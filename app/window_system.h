@@ -11,10 +11,11 @@ namespace zivaro {
 // is used, which on a Wayland session is XWayland's: the news pop-up places
 // itself in the screen's corner and stays above the other windows, which
 // Wayland leaves to the compositor. A Wayland session without an X server is
-// left to Qt's own choice.
+// Qt's Wayland platform's, which may not be installed.
 struct WindowSystem {
     std::string problem;     // why no window can be opened; empty when one can
     bool x_display = false;  // Qt is to use the X display that answered
+    bool wayland_display = false;  // Qt is to use WAYLAND_DISPLAY, with no X display answering
     std::string user_platform;  // QT_QPA_PLATFORM as the user set it
 };
 
@@ -31,5 +32,9 @@ WindowSystem find_window_system();
 void choose_platform(const WindowSystem& system);
 void forget_platform_choice(const WindowSystem& system);
 bool platform_was_lost(const WindowSystem& system, const std::string& running_platform);
+
+// The one line for a platform that was lost, naming the display it could not
+// connect to.
+std::string lost_platform_problem(const WindowSystem& system);
 
 }  // namespace zivaro

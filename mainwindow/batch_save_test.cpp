@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unistd.h>
 
 #include "dictionary/conversion/output_forms.h"
 #include "dictionary/conversion/testing/conversion_cases.h"
@@ -176,6 +177,76 @@ TEST_F(BatchResult, AFileThatCannotBeWrittenIsToldAndTheResultStays)
         EXPECT_EQ(batch().output_area().toPlainText(), result);
     }
     EXPECT_EQ(file_bytes(path("existing.txt")), QByteArray("old"));
+}
+
+// What another user left where the user saves, in a shared sticky folder
+// such as /tmp: never written through, never replaced, and named in the box.
+TEST_F(BatchResult, SavingNeverWritesThroughALinkOrIntoAFileOfAnotherUser)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "making files of another user needs root";
+    constexpr uid_t kOtherUser = 65534;
+    namespace fs = std::filesystem;
+    convert(QStringLiteral("中"));
+    const fs::path root = files_.path().toStdString();
+    const fs::path own = root / "own.txt";
+    const fs::path foreign = root / "foreign.txt";
+    const fs::path shared = root / "shared";
+    std::ofstream(own) << "own";
+    std::ofstream(foreign) << "foreign";
+    ASSERT_EQ(::chown(foreign.c_str(), kOtherUser, kOtherUser), 0);
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    fs::create_symlink(own, shared / "shared-拼音.txt");
+    ASSERT_EQ(::lchown((shared / "shared-拼音.txt").c_str(), kOtherUser, kOtherUser), 0);
+    fs::create_symlink(foreign, shared / "mine.txt");  // the user's own link, to another's file
+
+    struct Case {
+        fs::path chosen;
+        std::vector<QString> said;
+    };
+    const Case cases[] = {
+        {shared / "shared-拼音.txt", {QStringLiteral("另一个用户"), QStringLiteral("链接"), path("own.txt")}},
+        {foreign, {QStringLiteral("属于另一个用户")}},
+        {shared / "mine.txt", {QStringLiteral("属于另一个用户"), path("foreign.txt")}},
+    };
+    for (const Case& c : cases) {
+        ShownMessageBox shown;
+        read_and_close_next_message_box(shown);
+        save_as(QString::fromStdString(c.chosen.string()));
+        ASSERT_TRUE(shown.found) << c.chosen;
+        for (const QString& part : c.said) EXPECT_TRUE(shown.text.contains(part)) << shown.text.toStdString();
+    }
+    EXPECT_EQ(file_bytes(path("own.txt")), QByteArray("own"));
+    EXPECT_EQ(file_bytes(path("foreign.txt")), QByteArray("foreign"));
+    EXPECT_TRUE(fs::is_symlink(shared / "shared-拼音.txt"));
+}
+
+// A link the user made is followed as ever; a file the user made read-only
+// stays as it is.
+TEST_F(BatchResult, TheUsersOwnLinkIsFollowedAndAReadOnlyFileKept)
+{
+    namespace fs = std::filesystem;
+    convert(QStringLiteral("中"));
+    const fs::path root = files_.path().toStdString();
+    std::ofstream(root / "own.txt") << "own";
+    std::ofstream(root / "read-only.txt") << "kept";
+    fs::permissions(root / "read-only.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(root / "shared");
+    fs::permissions(root / "shared", fs::perms::all | fs::perms::sticky_bit);
+    fs::create_symlink(root / "own.txt", root / "shared" / "link.txt");
+
+    save_as(path("shared/link.txt"));
+    EXPECT_EQ(file_bytes(path("own.txt")), QStringLiteral("zhōng \n\n").toUtf8());
+    EXPECT_TRUE(fs::is_symlink(root / "shared" / "link.txt"));
+
+    ShownMessageBox shown;
+    read_and_close_next_message_box(shown);
+    save_as(path("read-only.txt"));
+    ASSERT_TRUE(shown.found);
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("只读"))) << shown.text.toStdString();
+    EXPECT_EQ(file_bytes(path("read-only.txt")), QByteArray("kept"));
+    EXPECT_EQ(fs::status(root / "read-only.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(BatchResult, CancellingTheDialogWritesNothing)

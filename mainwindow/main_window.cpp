@@ -14,6 +14,7 @@
 #include "mainwindow/batch_forms.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/result_file.h"
+#include "mainwindow/save_target.h"
 #include "mainwindow/text_file.h"
 #include "mainwindow/user_words_file.h"
 #include "newspopup/ban/replace_file.h"
@@ -44,6 +45,29 @@ QString what_lookups_lack(const DictionaryProblem& problem)
     }
     if (problem.used_damaged) return kind + QStringLiteral("查询从该记录起可能答“暂缺”或答错。");
     return kind + QStringLiteral("查询都将答“暂缺”。");
+}
+
+QString path_text(const std::filesystem::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+// What lies at `path` that a save must not replace.
+QString save_refusal_text(const QString& path, const SaveRefusal& refusal)
+{
+    const QString owner = QString::fromStdString(refusal.owner);
+    switch (refusal.reason) {
+    case SaveRefusalReason::ForeignLink:
+        return QStringLiteral("%1 是另一个用户（%2）建立的链接，指向 %3。\n保存不会写入别人建立的链接所指的文件。")
+            .arg(path, owner, path_text(refusal.target));
+    case SaveRefusalReason::ForeignFile:
+        return QStringLiteral("%1 属于另一个用户（%2），保存不会替换它。").arg(path_text(refusal.target), owner);
+    case SaveRefusalReason::ReadOnly:
+        return QStringLiteral("%1 是只读文件，保存不会替换它。").arg(path_text(refusal.target));
+    case SaveRefusalReason::NotAFile:
+        return QStringLiteral("%1 不是普通文件，保存不会替换它。").arg(path_text(refusal.target));
+    }
+    return {};
 }
 
 // A result of a page form (ruby) is saved as a web page, which a browser
@@ -260,10 +284,17 @@ void MainWindow::save_result()
         batch_panel_->input_encoding() == TextEncoding::Gbk ? TextEncoding::Gbk : TextEncoding::Utf8;
     const ResultFile file = result_file(result->text(), wanted,
                                         page ? std::optional(QFileInfo(path).completeBaseName()) : std::nullopt);
+    const SaveTarget target = save_target(QFile::encodeName(path).toStdString());
+    if (target.refusal) {
+        show_warning_box(*this, kSaveTitle,
+                         save_refusal_text(path, *target.refusal) +
+                             QStringLiteral("\n\n转换结果仍在窗口里，可以换个文件名或位置再保存。"));
+        return;
+    }
     std::optional<std::string> problem;
     {
         const BusyPointer busy;
-        problem = replace_file_contents(QFile::encodeName(path).toStdString(), file.bytes);
+        problem = replace_regular_file_contents(target.file, file.bytes);
     }
     if (problem) {
         show_warning_box(*this, kSaveTitle,

@@ -44,4 +44,9 @@ bool belongs_to_someone_else(const std::filesystem::path& path)
     return !ours;
 }
 
+bool is_link_of_someone_else(const std::filesystem::path&)
+{
+    return false;
+}
+
 }  // namespace zivaro

@@ -266,6 +266,45 @@ TEST_F(NewsBanFile, ToggleMakesTheMissingSettingsFoldersPrivate)
     }
 }
 
+// The superuser started with another user's HOME: that user's home gets no
+// folder of the superuser's, and a link of that user's on the way leads the
+// setting nowhere else.
+TEST_F(NewsBanFile, ToggleMakesAndWritesSettingsFoldersOnlyOfTheUsersOwn)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+    constexpr uid_t kOtherUser = 65534;
+    const fs::path home = folder_ / "home";
+    const fs::path elsewhere = folder_ / "elsewhere";  // the superuser's
+    fs::create_directories(home);
+    fs::create_directories(elsewhere / "made-before");
+    ASSERT_EQ(::chown(home.c_str(), kOtherUser, kOtherUser), 0);
+    const fs::path linked = folder_ / "linked";  // the superuser's home, but the link in it is the other user's
+    fs::create_directory(linked);
+    fs::create_symlink(elsewhere, linked / ".config");
+    ASSERT_EQ(::lchown((linked / ".config").c_str(), kOtherUser, kOtherUser), 0);
+    fs::create_symlink(elsewhere / "made-before", linked / "config-dir");
+    ASSERT_EQ(::lchown((linked / "config-dir").c_str(), kOtherUser, kOtherUser), 0);
+
+    struct Case {
+        fs::path settings;
+        std::string said;
+    };
+    const Case cases[] = {
+        {home / ".config" / "zivaro", "belongs to another user"},
+        {linked / ".config" / "zivaro", "a link of another user"},
+        {linked / "config-dir", "a link of another user"},
+    };
+    for (const Case& c : cases) {
+        NewsBan ban(news_ban_file(c.settings));
+        EXPECT_TRUE(ban.toggle()) << c.settings;
+        ASSERT_TRUE(ban.save_problem().has_value()) << c.settings;
+        EXPECT_NE(ban.save_problem()->find(c.said), std::string::npos) << *ban.save_problem();
+    }
+    EXPECT_TRUE(fs::is_empty(home));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_empty(elsewhere / "made-before"));
+}
+
 TEST_F(NewsBanFile, WhenTheFileCannotBeWrittenTheBanStillFlipsAndTheOldStays)
 {
     // Paths that even the superuser cannot write: a "folder" that is a file,
