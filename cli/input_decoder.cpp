@@ -4,8 +4,8 @@
 
 namespace zivaro::cli {
 
-InputDecoder::InputDecoder(ParallelTextConverter& converter, TextEncoding encoding, bool strict)
-    : converter_(converter), decoder_(encoding, strict)
+InputDecoder::InputDecoder(ParallelTextConverter& converter, std::optional<TextEncoding> named)
+    : converter_(converter), decoder_(named)
 {}
 
 bool InputDecoder::convert_decoded(bool decoded)
@@ -31,9 +31,9 @@ bool InputDecoder::holds_only_encodable()
     return !unencodable_;
 }
 
-bool InputDecoder::feed(std::string_view bytes)
+bool InputDecoder::feed(std::string_view bytes, bool more_follows)
 {
-    return convert_decoded(decoder_.decode(bytes, decoded_));
+    return convert_decoded(decoder_.decode(bytes, decoded_, more_follows));
 }
 
 bool InputDecoder::finish()
