@@ -5,7 +5,7 @@
 
 #include "bench/main_window_bench_main.h"
 #include "bench/sample_text.h"
-#include "dictionary/text_encoding.h"
+#include "dictionary/decoding_rule.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         window.show_batch_mode();
         const std::string bytes =
             zivaro::bench::sample_text(window.dictionary(), kTextBytes, zivaro::bench::SampleEncoding::Utf8);
-        window.batch_panel().replace_input(QString::fromStdU16String(zivaro::decode_text_file(bytes)),
+        window.batch_panel().replace_input(QString::fromStdU16String(zivaro::decode_text_file(bytes).text),
                                            zivaro::TextEncoding::Utf8);
     });
 }

@@ -20,17 +20,6 @@ namespace {
 constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr std::string_view kStandardInput = "-";
 
-std::string_view encoding_label(TextEncoding encoding)
-{
-    switch (encoding) {
-    case TextEncoding::Utf8: return "UTF-8";
-    case TextEncoding::Utf16LE: return "UTF-16LE";
-    case TextEncoding::Utf16BE: return "UTF-16BE";
-    case TextEncoding::Gbk: return "GBK";
-    }
-    return {};
-}
-
 // True when a named input has no problem; else says on `err` why it cannot be read.
 bool readable(const std::string& name, const std::optional<std::string>& problem, std::ostream& err)
 {
@@ -62,9 +51,7 @@ private:
     bool write_in_gbk(std::string_view piece);
     ExitStatus unencodable_output(const std::string& label) const;
     ExitStatus read_failure(const std::string& label) const;
-    ExitStatus undetected_encoding(const std::string& label) const;
-    ExitStatus decoding_failure(const std::string& label, const DetectedEncoding& encoding, std::uint64_t offset,
-                                bool at_end) const;
+    ExitStatus decoding_failure(const std::string& label, const DecodingRefusal& refusal) const;
 
     ParallelTextConverter& converter_;
     const ConvertOptions& options_;
@@ -122,26 +109,29 @@ ExitStatus InputReader::read_failure(const std::string& label) const
     return ExitStatus::InputOutputFailure;
 }
 
-ExitStatus InputReader::undetected_encoding(const std::string& label) const
+ExitStatus InputReader::decoding_failure(const std::string& label, const DecodingRefusal& refusal) const
 {
-    err_ << "zivaro-cli: " << label
-         << ": the input is neither UTF-8 nor GBK text; if it is text, name its encoding with --from-encoding"
-            " (for example --from-encoding gbk)\n";
-    return ExitStatus::BadUsage;
-}
-
-ExitStatus InputReader::decoding_failure(const std::string& label, const DetectedEncoding& encoding,
-                                            std::uint64_t offset, bool at_end) const
-{
-    err_ << "zivaro-cli: " << label << ": the bytes at offset " << offset + encoding.bom_size << " are not valid "
-         << encoding_label(encoding.encoding);
-    if (at_end) {
+    err_ << "zivaro-cli: " << label << ": ";
+    switch (refusal.fault) {
+    case DecodingFault::NotText:
+        err_ << "the input is neither UTF-8 nor GBK text; if it is text, name its encoding with --from-encoding"
+                " (for example --from-encoding gbk)\n";
+        return ExitStatus::BadUsage;
+    case DecodingFault::TurnsUtf8:
+        err_ << "the bytes at offset " << refusal.offset
+             << " are UTF-8, although the input began as GBK; convert each part on its own\n";
+        return ExitStatus::BadUsage;
+    case DecodingFault::CutShort:
         // A character begun and never finished: a file cut short, or one that
         // shrank while it was read; naming another encoding would not help.
-        err_ << ": the input ends inside a character (was it cut short?)";
-    } else if (!options_.from_encoding && encoding.bom_size == 0) {
-        // Only the start of the input was there to judge the encoding by; a
-        // byte-order mark would have named it.
+        err_ << "the bytes at offset " << refusal.offset << " are not valid " << encoding_label(refusal.encoding)
+             << ": the input ends inside a character (was it cut short?)\n";
+        return ExitStatus::BadUsage;
+    case DecodingFault::Undecodable: break;
+    }
+    err_ << "the bytes at offset " << refusal.offset << " are not valid " << encoding_label(refusal.encoding);
+    if (refusal.guessed) {
+        // Only the start of the input was there to judge the encoding by.
         err_ << ", although the input began like it; name the input's encoding with --from-encoding"
                 " (for example --from-encoding gbk)";
     }
@@ -156,23 +146,14 @@ ExitStatus InputReader::convert(std::istream& in, const std::string& label)
     std::size_t got = read_chunk(in, chunk);
     if (in.bad()) return read_failure(label);
 
-    DetectedEncoding encoding = detect_encoding(chunk, got < kChunkSize);
-    if (options_.from_encoding && *options_.from_encoding != encoding.encoding) {
-        encoding = {*options_.from_encoding, 0};  // a byte-order mark of another encoding is data
-    }
-    if (!options_.from_encoding && !encoding.is_text) return undetected_encoding(label);
-    // Only a guess of GBK is taken leniently, stray bytes and all; UTF-8 guessed
-    // from the start may be wrong further on, and a byte-order mark promises
-    // its encoding, so neither may pass unnoticed when the bytes say otherwise.
-    const bool strict = options_.from_encoding || encoding.encoding != TextEncoding::Gbk;
-    InputDecoder decoder(converter_, encoding.encoding, strict);
+    InputDecoder decoder(converter_, options_.from_encoding);
     lines_written_ = 0;
 
-    std::string_view bytes = std::string_view(chunk).substr(encoding.bom_size);
+    std::string_view bytes = chunk;
     while (true) {
-        const bool decoded = decoder.feed(bytes);
+        const bool decoded = decoder.feed(bytes, got == kChunkSize);
         if (const ExitStatus written = write_converted(label); written != ExitStatus::Success) return written;
-        if (!decoded) return decoding_failure(label, encoding, decoder.error_offset(), false);
+        if (!decoded) return decoding_failure(label, *decoder.refusal());
         if (got < kChunkSize) break;
         errno = 0;
         got = read_chunk(in, chunk);
@@ -181,7 +162,7 @@ ExitStatus InputReader::convert(std::istream& in, const std::string& label)
     }
     const bool finished = decoder.finish();
     if (const ExitStatus written = write_converted(label); written != ExitStatus::Success) return written;
-    if (!finished) return decoding_failure(label, encoding, decoder.error_offset(), true);
+    if (!finished) return decoding_failure(label, *decoder.refusal());
     return ExitStatus::Success;
 }
 

@@ -83,7 +83,15 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
         std::string out_or_message;  // the whole output for status 0, a part of the message otherwise
     };
     const std::string image = read_file(fs::path(ZIVARO_SOURCE_DIR) / "data/artwork/news0.jpg");
+    // More GBK than the first chunk holds, then UTF-8, as `cat gbk.txt utf8.txt` makes it.
+    const std::string gbk_text = repeated(cp936::encode(u"中华人民共和国，汉字拼音五笔区位。\n"), 2200);
+    const std::string gbk_turns_utf8 =
+        "offset " + std::to_string(gbk_text.size()) + " are UTF-8, although the input began as GBK";
+    const std::string utf8_text = utf8(u"我们一起去北京\n");
     const Case cases[] = {
+        {"gbk, then utf-8", gbk_text + utf8_text, {}, 2, gbk_turns_utf8},
+        {"utf-8 missing a byte", utf8_text + "\xE4\xAD" + utf8_text, {}, 2,
+         "offset " + std::to_string(utf8_text.size()) + " are not valid UTF-8"},
         {"nul bytes", std::string("中\0国\n", 8), {}, 0, "zhōng ### guó \n"},
         {"a stray byte in gbk, detected", "\xD6\xD0\xFF\n", {}, 0, "zhōng ### \n"},
         {"more invalid than valid gbk, detected", "\xD6\xD0\xFF\x81\n", {}, 2, "name its encoding"},

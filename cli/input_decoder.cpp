@@ -2,8 +2,8 @@
 
 namespace zivaro::cli {
 
-InputDecoder::InputDecoder(ParallelTextConverter& converter, TextEncoding encoding, bool strict)
-    : converter_(converter), decoder_(encoding, strict)
+InputDecoder::InputDecoder(ParallelTextConverter& converter, std::optional<TextEncoding> named)
+    : converter_(converter), decoder_(named)
 {}
 
 bool InputDecoder::convert_decoded(bool decoded)
@@ -15,9 +15,9 @@ bool InputDecoder::convert_decoded(bool decoded)
     return false;
 }
 
-bool InputDecoder::feed(std::string_view bytes)
+bool InputDecoder::feed(std::string_view bytes, bool more_follows)
 {
-    return convert_decoded(decoder_.decode(bytes, decoded_));
+    return convert_decoded(decoder_.decode(bytes, decoded_, more_follows));
 }
 
 bool InputDecoder::finish()

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "dictionary/conversion/parallel_text_converter.h"
-#include "dictionary/text_encoding.h"
+#include "dictionary/decoding_rule.h"
 
 namespace zivaro::cli {
 
@@ -14,26 +14,26 @@ namespace zivaro::cli {
 // The converted text collects in the converter's output.
 class InputDecoder {
 public:
-    // A strict decoder stops at the first byte sequence the encoding cannot
-    // decode; a lenient one converts it as U+FFFD.
-    InputDecoder(ParallelTextConverter& converter, TextEncoding encoding, bool strict);
+    // The input is read in the encoding named, or else in the one its first
+    // bytes show, by the decoding rule both fronts share.
+    InputDecoder(ParallelTextConverter& converter, std::optional<TextEncoding> named);
 
-    // Converts the next bytes, which may end inside a character. False (strict
-    // only) at an undecodable sequence: what came before it is converted, and
-    // nothing more may be fed.
-    bool feed(std::string_view bytes);
+    // Converts the next bytes, which may end inside a character; the first
+    // ones are the whole input unless `more_follows`. False at bytes the rule
+    // refuses: what came before them is converted, and nothing more may be fed.
+    bool feed(std::string_view bytes, bool more_follows);
 
-    // Ends the input. False (strict only) when it ends inside a character.
+    // Ends the input. False when it is refused at its end.
     bool finish();
 
-    // Where the undecodable sequence starts, counted from the first byte fed.
-    std::uint64_t error_offset() const { return decoder_.error_offset(); }
+    // Why the bytes were refused, when they were.
+    const std::optional<DecodingRefusal>& refusal() const { return decoder_.refusal(); }
 
 private:
     bool convert_decoded(bool decoded);
 
     ParallelTextConverter& converter_;
-    TextDecoder decoder_;
+    DetectingDecoder decoder_;
     std::u16string decoded_;
 };
 

@@ -37,59 +37,6 @@ bool equals_ignoring_case(std::string_view a, std::string_view b)
            });
 }
 
-bool starts_with_bytes(std::string_view s, std::string_view prefix)
-{
-    return s.substr(0, prefix.size()) == prefix;
-}
-
-// Well-formed UTF-8, but for a last character cut short: when the head is not
-// the whole text, the rest follows; when it is, a text with characters of
-// several bytes is still UTF-8 with its end lost (the strict decoding reports
-// the cut), while ASCII followed by two odd bytes may as well be code page 936.
-bool is_utf8(std::string_view bytes, bool is_whole)
-{
-    bool has_multibyte = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const utf8::Sequence seq = utf8::sequence_at(bytes, i);
-        if (seq.status == utf8::Status::Truncated) return !is_whole || has_multibyte;
-        if (seq.status == utf8::Status::Invalid) return false;
-        has_multibyte = has_multibyte || seq.length > 1;
-        i += seq.length;
-    }
-    return true;
-}
-
-// Control characters that text files do hold; the others mark binary data.
-bool is_text_control(std::uint8_t byte)
-{
-    return byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r' || byte == 0x1A ||
-           byte == 0x1B;
-}
-
-// Code page 936 text that a person could have written: undecodable bytes and
-// the control characters of binary data are rare. One fault is forgiven in a
-// short text (a stray byte), one in a hundred characters in a longer one;
-// random bytes have more than one in ten.
-bool is_plausible_gbk(std::string_view bytes, bool is_whole)
-{
-    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    std::size_t characters = 0;
-    std::size_t faults = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++characters) {
-        if (cp936::is_lead_byte(b[i])) {
-            if (i + 1 == bytes.size() && !is_whole) break;
-            if (i + 1 < bytes.size() && cp936::decode_pair(b[i], b[i + 1]) != 0) {
-                i += 2;
-                continue;
-            }
-        }
-        const bool undecodable = cp936::decode_single(b[i]) == 0 && b[i] != 0;
-        if (undecodable || (b[i] < 0x20 && !is_text_control(b[i]))) ++faults;
-        ++i;
-    }
-    return faults <= std::max<std::size_t>(1, characters / 100);
-}
-
 // How far decode_utf8 came: the bytes it read, the code units it wrote, and
 // whether it stopped at an invalid sequence (else at the end or at a sequence
 // the bytes cut off).
@@ -161,13 +108,15 @@ std::string_view encoding_names()
     return "utf-8 (utf8), utf-16le, utf-16be, gbk (cp936, gb2312)";
 }
 
-DetectedEncoding detect_encoding(std::string_view head, bool is_whole)
+std::string_view encoding_label(TextEncoding encoding)
 {
-    if (starts_with_bytes(head, "\xEF\xBB\xBF")) return {TextEncoding::Utf8, 3};
-    if (starts_with_bytes(head, "\xFF\xFE")) return {TextEncoding::Utf16LE, 2};
-    if (starts_with_bytes(head, "\xFE\xFF")) return {TextEncoding::Utf16BE, 2};
-    if (is_utf8(head, is_whole)) return {TextEncoding::Utf8, 0};
-    return {TextEncoding::Gbk, 0, is_plausible_gbk(head, is_whole)};
+    switch (encoding) {
+    case TextEncoding::Utf8: return "UTF-8";
+    case TextEncoding::Utf16LE: return "UTF-16LE";
+    case TextEncoding::Utf16BE: return "UTF-16BE";
+    case TextEncoding::Gbk: return "GBK";
+    }
+    return {};
 }
 
 TextDecoder::TextDecoder(TextEncoding encoding, bool strict) : encoding_(encoding), strict_(strict) {}
@@ -261,16 +210,6 @@ bool TextDecoder::finish(std::u16string& out)
     out.append(pending_.size(), kReplacement);
     pending_.clear();
     return true;
-}
-
-std::u16string decode_text_file(std::string_view bytes)
-{
-    const DetectedEncoding detected = detect_encoding(bytes, true);
-    TextDecoder decoder(detected.encoding, false);
-    std::u16string text;
-    decoder.decode(bytes.substr(detected.bom_size), text);
-    decoder.finish(text);
-    return text;
 }
 
 }  // namespace zivaro

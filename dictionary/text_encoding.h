@@ -15,20 +15,8 @@ enum class TextEncoding { Utf8, Utf16LE, Utf16BE, Gbk };
 std::optional<TextEncoding> encoding_from_name(std::string_view name);
 std::string_view encoding_names();  // for help and error texts
 
-struct DetectedEncoding {
-    TextEncoding encoding;
-    std::size_t bom_size;  // bytes of byte-order mark to skip
-    // False when the bytes look like no text: neither UTF-8 nor plausible
-    // code page 936, which is then only the last guess.
-    bool is_text = true;
-};
-
-// A byte-order mark names the encoding; otherwise the text is UTF-8 when the
-// bytes are well-formed UTF-8, or when their only fault is a last character
-// cut short after others of several bytes; else code page 936. `head` is the
-// start of the text; when `is_whole` is false a sequence cut off at its end is
-// not held against either encoding.
-DetectedEncoding detect_encoding(std::string_view head, bool is_whole);
+// The name an encoding is shown by in messages: "UTF-8", "UTF-16LE", "GBK".
+std::string_view encoding_label(TextEncoding encoding);
 
 // Decodes a text piece by piece; a sequence split between two pieces is kept
 // until the next one. Lenient decoders turn what cannot be decoded into U+FFFD
@@ -56,9 +44,5 @@ private:
     std::uint64_t consumed_ = 0;  // bytes handed in before `pending_`
     std::uint64_t error_offset_ = 0;
 };
-
-// A whole file's bytes as text: encoding detected, byte-order mark dropped,
-// undecodable sequences turned into U+FFFD.
-std::u16string decode_text_file(std::string_view bytes);
 
 }  // namespace zivaro

@@ -3,54 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/cp936.h"
-#include "dictionary/testing/random_bytes.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
-
-using testing_support::random_bytes;
-
-TEST(TextEncoding, Detection)
-{
-    struct Case {
-        std::string head;
-        bool is_whole;
-        TextEncoding encoding;
-        std::size_t bom;
-        bool is_text = true;
-    };
-    const std::string long_gbk = cp936::encode(std::u16string(300, u'中'));
-    const Case cases[] = {
-        {"\xEF\xBB\xBF\xE4\xB8\xAD", true, TextEncoding::Utf8, 3},
-        {"\xFF\xFE\x2D\x4E", true, TextEncoding::Utf16LE, 2},
-        {"\xFE\xFF\x4E\x2D", true, TextEncoding::Utf16BE, 2},
-        {"\xE4\xB8\xAD\xE5\x9B\xBD", true, TextEncoding::Utf8, 0},
-        {"plain ascii", true, TextEncoding::Utf8, 0},
-        {"", true, TextEncoding::Utf8, 0},
-        {"\xD6\xD0\xB9\xFA", true, TextEncoding::Gbk, 0},
-        {"\xE4\xB8\xAD\xE5", false, TextEncoding::Utf8, 0},  // cut off by the end of the head
-        // UTF-8 whose last character is cut short is still UTF-8, the cut its fault...
-        {"\xE4\xB8\xAD\xE5", true, TextEncoding::Utf8, 0},
-        // ...but ASCII and then two bytes are as likely one GBK character.
-        {"abc\xE8\xB5", true, TextEncoding::Gbk, 0},
-        {"\xC0\x80", true, TextEncoding::Gbk, 0},  // overlong: not UTF-8
-        // A stray byte in a short GBK text, and one in a hundred in a long one.
-        {"\xD6\xD0\xFF", true, TextEncoding::Gbk, 0},
-        {long_gbk + "\xFF" + long_gbk + "\xFF" + long_gbk, true, TextEncoding::Gbk, 0},
-        {"\xD6\xD0\xFF\x81\n", true, TextEncoding::Gbk, 0, false},
-        {random_bytes(100 * 1024), true, TextEncoding::Gbk, 0, false},
-        {random_bytes(64 * 1024), false, TextEncoding::Gbk, 0, false},
-        {long_gbk + std::string(20, '\x01'), true, TextEncoding::Gbk, 0, false},  // control bytes: binary
-    };
-    for (const auto& c : cases) {
-        const DetectedEncoding detected = detect_encoding(c.head, c.is_whole);
-        const std::string shown = c.head.substr(0, 16);
-        EXPECT_EQ(detected.encoding, c.encoding) << shown;
-        EXPECT_EQ(detected.bom_size, c.bom) << shown;
-        EXPECT_EQ(detected.is_text, c.is_text) << shown;
-    }
-}
 
 TEST(TextEncoding, NamesAreCaseInsensitive)
 {
@@ -129,16 +85,6 @@ TEST(TextDecoder, ThreeByteSequencesReadAsTheSequenceReaderReadsThem)
             }
         }
     }
-}
-
-TEST(DecodeTextFile, RecognisesEveryEncodingAndReplacesWhatItCannotRead)
-{
-    EXPECT_EQ(decode_text_file("\xD6\xD0\xB9\xFA\r\n"), u"中国\r\n");
-    EXPECT_EQ(decode_text_file("\xE4\xB8\xAD\xE5\x9B\xBD"), u"中国");
-    EXPECT_EQ(decode_text_file("\xEF\xBB\xBF\xE4\xB8\xAD"), u"中");
-    EXPECT_EQ(decode_text_file(std::string("\xFF\xFE\x2D\x4E\x0D\x00\x0A\x00", 8)), u"中\r\n");
-    EXPECT_EQ(decode_text_file(std::string("\xFE\xFF\x4E\x2D", 4)), u"中");
-    EXPECT_EQ(decode_text_file("\xD6\xD0\xFF"), u"中\uFFFD");
 }
 
 }  // namespace

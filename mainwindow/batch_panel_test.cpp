@@ -204,6 +204,41 @@ TEST_F(OpenTextFile, WhatCannotBeReadLeavesBothBoxesAndSaysWhy)
     }
 }
 
+// Bytes the command-line tool refuses are refused here too, by the same rule:
+// the box names the file and the byte where it went wrong, and the input box
+// keeps what it held.
+TEST_F(OpenTextFile, BytesThatAreNoSoundTextLeaveBothBoxesAndSayWhere)
+{
+    QFile program(QStringLiteral("/bin/ls"));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    const QByteArray utf8 = QStringLiteral("我们一起去北京\n").toUtf8();
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"cut.txt", QStringLiteral("中国\nA 好").toUtf8().chopped(1), QStringLiteral("第 9 字节处断在一个 UTF-8 字符的中间")},
+        {"lost-byte.txt", utf8 + "\xE4\xAD" + utf8, QStringLiteral("第 22 字节起不是有效的 UTF-8 编码")},
+        {"surrogate.txt", QByteArray("\xFF\xFE\x2D\x4E\x3D\xD8\xFD\x56", 8),
+         QStringLiteral("第 4 字节起不是有效的 UTF-16LE 编码")},
+        {"program.txt", program.read(3 * 1024), QStringLiteral("它不是文本：从第 4 字节起像是二进制数据")},
+        {"gbk-then-utf8.txt", QByteArray("\xD6\xD0\xB9\xFA\n") + utf8,
+         QStringLiteral("从第 5 字节起却是 UTF-8 编码")},
+    };
+    for (const Case& c : cases) {
+        const QString path = write(c.name, c.bytes);
+        ShownMessageBox shown;
+        read_and_close_next_message_box(shown);
+        open(path);
+        EXPECT_EQ(input().toPlainText(), QStringLiteral("before")) << c.name;
+        EXPECT_EQ(output().toPlainText(), QStringLiteral("output")) << c.name;
+        ASSERT_TRUE(shown.found) << c.name;
+        EXPECT_TRUE(shown.text.contains(path)) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(c.reason)) << shown.text.toStdString();
+    }
+}
+
 TEST_F(OpenTextFile, StartsInTheHomeFolderThenWhereTheLastFileWasChosen)
 {
     const QTemporaryDir other;

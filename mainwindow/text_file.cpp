@@ -3,6 +3,7 @@
 #include <QFile>
 #include <string>
 
+#include "dictionary/decoding_rule.h"
 #include "dictionary/whole_file.h"
 
 namespace zivaro {
@@ -20,6 +21,24 @@ QString reason_for_the_user(const std::string& reason)
     return QString::fromStdString(reason);
 }
 
+// Why the decoding rule refuses a file's bytes, in the user's words.
+QString reason_for_the_user(const DecodingRefusal& refusal)
+{
+    const QString encoding = QString::fromUtf8(encoding_label(refusal.encoding));
+    switch (refusal.fault) {
+    case DecodingFault::NotText:
+        return QStringLiteral("它不是文本：从第 %1 字节起像是二进制数据，既不是 UTF-8 也不是 GBK 编码的文字")
+            .arg(refusal.offset);
+    case DecodingFault::CutShort:
+        return QStringLiteral("文件在第 %1 字节处断在一个 %2 字符的中间，也许没有存完整").arg(refusal.offset).arg(encoding);
+    case DecodingFault::TurnsUtf8:
+        return QStringLiteral("文件前面是 GBK 编码，从第 %1 字节起却是 UTF-8 编码；请把两部分分别存成文件再打开")
+            .arg(refusal.offset);
+    case DecodingFault::Undecodable: break;
+    }
+    return QStringLiteral("第 %1 字节起不是有效的 %2 编码，文件也许已损坏").arg(refusal.offset).arg(encoding);
+}
+
 }  // namespace
 
 std::optional<OpenedText> read_text_file(const QString& path, QString& problem)
@@ -29,8 +48,12 @@ std::optional<OpenedText> read_text_file(const QString& path, QString& problem)
         problem = reason_for_the_user(*failure);
         return std::nullopt;
     }
-    return OpenedText{.text = QString::fromStdU16String(decode_text_file(bytes)),
-                      .encoding = detect_encoding(bytes, true).encoding};
+    const DecodedText decoded = decode_text_file(bytes);
+    if (decoded.refusal) {
+        problem = reason_for_the_user(*decoded.refusal);
+        return std::nullopt;
+    }
+    return OpenedText{.text = QString::fromStdU16String(decoded.text), .encoding = decoded.encoding};
 }
 
 }  // namespace zivaro

@@ -15,11 +15,13 @@ struct OpenedText {
     TextEncoding encoding;
 };
 
-// The text of a file the user opens: UTF-8 or UTF-16 named by a byte-order
-// mark, well-formed UTF-8, or else code page 936. Nothing when the file cannot
-// be opened or read (a missing file, no permission, a directory), when it is
-// no regular file (a device or a pipe could be read for ever), or when it is
-// larger than `kLargestTextFile`; `problem` then says why, in the user's words.
+// The text of a file the user opens, read by the decoding rule the
+// command-line tool reads by. Nothing when the file cannot be opened or read
+// (a missing file, no permission, a directory), when it is no regular file (a
+// device or a pipe could be read for ever), when it is larger than
+// `kLargestTextFile`, or when the rule refuses its bytes (no text, a character
+// cut short or broken, GBK that goes on in UTF-8); `problem` then says why, in
+// the user's words, naming the byte where the bytes went wrong.
 std::optional<OpenedText> read_text_file(const QString& path, QString& problem);
 
 // The largest file the window opens, some ten million Chinese characters: the
