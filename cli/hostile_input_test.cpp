@@ -252,6 +252,7 @@ TEST(HostileInput, AFileWithoutReadPermission)
 // lookups answer what the data allows and the tool ends normally.
 // Damaged compiled pinyin data is named in a warning and left aside: readings
 // then come in the pinyin file's order and texts convert character by character.
+// One changed byte anywhere is enough.
 TEST(HostileInput, DamagedCompiledPinyinData)
 {
     const std::string compiled = read_file(kBuiltDictionaries / "pinyin.bin");
@@ -259,11 +260,16 @@ TEST(HostileInput, DamagedCompiledPinyinData)
     struct Case {
         const char* what;
         std::string bytes;
+        const char* reason;
     };
+    std::string one_byte_changed = compiled;
+    one_byte_changed[one_byte_changed.size() / 2] ^= 0x01;
     const Case cases[] = {
-        {"cut short", compiled.substr(0, compiled.size() / 2)},
-        {"another version", compiled.substr(0, 8) + std::string("\x09\0\0\0", 4) + compiled.substr(12)},
-        {"text", "zhong1 中\n"},
+        {"cut short", compiled.substr(0, compiled.size() / 2), "it is not compiled pinyin data"},
+        {"another version", compiled.substr(0, 8) + std::string("\x09\0\0\0", 4) + compiled.substr(12),
+         "it is not compiled pinyin data"},
+        {"text", "zhong1 中\n", "it is not compiled pinyin data"},
+        {"one byte changed", one_byte_changed, "it is damaged: its checksum does not match"},
     };
     for (const Case& c : cases) {
         const TempDir dir;
@@ -272,7 +278,7 @@ TEST(HostileInput, DamagedCompiledPinyinData)
         const ProgramRun lookup = run_cli({"lookup", "--data-dir", dir.path().string(), "--kind", "pinyin", "说"});
         EXPECT_EQ(lookup.status, 0) << c.what << ": " << lookup.err;
         EXPECT_EQ(lookup.out, "shuì  shuō  yuè  \n") << c.what;
-        EXPECT_NE(lookup.err.find("pinyin.bin: it is not compiled pinyin data"), std::string::npos) << lookup.err;
+        EXPECT_NE(lookup.err.find(std::string("pinyin.bin: ") + c.reason), std::string::npos) << lookup.err;
         EXPECT_NE(lookup.err.find("converted character by character"), std::string::npos) << lookup.err;
         const ProgramRun convert = run_cli(
             {"convert", "--data-dir", dir.path().string(), "--kind", "pinyin", dir.file("in.txt", "银行\n").string()});

@@ -6,15 +6,20 @@
 #include <filesystem>
 #include <fstream>
 #include <cctype>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "dictionary/beyond_gbk_data.h"
+#include "dictionary/beyond_gbk_data_format.h"
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/dictionary_files.h"
+#include "dictionary/pinyin_data.h"
+#include "dictionary/pinyin_data_format.h"
 #include "dictionary/utf16.h"
 #include "dictionary/utf8.h"
 #include "installation/testing/program_run.h"
@@ -208,6 +213,91 @@ TEST(PinyinFile, HoldsEveryPhraseWithItsCapitals)
         if (capitals != 0) ++proper;
     }
     EXPECT_GT(proper, 10000u);  // CC-CEDICT's proper nouns are kept as such
+}
+
+// Where a compiled file's header says its arrays lie: offset and size in bytes.
+struct Array {
+    std::uint64_t offset;
+    std::uint64_t size;
+};
+
+std::vector<Array> arrays_of(const pinyin_data_format::Header& h)
+{
+    using namespace pinyin_data_format;
+    return {{h.reading_offsets, 4 * (h.reading_count + 1ull)},
+            {h.reading_text, h.reading_text_size},
+            {h.rank_index, 4ull * kUnitCount},
+            {h.rank_ids, 2ull * h.rank_id_count},
+            {h.alphabet, 2ull * kUnitCount},
+            {h.trie, 8ull * h.node_count},
+            {h.word_reading_starts, 4 * (h.word_count + 1ull)},
+            {h.word_reading_ids, 2ull * h.word_reading_total},
+            {h.pair_filter, 8ull * kPairFilterWords},
+            {h.word_costs, 2ull * h.word_count},
+            {h.character_costs, 2ull * kUnitCount},
+            {h.text_readings, 2ull * kUnitCount},
+            {h.word_capitals, 8ull * word_capital_words(h.word_reading_total)}};
+}
+
+std::vector<Array> arrays_of(const beyond_gbk_data_format::Header& h)
+{
+    std::vector<Array> arrays{{h.characters, 4ull * h.character_count}};
+    for (const auto& column : h.columns) {
+        arrays.push_back({column.starts, 4 * (h.character_count + 1ull)});
+        arrays.push_back({column.text, column.text_size});
+    }
+    return arrays;
+}
+
+// Every byte of the header, the first, middle and last of each array, and
+// places spread evenly over the whole file.
+template <class Header>
+std::vector<std::size_t> places_to_damage(const std::string& bytes)
+{
+    Header header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at < sizeof header; ++at) places.push_back(at);
+    for (const Array& array : arrays_of(header)) {
+        EXPECT_LE(array.offset + array.size, bytes.size());
+        if (array.size == 0) continue;  // a column no character has a value in
+        places.insert(places.end(), {array.offset, array.offset + array.size / 2, array.offset + array.size - 1});
+    }
+    for (std::size_t k = 0; k < 64; ++k) places.push_back(bytes.size() * k / 64 + 5);
+    places.push_back(bytes.size() - 1);
+    return places;
+}
+
+// A compiled file changed in any one byte, by a faulty disk or a stray write,
+// is refused whole: it never answers wrongly, and the reason says it is
+// damaged.
+template <class Data, class Header>
+void expect_every_changed_byte_refused(std::string_view name)
+{
+    const fs::path file = fs::path(ZIVARO_PROGRAM_DIR) / kDataFolder / name;
+    const std::string good = read_bytes(file);
+    ASSERT_GT(good.size(), sizeof(Header)) << file;
+    ASSERT_TRUE(Data().adopt(good)) << file;
+    std::size_t k = 0;
+    for (const std::size_t at : places_to_damage<Header>(good)) {
+        std::string damaged = good;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1u << (k++ % 8)));
+        EXPECT_FALSE(Data().adopt(std::move(damaged))) << name << " with byte " << at << " changed";
+    }
+    const fs::path copy = fs::path(::testing::TempDir()) / ("damaged-" + std::string(name));
+    std::string damaged = good;
+    damaged[good.size() / 3] ^= 0x04;
+    std::ofstream(copy, std::ios::binary) << damaged;
+    Data data;
+    EXPECT_EQ(data.open(copy), "it is damaged: its checksum does not match its contents");
+    EXPECT_TRUE(data.empty());
+    fs::remove(copy);
+}
+
+TEST(CompiledFiles, AnyChangedByteIsRefused)
+{
+    expect_every_changed_byte_refused<PinyinData, pinyin_data_format::Header>(kPinyinDataFile);
+    expect_every_changed_byte_refused<BeyondGbkData, beyond_gbk_data_format::Header>(kBeyondGbkDataFile);
 }
 
 // A program running on the old files while the generator makes new ones keeps

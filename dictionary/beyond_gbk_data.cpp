@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <functional>
 
 #include "dictionary/binary_layout.h"
@@ -21,49 +20,49 @@ std::optional<std::string> BeyondGbkData::open(const std::filesystem::path& path
     *this = BeyondGbkData();
     auto bytes = std::make_unique<std::string>();
     if (auto problem = read_whole_file(path, *bytes, kLargestData)) return problem;
-    if (!attach(std::move(bytes))) {
-        *this = BeyondGbkData();
-        return "it is not compiled data of the Han characters beyond code page 936, version " +
-               std::to_string(kVersion);
-    }
-    return std::nullopt;
+    const binary_layout::Seal seal = attach(std::move(bytes));
+    if (seal == binary_layout::Seal::Whole) return std::nullopt;
+    *this = BeyondGbkData();
+    if (seal == binary_layout::Seal::Damaged) return std::string(binary_layout::kDamaged);
+    return "it is not compiled data of the Han characters beyond code page 936, version " + std::to_string(kVersion);
 }
 
 bool BeyondGbkData::adopt(std::string bytes)
 {
     *this = BeyondGbkData();
-    if (attach(std::make_unique<const std::string>(std::move(bytes)))) return true;
+    if (attach(std::make_unique<const std::string>(std::move(bytes))) == binary_layout::Seal::Whole) return true;
     *this = BeyondGbkData();
     return false;
 }
 
 // Checks all of it at once: it is small, and a lookup then trusts every offset.
-bool BeyondGbkData::attach(std::unique_ptr<const std::string> owned)
+binary_layout::Seal BeyondGbkData::attach(std::unique_ptr<const std::string> owned)
 {
+    constexpr auto kForeign = binary_layout::Seal::Foreign;
     bytes_ = std::move(owned);
     const std::string_view bytes = *bytes_;
-    if (bytes.size() < sizeof(Header) || reinterpret_cast<std::uintptr_t>(bytes.data()) % 8 != 0) return false;
-    const auto* h = reinterpret_cast<const Header*>(bytes.data());
-    if (std::memcmp(h->magic, kMagic, sizeof kMagic) != 0 || h->version != kVersion || h->file_size != bytes.size() ||
-        !fits<std::uint32_t>(bytes, h->characters, h->character_count)) {
-        return false;
+    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % 8 != 0) return kForeign;
+    if (const auto seal = binary_layout::seal_of<Header>(bytes, kMagic, kVersion); seal != binary_layout::Seal::Whole) {
+        return seal;
     }
+    const auto* h = reinterpret_cast<const Header*>(bytes.data());
+    if (!fits<std::uint32_t>(bytes, h->characters, h->character_count)) return kForeign;
     const auto* characters = array_at<std::uint32_t>(bytes, h->characters);
     const std::uint32_t* characters_end = characters + h->character_count;
-    if (std::adjacent_find(characters, characters_end, std::greater_equal<>()) != characters_end) return false;
+    if (std::adjacent_find(characters, characters_end, std::greater_equal<>()) != characters_end) return kForeign;
     for (const Column& column : h->columns) {
         if (!fits<std::uint32_t>(bytes, column.starts, h->character_count + 1ull) ||
             !fits<char>(bytes, column.text, column.text_size)) {
-            return false;
+            return kForeign;
         }
         const auto* starts = array_at<std::uint32_t>(bytes, column.starts);
         if (!std::is_sorted(starts, starts + h->character_count + 1) || starts[h->character_count] > column.text_size) {
-            return false;
+            return kForeign;
         }
     }
     header_ = h;
     characters_ = characters;
-    return true;
+    return binary_layout::Seal::Whole;
 }
 
 std::optional<std::uint32_t> BeyondGbkData::index_of(char32_t character) const

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dictionary/beyond_gbk_data_format.h"
+#include "dictionary/binary_layout.h"
 #include "dictionary/lookup_kind.h"
 
 namespace zivaro {
@@ -28,7 +29,7 @@ public:
     BeyondGbkData() = default;
 
     // Reads the file; on failure, or when it is not whole data of the version
-    // we read, answers why and stays empty.
+    // we read or was damaged since it was written, answers why and stays empty.
     std::optional<std::string> open(const std::filesystem::path& path);
 
     // Takes data made in memory; false when it is not whole.
@@ -45,7 +46,7 @@ public:
     std::size_t characters_with(LookupKind kind) const;
 
 private:
-    bool attach(std::unique_ptr<const std::string> bytes);
+    binary_layout::Seal attach(std::unique_ptr<const std::string> bytes);
     std::optional<std::uint32_t> index_of(char32_t character) const;
     const beyond_gbk_data_format::Column* column_of(LookupKind kind) const;
 

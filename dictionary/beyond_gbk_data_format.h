@@ -9,7 +9,7 @@
 namespace zivaro::beyond_gbk_data_format {
 
 inline constexpr char kMagic[8] = {'Z', 'V', 'B', 'E', 'Y', 'O', 'N', 'D'};
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 
 // One kind of value (readings, Wubi-86 codes, Wubi-98 codes): character i's
 // values are the ASCII text from starts[i] to starts[i + 1], apart by spaces,
@@ -26,6 +26,7 @@ struct Header {
     char magic[8];
     std::uint32_t version;
     std::uint32_t file_size;
+    std::uint64_t checksum;  // of every byte after it (binary_layout::checksum)
     std::uint32_t character_count;
     std::uint32_t characters;  // u32[character_count]: code points, ascending
     Column columns[kColumnCount];

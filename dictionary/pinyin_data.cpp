@@ -1,7 +1,6 @@
 #include "dictionary/pinyin_data.h"
 
 #include <bit>
-#include <cstring>
 
 #include "dictionary/binary_layout.h"
 #include "dictionary/tone_marks.h"
@@ -19,17 +18,17 @@ std::optional<std::string> PinyinData::open(const std::filesystem::path& path)
     *this = PinyinData();
     auto bytes = std::make_unique<std::string>();
     if (auto problem = read_whole_file(path, *bytes, kLargestPinyinData)) return problem;
-    if (!attach(std::move(bytes))) {
-        *this = PinyinData();
-        return "it is not compiled pinyin data of version " + std::to_string(kVersion);
-    }
-    return std::nullopt;
+    const binary_layout::Seal seal = attach(std::move(bytes));
+    if (seal == binary_layout::Seal::Whole) return std::nullopt;
+    *this = PinyinData();
+    if (seal == binary_layout::Seal::Damaged) return std::string(binary_layout::kDamaged);
+    return "it is not compiled pinyin data of version " + std::to_string(kVersion);
 }
 
 bool PinyinData::adopt(std::string bytes)
 {
     *this = PinyinData();
-    if (attach(std::make_unique<const std::string>(std::move(bytes)))) return true;
+    if (attach(std::make_unique<const std::string>(std::move(bytes))) == binary_layout::Seal::Whole) return true;
     *this = PinyinData();
     return false;
 }
@@ -38,19 +37,19 @@ using binary_layout::array_at;
 using binary_layout::fits;
 
 // Checks everything a lookup relies on that is cheap to check at once: the
-// header, that every array lies in the file, and the small tables in full.
-// The trie and the words are checked as they are used.
-bool PinyinData::attach(std::unique_ptr<const std::string> owned)
+// header and the checksum, that every array lies in the file, and the small
+// tables in full. The trie and the words are checked as they are used, for
+// data made in memory.
+binary_layout::Seal PinyinData::attach(std::unique_ptr<const std::string> owned)
 {
+    constexpr auto kForeign = binary_layout::Seal::Foreign;
     bytes_ = std::move(owned);
     const std::string_view bytes = *bytes_;
-    if (bytes.size() < sizeof(Header) || reinterpret_cast<std::uintptr_t>(bytes.data()) % 8 != 0) {
-        return false;
+    if (reinterpret_cast<std::uintptr_t>(bytes.data()) % 8 != 0) return kForeign;
+    if (const auto seal = binary_layout::seal_of<Header>(bytes, kMagic, kVersion); seal != binary_layout::Seal::Whole) {
+        return seal;
     }
     const auto* h = reinterpret_cast<const Header*>(bytes.data());
-    if (std::memcmp(h->magic, kMagic, sizeof kMagic) != 0 || h->version != kVersion || h->file_size != bytes.size()) {
-        return false;
-    }
     if (h->reading_count >= kNoReading || !fits<std::uint32_t>(bytes, h->reading_offsets, h->reading_count + 1ull) ||
         !fits<char>(bytes, h->reading_text, h->reading_text_size) ||
         !fits<std::uint32_t>(bytes, h->rank_index, kUnitCount) ||
@@ -64,24 +63,24 @@ bool PinyinData::attach(std::unique_ptr<const std::string> owned)
         !fits<std::uint16_t>(bytes, h->text_readings, kUnitCount) ||
         !fits<std::uint64_t>(bytes, h->word_capitals, word_capital_words(h->word_reading_total)) ||
         h->node_count >= 0x7FFFFFFF) {
-        return false;
+        return kForeign;
     }
     reading_offsets_ = array_at<std::uint32_t>(bytes, h->reading_offsets);
     for (std::uint32_t i = 0; i < h->reading_count; ++i) {
-        if (reading_offsets_[i] > reading_offsets_[i + 1]) return false;
+        if (reading_offsets_[i] > reading_offsets_[i + 1]) return kForeign;
     }
-    if (reading_offsets_[h->reading_count] > h->reading_text_size) return false;
+    if (reading_offsets_[h->reading_count] > h->reading_text_size) return kForeign;
     rank_ids_ = array_at<ReadingId>(bytes, h->rank_ids);
     for (std::uint32_t i = 0; i < h->rank_id_count; ++i) {
-        if (rank_ids_[i] >= h->reading_count) return false;
+        if (rank_ids_[i] >= h->reading_count) return kForeign;
     }
     rank_index_ = array_at<std::uint32_t>(bytes, h->rank_index);
     for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
-        if ((rank_index_[unit] >> 4) + (rank_index_[unit] & 0xF) > h->rank_id_count) return false;
+        if ((rank_index_[unit] >> 4) + (rank_index_[unit] & 0xF) > h->rank_id_count) return kForeign;
     }
     const auto* text_readings = array_at<ReadingId>(bytes, h->text_readings);
     for (std::uint32_t unit = 0; unit < kUnitCount; ++unit) {
-        if (text_readings[unit] != kNoReading && text_readings[unit] >= h->reading_count) return false;
+        if (text_readings[unit] != kNoReading && text_readings[unit] >= h->reading_count) return kForeign;
     }
     text_readings_ = text_readings;
     header_ = h;
@@ -102,7 +101,7 @@ bool PinyinData::attach(std::unique_ptr<const std::string> owned)
     longest_word_ = h->longest_word;
     every_word_reading_known_ = std::all_of(word_reading_ids_, word_reading_ids_ + word_reading_total_,
                                             [this](ReadingId id) { return id < reading_count_; });
-    return true;
+    return binary_layout::Seal::Whole;
 }
 
 std::size_t PinyinData::reading_count() const

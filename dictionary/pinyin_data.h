@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/binary_layout.h"
 #include "dictionary/pinyin_data_format.h"
 
 namespace zivaro {
@@ -33,7 +34,8 @@ public:
     PinyinData() = default;
 
     // Reads the file; on failure, or when it is not whole compiled data of a
-    // version we read, answers why and stays empty. Anything but a regular
+    // version we read or was damaged since it was written (its checksum does
+    // not match), answers why and stays empty. Anything but a regular
     // file, or one larger than kLargestPinyinData, is refused unread.
     std::optional<std::string> open(const std::filesystem::path& path);
 
@@ -102,7 +104,7 @@ public:
     ReadingId text_reading(char16_t character) const { return empty() ? kNoReading : text_readings_[character]; }
 
 private:
-    bool attach(std::unique_ptr<const std::string> bytes);
+    binary_layout::Seal attach(std::unique_ptr<const std::string> bytes);
     std::uint32_t child(std::uint32_t node, char16_t unit) const;
     bool word_ends_at(std::uint32_t node) const;
     std::optional<std::uint32_t> word_ending_at(std::uint32_t node) const;

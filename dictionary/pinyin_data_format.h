@@ -10,7 +10,7 @@
 namespace zivaro::pinyin_data_format {
 
 inline constexpr char kMagic[8] = {'Z', 'V', 'P', 'I', 'N', 'Y', 'I', 'N'};
-inline constexpr std::uint32_t kVersion = 4;
+inline constexpr std::uint32_t kVersion = 5;
 inline constexpr std::uint32_t kUnitCount = 0x10000;  // every BMP code unit
 inline constexpr std::uint32_t kFreeSlot = 0xFFFFFFFF;
 
@@ -18,6 +18,7 @@ struct Header {
     char magic[8];
     std::uint32_t version;
     std::uint32_t file_size;
+    std::uint64_t checksum;  // of every byte after it (binary_layout::checksum)
     // Readings ("zhong1"): reading i is the text from offset i to offset i + 1.
     std::uint32_t reading_count;
     std::uint32_t reading_offsets;  // u32[reading_count + 1]

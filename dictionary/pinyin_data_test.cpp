@@ -143,6 +143,7 @@ TEST(PinyinData, AWordOfAnUnknownReadingHasNoneAndTheOthersKeepTheirs)
     std::memcpy(&header, bytes.data(), sizeof header);
     const PinyinData::ReadingId unknown = 0xFFFE;
     std::memcpy(bytes.data() + header.word_reading_ids, &unknown, sizeof unknown);
+    binary_layout::seal<pinyin_data_format::Header>(bytes);  // as a faulty writer would leave it
     PinyinData data;
     ASSERT_TRUE(data.adopt(bytes));
     std::size_t spoiled = 0;
@@ -166,6 +167,9 @@ TEST(PinyinData, AFileIsReadOrRefusedWithTheReason)
     {
         std::ofstream(folder / "good.bin", std::ios::binary) << bytes;
         std::ofstream(folder / "bad.bin", std::ios::binary) << "not compiled data at all, but long enough to read";
+        std::string damaged = bytes;
+        damaged[damaged.size() - 1] ^= 0x01;
+        std::ofstream(folder / "damaged.bin", std::ios::binary) << damaged;
     }
     PinyinData data;
     EXPECT_EQ(data.open(folder / "good.bin"), std::nullopt);
@@ -177,6 +181,7 @@ TEST(PinyinData, AFileIsReadOrRefusedWithTheReason)
     EXPECT_EQ(data.open(folder), "Is a directory");
     EXPECT_EQ(data.open(folder / "bad.bin"),
               "it is not compiled pinyin data of version " + std::to_string(pinyin_data_format::kVersion));
+    EXPECT_EQ(data.open(folder / "damaged.bin"), "it is damaged: its checksum does not match its contents");
     EXPECT_TRUE(data.empty());
     std::filesystem::remove_all(folder);
 }

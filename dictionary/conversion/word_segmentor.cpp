@@ -346,14 +346,16 @@ bool WordSegmentor::settle_lone_word(std::size_t end)
 
 // The user's words found where `text` begins join the phrase table's found
 // from `first` on, shortest first, costing nothing; one as long as a word of
-// the table takes its place.
+// the table takes its place. Both run shortest first, so that each is merged
+// in from where the one before went.
 void WordSegmentor::find_user_words(std::u16string_view text, std::uint32_t first)
 {
-    user_words_->for_each_word_at(text, [&](std::size_t length, std::uint32_t word) {
-        if (length > kLongestWordKept) return;
+    std::size_t from = first;
+    user_words_->for_each_word_at(text.substr(0, kLongestWordKept), [&](std::size_t length, std::uint32_t word) {
         const MostProbableCut::FoundWord user{kUserWord | word, static_cast<std::uint16_t>(length), 0};
-        const auto at = std::find_if(found_.begin() + first, found_.end(),
+        const auto at = std::find_if(found_.begin() + static_cast<std::ptrdiff_t>(from), found_.end(),
                                      [&](const MostProbableCut::FoundWord& w) { return w.length >= length; });
+        from = static_cast<std::size_t>(at - found_.begin()) + 1;
         if (at != found_.end() && at->length == length) {
             *at = user;
         } else {

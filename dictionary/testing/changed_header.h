@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "dictionary/binary_layout.h"
+
 namespace zivaro::testing_support {
 
-// Compiled data with its header changed: a damaged file made to order.
+// Compiled data with its header changed and sealed again, so that the
+// checksum passes and the checks of the layout itself are what refuse it:
+// damaged data as a faulty writer would make it.
 template <class Header, class Change>
 std::string with_changed_header(std::string bytes, Change change)
 {
@@ -14,6 +19,7 @@ std::string with_changed_header(std::string bytes, Change change)
     std::memcpy(&header, bytes.data(), sizeof header);
     change(header);
     std::memcpy(bytes.data(), &header, sizeof header);
+    binary_layout::seal<Header>(bytes);
     return bytes;
 }
 
@@ -23,7 +29,8 @@ struct DamagedData {
 };
 
 // The damage every compiled file must be refused for, made from a good one:
-// nothing, cut short, another magic, version or size.
+// nothing, cut short, another magic, version or size, a byte changed after
+// sealing.
 template <class Header>
 std::vector<DamagedData> common_damage(const std::string& good)
 {
@@ -35,6 +42,18 @@ std::vector<DamagedData> common_damage(const std::string& good)
         {"another magic", with_header([](Header& h) { h.magic[0] = 'X'; })},
         {"another version", with_header([](Header& h) { h.version += 1; })},
         {"a size that is not the file's", with_header([](Header& h) { h.file_size += 4; })},
+        {"a byte changed after sealing",
+         [&] {
+             std::string changed = good;
+             changed[changed.size() / 2] ^= 0x20;
+             return changed;
+         }()},
+        {"the checksum changed",
+         [&] {
+             std::string changed = good;
+             changed[offsetof(Header, checksum)] ^= 0x01;
+             return changed;
+         }()},
     };
 }
 

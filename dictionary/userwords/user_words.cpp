@@ -77,25 +77,21 @@ std::optional<std::string> UserWords::add_line(std::string_view line, const Piny
     }
     // Characters outside the BMP take two units and have no reading of their own.
     if (characters != word.size()) return "only characters of the Basic Multilingual Plane have readings";
-    add_word(std::move(word), std::move(readings), capitals);
+    add_word(word, std::move(readings), capitals);
     return std::nullopt;
 }
 
-void UserWords::add_word(std::u16string text, std::vector<ReadingId> readings, std::uint32_t capitals)
+void UserWords::add_word(std::u16string_view text, std::vector<ReadingId> readings, std::uint32_t capitals)
 {
-    std::vector<std::uint32_t>& starting = by_first_unit_[text.front()];
-    const auto same = std::ranges::find_if(starting, [&](std::uint32_t w) { return words_[w].text == text; });
-    if (same != starting.end()) {
-        words_[*same] = {std::move(words_[*same].text), std::move(readings), capitals};
+    std::uint32_t& word = trie_.value_of(text);
+    if (word != WordTrie::kNone) {
+        words_[word] = {std::move(readings), capitals};
         return;
     }
-    const auto index = static_cast<std::uint32_t>(words_.size());
-    const std::size_t length = text.size();
-    const auto longer = std::ranges::find_if(starting, [&](std::uint32_t w) { return words_[w].text.size() > length; });
-    starting.insert(longer, index);
+    word = static_cast<std::uint32_t>(words_.size());
     first_units_.add(text.front());
-    longest_ = std::max(longest_, length);
-    words_.push_back({std::move(text), std::move(readings), capitals});
+    longest_ = std::max(longest_, text.size());
+    words_.push_back({std::move(readings), capitals});
 }
 
 std::vector<UserWords::Problem> UserWords::add_text(std::string_view text, const PinyinData& data)

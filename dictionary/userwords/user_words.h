@@ -8,11 +8,12 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dictionary/bmp_unit_set.h"
 #include "dictionary/pinyin_data.h"
+#include "dictionary/userwords/word_trie.h"
 
 namespace zivaro {
 
@@ -61,15 +62,18 @@ public:
     bool may_begin_word(char16_t unit) const { return first_units_.contains(unit); }
 
     // Calls found(length, word) for every word `text` begins with, shortest
-    // first; lengths count code units.
+    // first; lengths count code units. Answers the units it stepped through:
+    // at most the longest word's, however many words share a beginning.
     template <class Found>
-    void for_each_word_at(std::u16string_view text, Found&& found) const
+    std::size_t for_each_word_at(std::u16string_view text, Found&& found) const
     {
-        if (text.empty() || !may_begin_word(text.front())) return;
-        for (const std::uint32_t word : by_first_unit_.at(text.front())) {
-            if (text.starts_with(words_[word].text)) found(words_[word].text.size(), word);
-        }
+        if (text.empty() || !may_begin_word(text.front())) return 0;
+        return trie_.for_each_prefix(text.substr(0, longest_), std::forward<Found>(found));
     }
+
+    // The slots of the words' table looked at while adding them: for tests,
+    // which hold it to the units added.
+    std::size_t probes_adding() const { return trie_.probes(); }
 
     std::span<const ReadingId> readings(std::uint32_t word) const { return words_[word].readings; }
     // Bit k set where the word's k-th character begins a word of a proper noun.
@@ -77,16 +81,15 @@ public:
 
 private:
     struct Word {
-        std::u16string text;
         std::vector<ReadingId> readings;
         std::uint32_t capitals;
     };
 
     std::optional<std::string> add_line(std::string_view line, const PinyinData& data);
-    void add_word(std::u16string text, std::vector<ReadingId> readings, std::uint32_t capitals);
+    void add_word(std::u16string_view text, std::vector<ReadingId> readings, std::uint32_t capitals);
 
     std::vector<Word> words_;
-    std::unordered_map<char16_t, std::vector<std::uint32_t>> by_first_unit_;  // shortest first
+    WordTrie trie_;  // each word's index in words_
     BmpUnitSet first_units_;
     std::size_t longest_ = 0;
 };

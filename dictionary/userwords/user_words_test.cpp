@@ -4,6 +4,7 @@
 
 #include "dictionary/conversion/text_converter.h"
 #include "dictionary/testing/real_data.h"
+#include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
@@ -78,6 +79,39 @@ TEST(UserWords, AreProperNounsWhereWrittenWithACapital)
                     real_dictionary().pinyin_data());
     EXPECT_EQ(convert(words, u"我和小明去陕西北大荒", true, OutputFormat::Text), "Wǒ hé Xiǎomíng qù shǎnxī Běidà Huāng");
     EXPECT_EQ(convert(words, u"小明", true), "xiǎo míng ");  // items are never capitalised
+}
+
+// Words that begin alike cost no more to add or to find than any others: the
+// work grows with the units added and with the words found, never with how
+// many words share a beginning.
+TEST(UserWords, CostNoMoreWhenManyBeginAlike)
+{
+    const std::u16string pool = u"一二三四五六七八九十百千万人大小上下左右";
+    for (const std::size_t count : {std::size_t{1000}, std::size_t{8000}}) {
+        std::string file = "中国\tzhong1 guo2\n中国人\tzhong1 guo2 ren2\n";
+        std::vector<std::u16string> added;
+        for (std::size_t k = 0; k < count; ++k) {
+            std::u16string word = u"中";
+            for (std::size_t n = k, i = 0; i < 3; ++i, n /= pool.size()) word += pool[n % pool.size()];
+            file += utf8::encode(word) + "\tzhong1 yi1 er4 san1\n";
+            added.push_back(word);
+        }
+        UserWords words;
+        ASSERT_TRUE(words.add_text(file, real_dictionary().pinyin_data()).empty());
+        const std::size_t units = 5 + 4 * count;
+        EXPECT_LE(words.probes_adding(), 8 * units) << count << " words";
+
+        for (const std::u16string& word : added) {
+            std::vector<std::size_t> lengths;
+            const std::size_t steps = words.for_each_word_at(
+                word + u"国", [&](std::size_t length, std::uint32_t) { lengths.push_back(length); });
+            ASSERT_EQ(lengths, std::vector<std::size_t>{4}) << utf8::encode(word);
+            EXPECT_LE(steps, 4u);
+        }
+        std::vector<std::size_t> lengths;
+        words.for_each_word_at(u"中国人民", [&](std::size_t length, std::uint32_t) { lengths.push_back(length); });
+        EXPECT_EQ(lengths, (std::vector<std::size_t>{2, 3}));  // shortest first
+    }
 }
 
 }  // namespace
