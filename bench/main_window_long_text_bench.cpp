@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     const long megabytes = std::strtol(argv[1], nullptr, 10);
     const std::string_view shape = argv[2];
     if (megabytes <= 0 || (shape != "one-line" && shape != "lines")) return usage();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure out as it comes, should the run be stopped
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -77,7 +77,7 @@ void BatchPanel::convert_input(LookupKind kind)
     ConversionOptions options = forms_;
     options.read.kind = kind;
     options.segment.user_words = user_words_;
-    BackgroundBatchConversion conversion(dictionary_, options, input_area_->toPlainText());
+    BackgroundBatchConversion conversion(dictionary_, options, input_area_->text());
     // Only a whole result can be saved: it is set once the last piece is in,
     // before the area says it changed, so a conversion that fails halfway
     // leaves nothing to save.
