@@ -78,7 +78,7 @@ void BatchPanel::convert_input(LookupKind kind)
     ConversionOptions with_words = forms_;
     with_words.segment.user_words = user_words_;
     const ConversionOptions options = forms_for_kind(with_words, kind);
-    BackgroundBatchConversion conversion(dictionary_, options, input_area_->toPlainText());
+    BackgroundBatchConversion conversion(dictionary_, options, input_area_->text());
     // Only a whole result can be saved: it is set once the last piece is in,
     // before the area says it changed, so a conversion that fails halfway
     // leaves nothing to save.

@@ -1,12 +1,16 @@
 // Batch mode's results through the real window: the read-only result box,
 // Save, the forms menu remembered in the settings folder, and the table of
 // conversion cases every front runs.
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -139,6 +143,43 @@ TEST_F(BatchResult, AResultKeepsTheEncodingOfAGbkFileElseUtf8)
         EXPECT_EQ(file_bytes(saved), c.saved) << c.name;
         EXPECT_TRUE(asked_.last().endsWith(QFileInfo(path(c.name)).completeBaseName() + QStringLiteral("-拼音.txt")))
             << asked_.last().toStdString();
+    }
+}
+
+// A file of one long line is shown in short blocks, yet the text converted,
+// the result copied and the file saved hold none of their breaks; a text of
+// many lines keeps one block a line.
+TEST_F(BatchResult, ALongLineIsShownInShortBlocksButConvertedCopiedAndSavedWhole)
+{
+    constexpr int kMost = PlainTextArea::kDisplayBlockLength;
+    const struct {
+        const char* name;
+        QString text;
+        QString result;
+        int input_blocks;
+    } cases[] = {
+        {"one-line.txt", QStringLiteral("中国").repeated(100'000),
+         QStringLiteral("zhōng guó ").repeated(100'000) + QStringLiteral("\n\n"), (200'000 + kMost - 1) / kMost},
+        {"lines.txt", QStringLiteral("中国\n").repeated(10'000), QStringLiteral("zhōng guó \n").repeated(10'000) + u'\n',
+         10'001},
+    };
+    for (const auto& c : cases) {
+        open(c.name, c.text.toUtf8());
+        batch().convert_button(LookupKind::Pinyin).click();
+        save_as(path(c.name) + QStringLiteral(".out"));
+        batch().output_area().selectAll();
+        batch().output_area().copy();
+
+        EXPECT_EQ(batch().input_area().text(), c.text) << c.name;
+        EXPECT_EQ(batch().output_area().text(), c.result) << c.name;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.result) << c.name;
+        EXPECT_EQ(file_bytes(path(c.name) + QStringLiteral(".out")), c.result.toUtf8()) << c.name;
+        EXPECT_EQ(batch().input_area().document()->blockCount(), c.input_blocks) << c.name;
+        for (const PlainTextArea* area : {&batch().input_area(), &batch().output_area()}) {
+            for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
+                ASSERT_LE(block.length() - 1, kMost) << c.name;
+            }
+        }
     }
 }
 

@@ -116,7 +116,7 @@ void MainWindow::connect_menus()
     connect(menus_.open_text_file, &QAction::triggered, this, &MainWindow::open_text_file);
     connect(menus_.save_result, &QAction::triggered, this, &MainWindow::save_result);
     connect(menus_.forms.menu, &QMenu::triggered, this, &MainWindow::choose_forms);
-    connect(&batch_panel_->output_area(), &QTextEdit::textChanged, this, &MainWindow::show_save_state);
+    connect(&batch_panel_->output_area(), &QPlainTextEdit::textChanged, this, &MainWindow::show_save_state);
     connect(menus_.exit, &QAction::triggered, this, &MainWindow::exit_program);
     connect(menus_.single_character_mode, &QAction::triggered, this, &MainWindow::show_single_character_mode);
     connect(menus_.batch_mode, &QAction::triggered, this, &MainWindow::show_batch_mode);

@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, CaptionsStandOutAndWhatIsInsideKeepsItsOwnLook)
     }
     EXPECT_FALSE(window.batch_panel().note(0).font().bold());  // the desktop's font, inside a bold-captioned frame
     EXPECT_EQ(window.batch_panel().input_area().palette().color(QPalette::Text), QColor(0, 0, 0));
-    EXPECT_EQ(window.batch_panel().input_area().textColor(), QColor(Qt::blue));  // typed text
+    EXPECT_EQ(window.batch_panel().input_area().currentCharFormat().foreground().color(), QColor(Qt::blue));  // typed text
 
     // Five tones, five colours, and each legend label names its tone.
     QList<QRgb> tone_colours;
