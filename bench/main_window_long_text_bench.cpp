@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "bench/sample_text.h"
-#include "dictionary/text_encoding.h"
+#include "dictionary/decoding_rule.h"
 #include "mainwindow/main_window.h"
 #include "platform/application_services.h"
 #include "platform/testing/recording_desktop_services.h"
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     zivaro::BatchPanel& batch = window.batch_panel();
 
     QString text = QString::fromStdU16String(zivaro::decode_text_file(zivaro::bench::sample_text(
-        window.dictionary(), static_cast<std::size_t>(megabytes) * 1'000'000, zivaro::bench::SampleEncoding::Utf8)));
+        window.dictionary(), static_cast<std::size_t>(megabytes) * 1'000'000, zivaro::bench::SampleEncoding::Utf8)).text);
     if (shape == "one-line") text.remove(u'\n');
     std::printf("%ld MB in %s: %lld characters\n", megabytes, argv[2], static_cast<long long>(text.size()));
 

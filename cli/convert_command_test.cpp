@@ -15,11 +15,6 @@ std::string gbk(std::u16string_view text)
 {
     return cp936::encode(text);
 }
-std::string utf8(std::u16string_view text)
-{
-    return utf8::encode(text);
-}
-
 std::string utf16_with_bom(std::u16string_view text, bool little_endian)
 {
     return (little_endian ? "\xFF\xFE" : "\xFE\xFF") + utf16_bytes(text, little_endian);
@@ -37,25 +32,25 @@ TEST(ConvertCommand, DetectsTheEncodingAndKeepsTheLines)
     const std::string pinyin = "zhōng guó ### \r\n\nnǚ ";
     const Case cases[] = {
         {"gbk", gbk(text), {"--kind", "pinyin"}, pinyin},
-        {"utf-8", utf8(text), {"--kind", "pinyin"}, pinyin},
-        {"utf-8 with bom", "\xEF\xBB\xBF" + utf8(text), {"--kind", "pinyin"}, pinyin},
+        {"utf-8", utf8::encode(text), {"--kind", "pinyin"}, pinyin},
+        {"utf-8 with bom", "\xEF\xBB\xBF" + utf8::encode(text), {"--kind", "pinyin"}, pinyin},
         {"utf-16le", utf16_with_bom(text, true), {"--kind", "pinyin"}, pinyin},
         {"utf-16be", utf16_with_bom(text, false), {"--kind", "pinyin"}, pinyin},
         {"forced gbk", gbk(text), {"--kind", "pinyin", "--from-encoding", "GBK"}, pinyin},
         {"forced utf-8 with bom",
-         "\xEF\xBB\xBF" + utf8(text),
+         "\xEF\xBB\xBF" + utf8::encode(text),
          {"--kind", "pinyin", "--from-encoding", "utf-8"},
          pinyin},
-        {"gbk out", utf8(text), {"--kind", "pinyin", "--to-encoding", "gbk"}, gbk(u"zhōng guó ### \r\n\nnǚ ")},
-        {"wubi86", utf8(u"中国\n"), {"--kind", "wubi86"}, "k l \n"},
-        {"wubi98", utf8(u"中国\n"), {"--kind", "98五笔"}, "k l \n"},
-        {"quwei", utf8(u"中，丂\n"), {"--kind", "quwei"}, "5448 0312 暂缺 \n"},
+        {"gbk out", utf8::encode(text), {"--kind", "pinyin", "--to-encoding", "gbk"}, gbk(u"zhōng guó ### \r\n\nnǚ ")},
+        {"wubi86", utf8::encode(u"中国\n"), {"--kind", "wubi86"}, "k l \n"},
+        {"wubi98", utf8::encode(u"中国\n"), {"--kind", "98五笔"}, "k l \n"},
+        {"quwei", utf8::encode(u"中，丂\n"), {"--kind", "quwei"}, "5448 0312 暂缺 \n"},
         {"empty", "", {"--kind", "pinyin"}, ""},
-        {"lone cr and tab", utf8(u"中\r国\t\r\n"), {"--kind", "pinyin"}, "zhōng ### guó ### \r\n"},
-        {"outside the bmp", utf8(u"\U0001F600中\n"), {"--kind", "pinyin"}, "### zhōng \n"},
-        {"han beyond gbk", utf8(u"\U00020000㐀。\n"), {"--kind", "pinyin"}, "hē qiū ### \n"},
-        {"wubi86 beyond gbk", utf8(u"\U00020000㐀\n"), {"--kind", "wubi86"}, "ghab gjgg \n"},
-        {"punctuation has no pinyin", utf8(u"。，Ａ①\n"), {"--kind", "pinyin"}, "### ### ### ### \n"},
+        {"lone cr and tab", utf8::encode(u"中\r国\t\r\n"), {"--kind", "pinyin"}, "zhōng ### guó ### \r\n"},
+        {"outside the bmp", utf8::encode(u"\U0001F600中\n"), {"--kind", "pinyin"}, "### zhōng \n"},
+        {"han beyond gbk", utf8::encode(u"\U00020000㐀。\n"), {"--kind", "pinyin"}, "hē qiū ### \n"},
+        {"wubi86 beyond gbk", utf8::encode(u"\U00020000㐀\n"), {"--kind", "wubi86"}, "ghab gjgg \n"},
+        {"punctuation has no pinyin", utf8::encode(u"。，Ａ①\n"), {"--kind", "pinyin"}, "### ### ### ### \n"},
         {"gbk byte it cannot decode", "\x80\xFF\n", {"--kind", "pinyin"}, "### ### \n"},
     };
     for (const auto& c : cases) {
@@ -75,7 +70,7 @@ TEST(ConvertCommand, PinyinIsDecidedByWordsUnlessAskedOtherwise)
         Arguments options;
         std::string out;
     };
-    const std::string input = utf8(u"他说明天去银行。\nOK, 重新开始3次\n");
+    const std::string input = utf8::encode(u"他说明天去银行。\nOK, 重新开始3次\n");
     const Case cases[] = {
         {{"--kind", "pinyin"}, "tā shuō míng tiān qù yín háng ### \n### ### ### chóng xīn kāi shǐ ### cì \n"},
         {{"--kind", "pinyin", "--by-character"},
@@ -108,17 +103,20 @@ TEST(ConvertCommand, GbkOutputStopsBeforeACharacterItCannotHold)
         std::string out;  // what comes before the character
         std::string message;
     };
-    const std::string emoji = utf8(u"中\n好\U0001F600国\n");
+    const std::string emoji = utf8::encode(u"中\n好\U0001F600国\n");
     const std::string lacks_emoji = "line 2: GBK has no U+1F600 (\U0001F600); write UTF-8 (--to-encoding utf-8)";
     const Case cases[] = {
         {{"--keep-non-chinese"}, emoji, gbk(u"zhōng \nhǎo "), lacks_emoji + " or leave out --keep-non-chinese\n"},
         {{"--format", "annotated"}, emoji, gbk(u"中(zhōng)\n好(hǎo)"), lacks_emoji + "\n"},
-        {{"--format", "ruby"}, emoji, gbk(u"<ruby>中<rt>zhōng</rt></ruby>\n<ruby>好<rt>hǎo</rt></ruby>"),
+        {{"--format", "ruby"}, emoji,
+         gbk(u"<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"GBK\">\n<title>input</title>\n"
+             u"<style>body { white-space: pre-wrap; font-size: 1.4em; line-height: 2.2; }</style>\n</head>\n"
+             u"<body><ruby>中<rt>zhōng</rt></ruby>\n<ruby>好<rt>hǎo</rt></ruby>"),
          lacks_emoji + "\n"},
         {{"--format", "text"}, emoji, gbk(u"Zhōng\nHǎo "), lacks_emoji + "\n"},
-        {{"--format", "annotated"}, utf8(u"中\U00020000\n"), gbk(u"中(zhōng)"),
+        {{"--format", "annotated"}, utf8::encode(u"中\U00020000\n"), gbk(u"中(zhōng)"),
          "line 1: GBK has no U+20000 (\U00020000); write UTF-8 (--to-encoding utf-8)\n"},
-        {{"--format", "text"}, utf8(u"安\n"), "", "line 1: GBK has no U+0100 (Ā); write UTF-8 (--to-encoding utf-8)\n"},
+        {{"--format", "text"}, utf8::encode(u"安\n"), "", "line 1: GBK has no U+0100 (Ā); write UTF-8 (--to-encoding utf-8)\n"},
     };
     for (const auto& c : cases) {
         const TempDir dir;
@@ -134,12 +132,12 @@ TEST(ConvertCommand, GbkOutputStopsBeforeACharacterItCannotHold)
     // The items without --keep-non-chinese write no character of the input,
     // and the text form's beyond-GBK Han characters are written as pinyin.
     const TempDir dir;
-    const auto input = dir.file("input.txt", utf8(u"中\U00020000\U0001F600\n"));
+    const auto input = dir.file("input.txt", utf8::encode(u"中\U00020000\U0001F600\n"));
     const ProgramRun items = run_cli({"convert", "--kind", "pinyin", "--to-encoding", "gbk", input.string()});
     EXPECT_EQ(items.status, 0) << items.err;
     EXPECT_EQ(items.out, gbk(u"zhōng hē ### \n"));
     const ProgramRun text = run_cli({"convert", "--kind", "pinyin", "--to-encoding", "gbk", "--format", "text",
-                                     dir.file("han.txt", utf8(u"中\U00020000\n")).string()});
+                                     dir.file("han.txt", utf8::encode(u"中\U00020000\n")).string()});
     EXPECT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.out, gbk(u"Zhōng hē\n"));
 }
@@ -148,8 +146,8 @@ TEST(ConvertCommand, ReadsFilesInTurnAndStandardInputForDashOrNoFile)
 {
     const TempDir dir;
     const auto first = dir.file("first.txt", gbk(u"中\r\n"));
-    const auto second = dir.file("second.txt", utf8(u"国"));
-    const auto piped = dir.file("piped.txt", utf8(u"女\n"));
+    const auto second = dir.file("second.txt", utf8::encode(u"国"));
+    const auto piped = dir.file("piped.txt", utf8::encode(u"女\n"));
 
     EXPECT_EQ(run_cli({"convert", "--kind", "wubi86", first, second}).out, "k \r\nl ");
     EXPECT_EQ(run_cli({"convert", "--kind", "wubi86", first, "-", second}, stdin_from(piped)).out, "k \r\nvvv \nl ");
@@ -197,7 +195,7 @@ TEST(ConvertCommand, UndecodableBytesAreReportedWithTheirOffset)
         {"forced utf-8", gbk(u"中"), {"--from-encoding", "utf-8"}, "the bytes at offset 0 are not valid UTF-8"},
         {"forced gbk", "ab\x81\x20", {"--from-encoding", "gbk"}, "the bytes at offset 2 are not valid GBK"},
         {"forced utf-8 cut off",
-         utf8(u"中国").substr(0, 5),
+         utf8::encode(u"中国").substr(0, 5),
          {"--from-encoding", "utf8"},
          "the bytes at offset 3 are not valid UTF-8"},
         {"forced utf-16 odd",
@@ -225,7 +223,7 @@ TEST(ConvertCommand, UndecodableBytesAreReportedWithTheirOffset)
 TEST(ConvertCommand, InputAndOutputFailuresExitWithStatusOne)
 {
     const TempDir dir;
-    const auto text = dir.file("text.txt", utf8(u"中国\n"));
+    const auto text = dir.file("text.txt", utf8::encode(u"中国\n"));
 
     const ProgramRun full = run_cli({"convert", "--kind", "pinyin", text}, stdout_to("/dev/full"));
     EXPECT_EQ(full.status, 1);
@@ -241,7 +239,7 @@ TEST(ConvertCommand, MemoryStaysBoundedForOneHugeLine)
     // 26 MB of UTF-8 without a single line break: held whole, the line and its
     // codes would need several times that.
     const TempDir dir;
-    const std::string piece = utf8(u"中国 a1，");
+    const std::string piece = utf8::encode(u"中国 a1，");
     constexpr std::size_t kPieces = 2'000'000;
     std::string line;
     line.reserve(piece.size() * kPieces);
