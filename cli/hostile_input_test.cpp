@@ -22,11 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using Arguments = std::vector<std::string>;
 
-std::string utf8(std::u16string_view text)
-{
-    return utf8::encode(text);
-}
-
 // Sanitizers keep freed memory in quarantine, so peak memory says nothing there.
 constexpr bool kMeasuresMemory = ZIVARO_SANITIZED == 0;
 
@@ -56,7 +51,7 @@ std::string repeated(const std::string& piece, std::size_t times)
 TEST(HostileInput, TwoHundredMegabytesStreamInBoundedMemory)
 {
     const TempDir dir;
-    const std::string line = utf8(u"中华人民共和国，汉字拼音五笔区位。\n");
+    const std::string line = utf8::encode(u"中华人民共和国，汉字拼音五笔区位。\n");
     const std::string block = repeated(line, 1024 * 1024 / line.size());
     const fs::path input = dir.path() / "big.txt";
     {
@@ -87,7 +82,7 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
     const std::string gbk_text = repeated(cp936::encode(u"中华人民共和国，汉字拼音五笔区位。\n"), 2200);
     const std::string gbk_turns_utf8 =
         "offset " + std::to_string(gbk_text.size()) + " are UTF-8, although the input began as GBK";
-    const std::string utf8_text = utf8(u"我们一起去北京\n");
+    const std::string utf8_text = utf8::encode(u"我们一起去北京\n");
     const Case cases[] = {
         {"gbk, then utf-8", gbk_text + utf8_text, {}, 2, gbk_turns_utf8},
         {"utf-8 missing a byte", utf8_text + "\xE4\xAD" + utf8_text, {}, 2,
@@ -96,10 +91,10 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
         {"a stray byte in gbk, detected", "\xD6\xD0\xFF\n", {}, 0, "zhōng ### \n"},
         {"more invalid than valid gbk, detected", "\xD6\xD0\xFF\x81\n", {}, 2, "name its encoding"},
         {"random bytes", random_bytes(100 * 1024), {}, 2, "neither UTF-8 nor GBK"},
-        {"utf-8 cut in its last character", utf8(u"银行走") + "\xE8\xB5", {}, 2,
+        {"utf-8 cut in its last character", utf8::encode(u"银行走") + "\xE8\xB5", {}, 2,
          "offset 9 are not valid UTF-8: the input ends inside a character"},
         {"a large utf-8 file cut in its last character",
-         repeated(utf8(u"中\n"), 30000) + "\xE8\xB5",
+         repeated(utf8::encode(u"中\n"), 30000) + "\xE8\xB5",
          {},
          2,
          "offset 120000 are not valid UTF-8: the input ends inside a character"},
@@ -107,12 +102,12 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
          2, "offset 2 are not valid UTF-16LE"},
         {"a lone surrogate after a byte-order mark", std::string("\xFE\xFF\x4E\x2D\xD8\x3D\x00\x0A", 8), {}, 2,
          "offset 4 are not valid UTF-16BE"},
-        {"a character gbk lacks, kept", utf8(u"中\n好\U0001F600"), {"--keep-non-chinese", "--to-encoding", "gbk"}, 2,
+        {"a character gbk lacks, kept", utf8::encode(u"中\n好\U0001F600"), {"--keep-non-chinese", "--to-encoding", "gbk"}, 2,
          "line 2: GBK has no U+1F600 (\U0001F600)"},
         {"invalid gbk, forced", "\xD6\xD0\xFF\n", {"--from-encoding", "gbk"}, 2, "offset 2"},
         {"invalid utf-8, forced", "\xE4\xB8\xAD\xC0\x80\n", {"--from-encoding", "utf-8"}, 2, "offset 3"},
         {"utf-8 that breaks after the first chunk",
-         repeated(utf8(u"中\n"), 30000) + "\xFF\n",
+         repeated(utf8::encode(u"中\n"), 30000) + "\xFF\n",
          {},
          2,
          "--from-encoding"},
@@ -140,7 +135,7 @@ TEST(HostileInput, StrangeTextsConvertOrFailClearly)
     EXPECT_NE(run.err.find("--from-encoding"), std::string::npos) << run.err;
     // UTF-8 holds every character, so there the text GBK cannot hold converts.
     const ProgramRun kept = run_cli({"convert", "--kind", "pinyin", "--keep-non-chinese", "--to-encoding", "utf-8",
-                                     dir.file("emoji.txt", utf8(u"中\n好\U0001F600")).string()});
+                                     dir.file("emoji.txt", utf8::encode(u"中\n好\U0001F600")).string()});
     EXPECT_EQ(kept.status, 0) << kept.err;
     EXPECT_EQ(kept.out, "zhōng \nhǎo \U0001F600 ");
 }
@@ -161,7 +156,7 @@ TEST(HostileInput, FilesThatAreNoTextOrGoAwayWhileRead)
     // normally, or fail naming the file: a read error, or a character cut in
     // two whose offset it gives. Either way it wrote the start of the text's
     // conversion and nothing else.
-    const std::string line = utf8(u"中国\n");
+    const std::string line = utf8::encode(u"中国\n");
     const fs::path big = dir.file("big.txt", repeated(line, 4'000'000));
     std::thread shrink([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -203,7 +198,7 @@ TEST(HostileInput, ANamedPipeIsReadOnce)
     const TempDir dir;
     const fs::path pipe = dir.path() / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const fs::path file = dir.file("file.txt", utf8(u"中\n"));
+    const fs::path file = dir.file("file.txt", utf8::encode(u"中\n"));
     struct Case {
         const char* what;
         Arguments inputs;
@@ -214,7 +209,7 @@ TEST(HostileInput, ANamedPipeIsReadOnce)
         {"between two files", {file, pipe, file}, "zhōng \nyín háng \nzhōng \n"},
     };
     for (const Case& c : cases) {
-        std::thread writer(write_when_read, pipe, utf8(u"银行\n"));
+        std::thread writer(write_when_read, pipe, utf8::encode(u"银行\n"));
         RunOptions options;
         options.timeout = std::chrono::seconds(60);
         Arguments arguments{"convert", "--kind", "pinyin"};
@@ -388,7 +383,7 @@ TEST(HostileInput, DamagedDictionariesAreNamedWithTheirRecord)
         std::string out;
         for (const char16_t character : c.characters) {
             const ProgramRun run = run_cli(
-                {"lookup", "--data-dir", dir.path().string(), "--kind", c.kind, utf8(std::u16string(1, character))});
+                {"lookup", "--data-dir", dir.path().string(), "--kind", c.kind, utf8::encode(std::u16string(1, character))});
             EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
             EXPECT_NE(run.err.find("warning: damaged dictionary " + (dir.path() / c.warning).string()),
                       std::string::npos)

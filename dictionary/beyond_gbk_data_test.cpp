@@ -17,7 +17,7 @@ namespace {
 
 using Values = std::vector<std::string_view>;
 
-std::string small_data()
+std::string small_beyond_gbk_data()
 {
     BeyondGbkDataBuilder builder;
     builder.add(LookupKind::Pinyin, U'\U00020000', {"he1"});
@@ -30,7 +30,7 @@ std::string small_data()
 TEST(BeyondGbkData, HoldsWhatWasBuilt)
 {
     BeyondGbkData data;
-    ASSERT_TRUE(data.adopt(small_data()));
+    ASSERT_TRUE(data.adopt(small_beyond_gbk_data()));
     EXPECT_EQ(data.values(LookupKind::Pinyin, U'\U00020000'), (Values{"he1"}));
     EXPECT_EQ(data.values(LookupKind::Wubi86, U'\U00020000'), (Values{"ghab"}));
     EXPECT_EQ(data.values(LookupKind::Pinyin, U'㐀'), (Values{"qiu1", "qiu4"}));
@@ -49,7 +49,7 @@ TEST(BeyondGbkData, HoldsWhatWasBuilt)
 
 TEST(BeyondGbkData, DamagedDataIsRefused)
 {
-    const std::string good = small_data();
+    const std::string good = small_beyond_gbk_data();
     using Header = beyond_gbk_data_format::Header;
     const auto with_header = [&](auto change) { return testing_support::with_changed_header<Header>(good, change); };
     std::vector<testing_support::DamagedData> cases = testing_support::common_damage<Header>(good);
@@ -71,7 +71,7 @@ TEST(BeyondGbkData, DamagedDataIsRefused)
 TEST(BeyondGbkData, TheDictionaryAnswersFromItBeyondCodePage936)
 {
     BeyondGbkData data;
-    ASSERT_TRUE(data.adopt(small_data()));
+    ASSERT_TRUE(data.adopt(small_beyond_gbk_data()));
     const Dictionary d(u"^中 k^", u"", u"^zhong1=中^^", {}, std::move(data));
 
     EXPECT_EQ(d.readings(u"\U00020000").value, (std::vector<Reading>{{u"hē"}}));

@@ -16,11 +16,6 @@ using testing_support::random_bytes;
 
 const std::string kUtf8Tail = utf8::encode(u"我们一起去北京\n");
 
-std::string gbk(std::u16string_view text)
-{
-    return cp936::encode(text);
-}
-
 std::string file_bytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -42,9 +37,9 @@ std::vector<std::pair<std::string, std::string>> real_gbk_texts()
         code_page += u"\nline " + std::u16string(1, static_cast<char16_t>(u'0' + lead % 10)) + u"\n";
     }
     return {
-        {"running text", gbk(utf8::decode(file_bytes(ZIVARO_RUNNING_TEXT)))},
-        {"phrase table", gbk(utf8::decode(file_bytes(std::string(ZIVARO_SOURCES_DIR) + "/phrases.tsv")))},
-        {"code page", gbk(code_page)},
+        {"running text", cp936::encode(utf8::decode(file_bytes(ZIVARO_RUNNING_TEXT)))},
+        {"phrase table", cp936::encode(utf8::decode(file_bytes(std::string(ZIVARO_SOURCES_DIR) + "/phrases.tsv")))},
+        {"code page", cp936::encode(code_page)},
     };
 }
 
@@ -57,7 +52,7 @@ TEST(DecodingRule, Detection)
         std::size_t bom;
         bool is_text = true;
     };
-    const std::string long_gbk = gbk(std::u16string(300, u'中'));
+    const std::string long_gbk = cp936::encode(std::u16string(300, u'中'));
     const Case cases[] = {
         {"\xEF\xBB\xBF\xE4\xB8\xAD", true, TextEncoding::Utf8, 3},
         {"\xFF\xFE\x2D\x4E", true, TextEncoding::Utf16LE, 2},
@@ -106,7 +101,7 @@ TEST(DecodingRule, WholeFilesAreReadOrRefusedAtTheirFirstFault)
         std::uint64_t offset = 0;
         bool guessed = true;
     };
-    const std::string gbk_start = gbk(u"中国\n");
+    const std::string gbk_start = cp936::encode(u"中国\n");
     const std::string elf = std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0", 20);
     const Case cases[] = {
         {"gbk", "\xD6\xD0\xB9\xFA\r\n", TextEncoding::Gbk, u"中国\r\n"},
@@ -124,7 +119,7 @@ TEST(DecodingRule, WholeFilesAreReadOrRefusedAtTheirFirstFault)
          DecodingFault::Undecodable, kUtf8Tail.size()},
         {"utf-16 lone surrogate", std::string("\xFF\xFE\x2D\x4E\x3D\xD8\xFD\x56", 8), TextEncoding::Utf16LE, u"中",
          DecodingFault::Undecodable, 4, false},
-        {"utf-8 mark, then gbk", "\xEF\xBB\xBF" + gbk(u"国"), TextEncoding::Utf8, u"", DecodingFault::Undecodable, 3,
+        {"utf-8 mark, then gbk", "\xEF\xBB\xBF" + cp936::encode(u"国"), TextEncoding::Utf8, u"", DecodingFault::Undecodable, 3,
          false},
         {"binary", elf + random_bytes(3000), TextEncoding::Gbk, u"", DecodingFault::NotText, 4},
     };

@@ -20,7 +20,7 @@
 namespace zivaro {
 namespace {
 
-std::string small_data()
+std::string small_pinyin_data()
 {
     PinyinDataBuilder builder;
     builder.add_character(u'行', {"xing2", "hang2", "heng2"});
@@ -44,7 +44,7 @@ std::vector<std::string> readings_of(const PinyinData& data, std::span<const Pin
 TEST(PinyinData, HoldsWhatWasBuilt)
 {
     PinyinData data;
-    ASSERT_TRUE(data.adopt(small_data()));
+    ASSERT_TRUE(data.adopt(small_pinyin_data()));
     EXPECT_EQ(readings_of(data, data.ranked_readings(u'行')), (std::vector<std::string>{"xing2", "hang2", "heng2"}));
     EXPECT_TRUE(data.ranked_readings(u'中').empty());
     EXPECT_EQ(data.reading(data.reading_id("zhang3")), "zhang3");
@@ -116,7 +116,7 @@ TEST(PinyinData, TheBuilderRefusesWhatTheReaderCouldNotHold)
 // Every kind of damage makes the whole file unusable rather than half read.
 TEST(PinyinData, DamagedDataIsRefused)
 {
-    const std::string good = small_data();
+    const std::string good = small_pinyin_data();
     using Header = pinyin_data_format::Header;
     const auto with_header = [&](auto change) { return testing_support::with_changed_header<Header>(good, change); };
     std::vector<testing_support::DamagedData> cases = testing_support::common_damage<Header>(good);
@@ -138,7 +138,7 @@ TEST(PinyinData, DamagedDataIsRefused)
 // is made.
 TEST(PinyinData, AWordOfAnUnknownReadingHasNoneAndTheOthersKeepTheirs)
 {
-    std::string bytes = small_data();
+    std::string bytes = small_pinyin_data();
     pinyin_data_format::Header header;
     std::memcpy(&header, bytes.data(), sizeof header);
     const PinyinData::ReadingId unknown = 0xFFFE;
@@ -163,7 +163,7 @@ TEST(PinyinData, AFileIsReadOrRefusedWithTheReason)
 {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zivaro-pinyin-data";
     std::filesystem::create_directories(folder);
-    const std::string bytes = small_data();
+    const std::string bytes = small_pinyin_data();
     {
         std::ofstream(folder / "good.bin", std::ios::binary) << bytes;
         std::ofstream(folder / "bad.bin", std::ios::binary) << "not compiled data at all, but long enough to read";
@@ -215,7 +215,7 @@ TEST(PinyinData, WhatIsNoDataFileIsRefusedBeforeItIsRead)
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zivaro-pinyin-strange";
     std::filesystem::create_directories(folder);
     {
-        std::ofstream(folder / "huge.bin", std::ios::binary) << small_data();
+        std::ofstream(folder / "huge.bin", std::ios::binary) << small_pinyin_data();
     }
     std::filesystem::resize_file(folder / "huge.bin", PinyinData::kLargestPinyinData + 1);  // sparse: quick
     struct Case {
@@ -241,7 +241,7 @@ TEST(PinyinData, WhatIsNoDataFileIsRefusedBeforeItIsRead)
 TEST(PinyinData, AFileRewrittenWhileInUseLeavesTheDataWhole)
 {
     const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "zivaro-pinyin-rewritten.bin";
-    const std::string bytes = small_data();
+    const std::string bytes = small_pinyin_data();
     for (const std::size_t kept : {std::size_t{0}, bytes.size() / 2}) {
         std::ofstream(file, std::ios::binary) << bytes;
         expect_ends_normally([&] {

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/batch_text.h"
+#include "mainwindow/testing/small_dictionary.h"
 
 namespace zivaro {
 namespace {
 
-Dictionary small_dictionary()
-{
-    return Dictionary(u"^中 k khk^国 l lgyi^", u"^中 kh^", u"^zhong1=中^zhong4=中^guo2=国^^");
-}
+using testing_support::small_dictionary;
 
 // Long enough for the converter to take it in several pieces.
 QString long_text(const QString& line_end)

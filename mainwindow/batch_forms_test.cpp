@@ -18,24 +18,24 @@ struct FormsCase {
 };
 
 constexpr ToneStyle kMarks = ToneStyle::Marks;
-constexpr ReadingScript kPinyin = ReadingScript::Pinyin;
+constexpr ReadingScript kPinyinScript = ReadingScript::Pinyin;
 
 // What another version, an editor or a damaged disk may leave there never
 // stops the window: what is not understood keeps its default.
 TEST(BatchFormsFile, ReadsWhatItKnowsAndLeavesTheRestAtTheDefault)
 {
     const FormsCase cases[] = {
-        {"empty", "", kMarks, kPinyin, true, false},
-        {"all_set", "tones=numbers\nby_words=false\nkeep_non_chinese=true\n", ToneStyle::Numbers, kPinyin, false, true},
+        {"empty", "", kMarks, kPinyinScript, true, false},
+        {"all_set", "tones=numbers\nby_words=false\nkeep_non_chinese=true\n", ToneStyle::Numbers, kPinyinScript, false, true},
         {"zhuyin", "script=zhuyin\nby_words=false\n", kMarks, ReadingScript::Zhuyin, false, false},
         // Written by a window that let them go together: zhuyin stays, its tones are its own.
         {"zhuyin_with_tone_numbers", "tones=numbers\nscript=zhuyin\n", kMarks, ReadingScript::Zhuyin, true, false},
-        {"blanks_and_crlf", "  by_words = false \r\n\ttones=none\r\n", ToneStyle::None, kPinyin, false, false},
-        {"comments_and_unknown_names", "# note\nzhuyin_colour=red\nkeep_non_chinese=true", kMarks, kPinyin, true, true},
-        {"values_not_understood", "by_words=no\ntones=Numbers\nscript=bopomofo\nby_words\n", kMarks, kPinyin, true,
+        {"blanks_and_crlf", "  by_words = false \r\n\ttones=none\r\n", ToneStyle::None, kPinyinScript, false, false},
+        {"comments_and_unknown_names", "# note\nzhuyin_colour=red\nkeep_non_chinese=true", kMarks, kPinyinScript, true, true},
+        {"values_not_understood", "by_words=no\ntones=Numbers\nscript=bopomofo\nby_words\n", kMarks, kPinyinScript, true,
          false},
-        {"last_line_wins", "by_words=false\nby_words=true\n", kMarks, kPinyin, true, false},
-        {"binary", "\xFF\xFE\0by_words=false", kMarks, kPinyin, true, false},
+        {"last_line_wins", "by_words=false\nby_words=true\n", kMarks, kPinyinScript, true, false},
+        {"binary", "\xFF\xFE\0by_words=false", kMarks, kPinyinScript, true, false},
     };
     const QTemporaryDir folder;
     const std::filesystem::path file = batch_forms_file(folder.path().toStdString());

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "mainwindow/testing/small_dictionary.h"
+
 namespace zivaro {
 namespace {
 
-Dictionary small_dictionary()
-{
-    return Dictionary(u"^中 k khk^国 l lgyi^", u"^中 kh^", u"^zhong1=中^zhong4=中^guo2=国^^");
-}
+using testing_support::small_dictionary;
 
 TEST(BatchText, FollowsTheLineAndItemRules)
 {

@@ -26,7 +26,7 @@ QStringList regions_of(const RecordingDesktopServices& desktop)
     return regions;
 }
 
-constexpr int kPatience = 30000;  // milliseconds a busy machine may need for a fade
+constexpr int kFadePatience = 30000;  // milliseconds a busy machine may need for a fade
 
 // Every opacity a window takes from now until it is gone.
 class FadeRecord {
@@ -40,7 +40,7 @@ public:
     // True once the window is gone, waiting as long as a busy machine may need.
     bool wait_until_gone()
     {
-        return QTest::qWaitFor([this] { return window_.isNull(); }, kPatience);
+        return QTest::qWaitFor([this] { return window_.isNull(); }, kFadePatience);
     }
 
     const QList<double>& opacities() const { return opacities_; }

@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using Log = std::vector<std::string>;
 
-constexpr int kPatience = 30000;  // milliseconds a busy machine may need for a step
+constexpr int kStepPatience = 30000;  // milliseconds a busy machine may need for a step
 
 // The program as the scheduler sees it, with a second of one millisecond: a
 // connection, a seeded generator, and a log of the steps with the time each
@@ -60,7 +60,7 @@ struct FakeProgram {
 
     bool wait_for_steps(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return log.size() >= count; }, kPatience);
+        return QTest::qWaitFor([&] { return log.size() >= count; }, kStepPatience);
     }
 };
 
@@ -151,7 +151,7 @@ TEST(NewsScheduler, OfflineTheStepsWaitForTheConnection)
         program.probe_fails = c.probe_fails;
         program.scheduler.start();
 
-        EXPECT_TRUE(QTest::qWaitFor([&] { return program.probes >= 3; }, kPatience)) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.probes >= 3; }, kStepPatience)) << c.name;
         EXPECT_TRUE(program.log.empty()) << c.name;
         EXPECT_TRUE(program.scheduler.is_waiting()) << c.name;
 
@@ -181,7 +181,7 @@ protected:
     bool run_to_the_end()
     {
         scheduler_.start();
-        return QTest::qWaitFor([this] { return scheduler_.is_finished(); }, kPatience);
+        return QTest::qWaitFor([this] { return scheduler_.is_finished(); }, kStepPatience);
     }
 
     PopupTestEnvironment env_;
@@ -216,7 +216,7 @@ TEST_F(ProgramScheduler, APopUpClosedBeforeTheLoadComesBackFresh)
     QPointer<NewsPopupWindow> first = popup_->window();
     first->move(100, 80);
     first->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, kStepPatience));
 
     ASSERT_TRUE(run_to_the_end());
 
@@ -230,7 +230,7 @@ TEST_F(ProgramScheduler, AnOfflineComputerNeverGetsThePopUp)
     env_.desktop.scripted_connected = false;
     scheduler_.start();
     ASSERT_TRUE(QTest::qWaitFor([this] { return env_.desktop.calls_of(QStringLiteral("is_connected")).size() >= 3; },
-                                kPatience));
+                                kStepPatience));
     EXPECT_EQ(popup_->window(), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "dictionary/conversion/page_frame.h"
 #include "dictionary/conversion/testing/conversion_cases.h"
 #include "dictionary/conversion/text_converter.h"
+#include "dictionary/testing/convert_whole.h"
 #include "dictionary/testing/real_data.h"
 #include "dictionary/userwords/user_words.h"
 #include "dictionary/utf8.h"
@@ -28,17 +29,6 @@ ConversionOptions options_of(const ConversionCase& c)
     return options;
 }
 
-// Fed in pieces of `piece` units, which may end inside a surrogate pair or
-// between CR and LF; 0: whole.
-std::string convert(const ConversionOptions& options, std::u16string_view text, std::size_t piece)
-{
-    TextConverter converter(real_dictionary(), options);
-    if (piece == 0) piece = text.size() + 1;
-    for (std::size_t at = 0; at < text.size(); at += piece) converter.feed(text.substr(at, piece));
-    converter.finish();
-    return std::string(converter.output());
-}
-
 TEST(ConversionCases, HoldInTheCore)
 {
     const std::vector<ConversionCase> cases = testing_support::read_conversion_cases();
@@ -54,7 +44,7 @@ TEST(ConversionCases, HoldInTheCore)
         EXPECT_EQ(forms_problem(options), "");
         const std::u16string text = utf8::decode(c.input);
         for (const std::size_t piece : {0, 1, 3}) {
-            EXPECT_EQ(convert(options, text, piece), *c.output) << "pieces of " << piece;
+            EXPECT_EQ(testing_support::convert_in_pieces(real_dictionary(), options, text, piece), *c.output) << "pieces of " << piece;
         }
         // The fronts end the text's last line, which the page keeps.
         if (c.page) {

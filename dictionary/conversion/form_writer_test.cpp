@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dictionary/conversion/text_converter.h"
+#include "dictionary/testing/convert_whole.h"
 #include "dictionary/testing/real_data.h"
 
 namespace zivaro {
@@ -22,16 +23,6 @@ ConversionOptions options_of(OutputFormat format, bool sandhi = false, bool name
     return options;
 }
 
-// Fed in pieces of `piece` units; 0: whole.
-std::string convert(const ConversionOptions& options, std::u16string_view text, std::size_t piece = 0)
-{
-    TextConverter converter(real_dictionary(), options);
-    if (piece == 0) piece = text.size() + 1;
-    for (std::size_t at = 0; at < text.size(); at += piece) converter.feed(text.substr(at, piece));
-    converter.finish();
-    return std::string(converter.output());
-}
-
 TEST(FormWriter, GivesTheSameOutputWhateverThePieces)
 {
     const std::u16string text = u"西安是陕西的省会。一个不对，看一看好不好\r\n“银行”\U0001F600 ok\r\r\n一";
@@ -39,9 +30,9 @@ TEST(FormWriter, GivesTheSameOutputWhateverThePieces)
         for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Annotated, OutputFormat::Ruby}) {
             ConversionOptions options = options_of(format, true);
             options.segment.by_words = by_words;
-            const std::string whole = convert(options, text);
+            const std::string whole = testing_support::convert_in_pieces(real_dictionary(), options, text);
             for (std::size_t piece : {1, 2, 3, 7}) {
-                EXPECT_EQ(convert(options, text, piece), whole) << "pieces of " << piece << ", by words " << by_words;
+                EXPECT_EQ(testing_support::convert_in_pieces(real_dictionary(), options, text, piece), whole) << "pieces of " << piece << ", by words " << by_words;
             }
         }
     }

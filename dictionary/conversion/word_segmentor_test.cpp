@@ -12,16 +12,13 @@
 #include "dictionary/pinyin_data_builder.h"
 #include "dictionary/testing/convert_whole.h"
 #include "dictionary/testing/literal_lookup.h"
+#include "dictionary/testing/real_data.h"
 #include "dictionary/utf8.h"
 
 namespace zivaro {
 namespace {
 
-const Dictionary& real_dictionary()
-{
-    static const Dictionary dictionary = Dictionary::load_from_program_folder(ZIVARO_PROGRAM_DIR);
-    return dictionary;
-}
+using testing_support::real_dictionary;
 
 // The pinyin of a text: items and spaces, its line ends kept.
 std::string pinyin_by_words(const Dictionary& dictionary, std::u16string_view text, bool by_words = true)

@@ -11,13 +11,13 @@ namespace {
 
 using Texts = std::vector<std::u16string>;
 
-struct Case {
+struct CodeCase {
     LookupKind kind;
     std::u16string code;
     Texts texts;  // none: Missing
 };
 
-void expect_texts(const Dictionary& dictionary, const Case& c)
+void expect_texts(const Dictionary& dictionary, const CodeCase& c)
 {
     const TextsAnswer answer = dictionary.texts_of_code(c.kind, c.code);
     EXPECT_EQ(answer.outcome, c.texts.empty() ? AnswerOutcome::Missing : AnswerOutcome::Found)
@@ -27,7 +27,7 @@ void expect_texts(const Dictionary& dictionary, const Case& c)
 
 // Characters and a word sharing a code, counted differently; one character
 // counted by no table.
-Dictionary small_dictionary()
+Dictionary dictionary_of_shared_codes()
 {
     PinyinDataBuilder builder;
     for (char16_t c : std::u16string(u"甲乙丙丁戊")) builder.add_character(c, {"jia3"});
@@ -43,8 +43,8 @@ Dictionary small_dictionary()
 
 TEST(TextsOfCode, WubiCodesTypeCharactersAndWordsMostUsedFirst)
 {
-    const Dictionary dictionary = small_dictionary();
-    const Case cases[] = {
+    const Dictionary dictionary = dictionary_of_shared_codes();
+    const CodeCase cases[] = {
         {LookupKind::Wubi86, u"abcd", {u"乙", u"丙丁", u"甲", u"戊"}},  // 戊 is counted by no table
         {LookupKind::Wubi86, u"ABCD", {u"乙", u"丙丁", u"甲", u"戊"}},
         {LookupKind::Wubi86, u"a", {u"甲"}},  // a short code types its character only
@@ -56,14 +56,14 @@ TEST(TextsOfCode, WubiCodesTypeCharactersAndWordsMostUsedFirst)
         {LookupKind::Wubi86, u"z", {}},
         {LookupKind::Wubi86, u"a1", {}},
     };
-    for (const Case& c : cases) expect_texts(dictionary, c);
+    for (const CodeCase& c : cases) expect_texts(dictionary, c);
     EXPECT_EQ(dictionary.texts_of_code(LookupKind::Wubi86, u"").outcome, AnswerOutcome::NoText);
 }
 
 TEST(TextsOfCode, SyllablesFindTheCharactersReadSoAndQuweiCodesTheirCharacter)
 {
-    const Dictionary dictionary = small_dictionary();
-    const Case cases[] = {
+    const Dictionary dictionary = dictionary_of_shared_codes();
+    const CodeCase cases[] = {
         {LookupKind::Pinyin, u"zhong", {u"中", u"钟", u"重"}},  // each character once, at its first tone
         {LookupKind::Pinyin, u"zhong4", {u"中", u"重"}},
         {LookupKind::Pinyin, u"Zhong1", {u"中", u"钟"}},
@@ -84,13 +84,13 @@ TEST(TextsOfCode, SyllablesFindTheCharactersReadSoAndQuweiCodesTheirCharacter)
         {LookupKind::Quwei, u"544", {}},
         {LookupKind::Quwei, u"5448a", {}},
     };
-    for (const Case& c : cases) expect_texts(dictionary, c);
+    for (const CodeCase& c : cases) expect_texts(dictionary, c);
 }
 
 // A query box takes codes of every kind: which kind a typed code is taken as.
 TEST(TypedCode, FourDigitsAreQuweiAKnownSyllablePinyinElseWubi)
 {
-    const Dictionary dictionary = small_dictionary();
+    const Dictionary dictionary = dictionary_of_shared_codes();
     struct TypedCase {
         std::u16string typed;
         std::optional<LookupKind> kind;  // nothing: looked up as text
