@@ -1,5 +1,6 @@
 # Warnings, and the instrumented builds: sanitizers for the test suite, libFuzzer
-# for the fuzz targets.
+# for the fuzz targets (whose coverage only the code they explore takes:
+# zivaro_fuzzed_library in ZivaroTesting.cmake).
 option(ZIVARO_WERROR "Treat compiler warnings as errors" OFF)
 option(ZIVARO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(ZIVARO_FUZZ "Build the fuzz targets (needs clang; implies the sanitizers)" OFF)
@@ -31,7 +32,4 @@ else()
   else()
     add_link_options(LINKER:-z,relro,-z,now)
   endif()
-endif()
-if(ZIVARO_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

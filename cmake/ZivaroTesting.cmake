@@ -51,6 +51,16 @@ function(zivaro_x_server_test name)
   set_tests_properties(${name} PROPERTIES LABELS xvfb ENVIRONMENT "QT_QPA_PLATFORM=xcb" TIMEOUT 180)
 endfunction()
 
+# zivaro_fuzzed_library(TARGET): the fuzz targets explore TARGET's code, so a
+# fuzzing build compiles it with libFuzzer's coverage. The tests and the
+# literal references, built alongside in the same sanitized build, are left
+# without: its bookkeeping would slow them several times over for nothing.
+function(zivaro_fuzzed_library target)
+  if(ZIVARO_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
 # zivaro_fuzzer(NAME SOURCE LIBRARY...): a libFuzzer target, run by ctest for a
 # bounded time (label "fuzz") from its seed corpus in tests/fuzz-corpus/NAME.
 set(ZIVARO_FUZZ_SECONDS 60 CACHE STRING "How long ctest runs each fuzz target")
@@ -63,6 +73,7 @@ function(zivaro_fuzzer name source)
   endif()
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARGN})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzzers ${name})
   add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/fuzz ${CMAKE_BINARY_DIR} ${ZIVARO_FUZZ_SECONDS} ${name})
