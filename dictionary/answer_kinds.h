@@ -39,12 +39,12 @@ enum class WordCodeRule {
 // the data loading and the documents take their list of kinds from here.
 struct AnswerKind {
     LookupKind kind;
-    std::string_view key;        // ASCII, for command lines, data keys and JSON
-    std::u16string_view name;    // the Chinese name the window and the command line take
-    std::string_view label;      // its answer line's label, padded to eight terminal columns
+    std::string_view key;      // ASCII, for command lines, data keys and JSON
+    std::u16string_view name;  // the Chinese name the window and the command line take
+    std::string_view label;    // its answer line's label, padded to eight terminal columns
     AnswerValue value;
-    std::string_view data_file;  // in the data folder; empty when nothing is stored
-    RecordClosing closing;       // how that file's records end
+    std::string_view data_file;                    // in the data folder; empty when nothing is stored
+    RecordClosing closing;                         // how that file's records end
     std::optional<std::size_t> beyond_gbk_column;  // its values beyond code page 936
     std::optional<std::size_t> code_table;         // its slot among the code tables and indexes
     TypedCodeForm typed_code;
