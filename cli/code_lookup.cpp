@@ -11,26 +11,6 @@ namespace zivaro::cli {
 
 namespace {
 
-struct CodeKindWords {
-    std::string_view name;  // what a code of the kind is called
-    std::string_view form;  // how it is written
-    std::string_view none;  // what it finds when it finds nothing
-};
-
-CodeKindWords words_of(LookupKind kind)
-{
-    switch (kind) {
-    case LookupKind::Pinyin:
-        return {"pinyin syllable", "letters, ü written ü, v or u:, and at most one tone digit 1-5 (zhong, zhong1, lü)",
-                "no character is read so"};
-    case LookupKind::Wubi86: return {"Wubi-86 code", "1 to 4 letters a-y", "it types no character"};
-    case LookupKind::Wubi98: return {"Wubi-98 code", "1 to 4 letters a-y", "it types no character"};
-    case LookupKind::Quwei:
-        return {"quwei code", "four digits, area and position each 01-94 (5448)", "no character has it"};
-    }
-    return {};
-}
-
 // The code as typed, in double quotes, for a message: control characters
 // (which a terminal would obey, escape sequences among them), quotes and
 // backslashes written as C escapes.
@@ -60,32 +40,21 @@ std::string quoted_code(std::u16string_view code)
     return text + utf8::encode(code.substr(run)) + "\"";
 }
 
-bool has_form(LookupKind kind, std::u16string_view code)
-{
-    switch (kind) {
-    case LookupKind::Pinyin: return typed_syllable(code).has_value();
-    case LookupKind::Wubi86:
-    case LookupKind::Wubi98: return typed_wubi_code(code).has_value();
-    case LookupKind::Quwei: return typed_quwei(code).has_value();
-    }
-    return false;
-}
-
 }  // namespace
 
 ExitStatus print_texts_of_code(const Dictionary& dictionary, LookupKind kind, const std::string& code, bool json,
                                std::ostream& out, std::ostream& err)
 {
     const std::u16string typed = utf8::decode(code);
-    const CodeKindWords words = words_of(kind);
-    if (!has_form(kind, typed)) {
-        err << "zivaro-cli: " << quoted_code(typed) << " is no " << words.name << ": a " << words.name << " is " << words.form
-            << '\n';
+    const AnswerKind& words = answer_kind(kind);
+    if (!has_code_form(words.typed_code, typed)) {
+        err << "zivaro-cli: " << quoted_code(typed) << " is no " << words.code_name << ": a " << words.code_name
+            << " is " << words.code_written << '\n';
         return ExitStatus::BadUsage;
     }
     const TextsAnswer found = dictionary.texts_of_code(kind, typed);
     if (!found.found()) {
-        err << "zivaro-cli: " << words.name << " " << quoted_code(typed) << ": " << words.none << '\n';
+        err << "zivaro-cli: " << words.code_name << " " << quoted_code(typed) << ": " << words.code_not_found << '\n';
         return ExitStatus::NothingFound;
     }
     if (json) {

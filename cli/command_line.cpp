@@ -15,12 +15,24 @@
 #include "cli/user_words_files.h"
 #include "dictionary/conversion/form_names.h"
 #include "dictionary/conversion/output_forms.h"
+#include "dictionary/dictionary_files.h"
 #include "dictionary/userwords/user_words.h"
 #include "version/version_notice.h"
 
 namespace zivaro::cli {
 
 namespace {
+
+// The dictionary files' names for the help: "1.jpg, 2.jpg and 3.jpg".
+std::string dictionary_file_names()
+{
+    std::string names;
+    for (std::size_t k = 0; k < kDictionaryFiles.size(); ++k) {
+        if (k > 0) names += k + 1 == kDictionaryFiles.size() ? " and " : ", ";
+        names += kDictionaryFiles[k].name;
+    }
+    return names;
+}
 
 struct Arguments {
     std::string data_dir;
@@ -287,8 +299,8 @@ int run_command_line(int argc, const char* const* argv, std::istream& in, std::o
     app.set_version_flag("--version", version, "Print the version and exit");
     CLI::Option* data_dir =
         app.add_option("--data-dir", arguments.data_dir,
-                       "Folder with the dictionaries 1.jpg, 2.jpg and 3.jpg (default: img/ of the installation: "
-                       "beside the program, else in ../share/zivaro)")
+                       "Folder with the dictionaries " + dictionary_file_names() +
+                           " (default: img/ of the installation: beside the program, else in ../share/zivaro)")
             ->type_name("DIR");
     app.footer(exit_status_table() + "\n" + problem_report_line());
     app.require_subcommand(1);

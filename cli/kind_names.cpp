@@ -7,18 +7,18 @@ namespace zivaro::cli {
 
 std::optional<LookupKind> kind_from_argument(std::string_view name)
 {
-    if (const auto kind = lookup_kind_from_key(name)) return kind;
-    return lookup_kind_from_name(utf8::decode(name));
+    if (const auto kind = answer_kind_from_key(name)) return kind;
+    return answer_kind_from_name(utf8::decode(name));
 }
 
 std::string kind_choices()
 {
     std::string names;
     std::string aliases;
-    for (LookupKind kind : kAllLookupKinds) {
+    for (const AnswerKind& entry : kAnswerKinds) {
         const char* separator = names.empty() ? "" : ", ";
-        names += separator + utf8::encode(lookup_kind_name(kind));
-        aliases += separator + std::string(lookup_kind_key(kind));
+        names += separator + utf8::encode(entry.name);
+        aliases += separator + std::string(entry.key);
     }
     return names + " (or " + aliases + ")";
 }

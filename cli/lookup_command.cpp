@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dictionary/answer_kinds.h"
 #include "dictionary/answer_text.h"
 #include "dictionary/character_query.h"
 #include "dictionary/utf8.h"
@@ -9,9 +10,6 @@
 namespace zivaro::cli {
 
 namespace {
-
-// The window's labels, padded so that the answers line up in a terminal.
-constexpr std::string_view kLabels[] = {"拼 音:  ", "86五笔: ", "98五笔: ", "区位码: "};
 
 // The trailing spaces that separate the answer's items in the window only
 // clutter a terminal line.
@@ -29,7 +27,7 @@ void print_character_summaries(const Dictionary& dictionary, const std::vector<s
         const CharacterQuery query = query_character(dictionary, utf8::decode(texts[t]));
         out << utf8::encode(query.text) << '\n';
         for (LookupKind kind : kAllLookupKinds) {
-            out << kLabels[static_cast<std::size_t>(kind)] << utf8::encode(without_trailing_spaces(query.answer(kind)))
+            out << answer_kind(kind).label << utf8::encode(without_trailing_spaces(query.answer(kind)))
                 << '\n';
         }
     }

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/help_wrapping.h"
 #include "cli/testing/cli_test_support.h"
+#include "dictionary/answer_kinds.h"
+#include "dictionary/utf8.h"
 #include "version/testing/release_under_test.h"
 
 namespace zivaro::cli::testing {
@@ -199,6 +202,42 @@ TEST(LookupCommand, DictionariesThatAreNeededButUnreadableAreNamedAndTheLookupsA
         }
         EXPECT_EQ(run.err, expected_err);
     }
+}
+
+// The kinds the tool takes are the registry's: its definitions, which the
+// manual page, the help page and the bash completion are checked against,
+// list every entry's Chinese name and key, and nothing else.
+TEST(CommandLine, TheKindsOfferedAreTheRegistrys)
+{
+    const ProgramRun run = run_cli({"--definitions"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, std::vector<std::string>> offered;  // by command
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (fields.size() == 4 && fields[0] == "choice" && fields[2] == "--kind") {
+            offered[fields[1]].push_back(fields[3]);
+        }
+    }
+    std::vector<std::string> names;
+    std::vector<std::string> keys;
+    std::vector<std::string> converting;
+    for (const AnswerKind& entry : kAnswerKinds) {
+        names.push_back(utf8::encode(entry.name));
+        keys.emplace_back(entry.key);
+        if (entry.converts) converting.push_back(names.back());
+    }
+    std::vector<std::string> lookup = names;
+    lookup.insert(lookup.end(), keys.begin(), keys.end());
+    EXPECT_EQ(offered["lookup"], lookup);
+    for (const AnswerKind& entry : kAnswerKinds) {
+        if (entry.converts) converting.emplace_back(entry.key);
+    }
+    converting.insert(converting.end(), {"注音", "zhuyin"});  // pinyin written in zhuyin, for conversions only
+    EXPECT_EQ(offered["convert"], converting);
+    EXPECT_EQ(offered.size(), 2U) << "only lookup and convert take a kind";
 }
 
 TEST(CommandLine, ADataDirThatIsNoDictionaryFolderIsAnError)

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dictionary/answer_kinds.h"
 #include "dictionary/answer_text.h"
 #include "dictionary/character_query.h"
 #include "dictionary/utf8.h"
@@ -27,21 +28,30 @@ nlohmann::ordered_json syllables(const ReadingsAnswer& answer)
     return string_list(all);
 }
 
+// A kind's answer as JSON: a list of syllables or of codes, a quwei code as
+// one string (null when the character has none).
+nlohmann::ordered_json answer_value(const Dictionary& dictionary, LookupKind kind, std::u16string_view text)
+{
+    switch (answer_kind(kind).value) {
+    case AnswerValue::Readings: return syllables(dictionary.readings(text));
+    case AnswerValue::Codes: return string_list(dictionary.codes(kind, text).value);
+    case AnswerValue::Quwei: {
+        const QuweiAnswer quwei = dictionary.quwei(text);
+        return quwei.found() ? nlohmann::ordered_json(utf8::encode(quwei_text(quwei))) : nlohmann::ordered_json(nullptr);
+    }
+    }
+    return nullptr;
+}
+
 nlohmann::ordered_json character_object(const Dictionary& dictionary, const CharacterQuery& query)
 {
     nlohmann::ordered_json object;
     object["character"] = utf8::encode(query.text);
-    object[std::string(lookup_kind_key(LookupKind::Pinyin))] = syllables(dictionary.readings(query.text));
-    for (LookupKind layout : {LookupKind::Wubi86, LookupKind::Wubi98}) {
-        object[std::string(lookup_kind_key(layout))] = string_list(dictionary.codes(layout, query.text).value);
+    for (const AnswerKind& entry : kAnswerKinds) {
+        object[std::string(entry.key)] = answer_value(dictionary, entry.kind, query.text);
     }
-    const QuweiAnswer quwei = dictionary.quwei(query.text);
-    object["quwei"] = quwei.found() ? nlohmann::ordered_json(utf8::encode(quwei_text(quwei)))
-                                    : nlohmann::ordered_json(nullptr);
     nlohmann::ordered_json raw;
-    for (LookupKind kind : kAllLookupKinds) {
-        raw[std::string(lookup_kind_key(kind))] = utf8::encode(query.answer(kind));
-    }
+    for (const AnswerKind& entry : kAnswerKinds) raw[std::string(entry.key)] = utf8::encode(query.answer(entry.kind));
     object["raw"] = raw;
     return object;
 }

@@ -54,11 +54,10 @@ std::u16string quwei_text(const QuweiAnswer& answer)
 
 std::u16string answer_text(const Dictionary& dictionary, LookupKind kind, std::u16string_view text)
 {
-    switch (kind) {
-    case LookupKind::Pinyin: return readings_text(dictionary.readings(text));
-    case LookupKind::Wubi86:
-    case LookupKind::Wubi98: return codes_text(dictionary.codes(kind, text));
-    case LookupKind::Quwei: return quwei_text(dictionary.quwei(text));
+    switch (answer_kind(kind).value) {
+    case AnswerValue::Readings: return readings_text(dictionary.readings(text));
+    case AnswerValue::Codes: return codes_text(dictionary.codes(kind, text));
+    case AnswerValue::Quwei: return quwei_text(dictionary.quwei(text));
     }
     return {};
 }

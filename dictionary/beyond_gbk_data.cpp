@@ -76,13 +76,8 @@ std::optional<std::uint32_t> BeyondGbkData::index_of(char32_t character) const
 
 const Column* BeyondGbkData::column_of(LookupKind kind) const
 {
-    switch (kind) {
-    case LookupKind::Pinyin: return &header_->columns[0];
-    case LookupKind::Wubi86: return &header_->columns[1];
-    case LookupKind::Wubi98: return &header_->columns[2];
-    case LookupKind::Quwei: break;
-    }
-    return nullptr;
+    const std::optional<std::size_t> column = answer_kind(kind).beyond_gbk_column;
+    return column ? &header_->columns[*column] : nullptr;
 }
 
 std::vector<std::string_view> BeyondGbkData::values(LookupKind kind, char32_t character) const

@@ -24,11 +24,12 @@ bool is_plain_value(const std::string& value)
 
 void BeyondGbkDataBuilder::add(LookupKind kind, char32_t character, std::vector<std::string> values)
 {
-    if (kind == LookupKind::Quwei) throw std::invalid_argument("the quwei code is computed, not stored");
+    const std::optional<std::size_t> column = answer_kind(kind).beyond_gbk_column;
+    if (!column) throw std::invalid_argument("the kind is computed, not stored");
     if (!std::all_of(values.begin(), values.end(), is_plain_value)) {
         throw std::invalid_argument("a value is empty, holds a space or is not ASCII");
     }
-    columns_[static_cast<int>(kind)][character] = std::move(values);
+    columns_[*column][character] = std::move(values);
 }
 
 std::string BeyondGbkDataBuilder::build() const

@@ -20,7 +20,7 @@ public:
     std::string build() const;
 
 private:
-    std::map<char32_t, std::vector<std::string>> columns_[3];
+    std::map<char32_t, std::vector<std::string>> columns_[kBeyondGbkColumnCount];
 };
 
 }  // namespace zivaro

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "dictionary/answer_kinds.h"
+
 // The layout of the compiled data of the Han characters beyond code page 936
 // (img/beyond-gbk.bin): a header, then arrays at the offsets it gives, all
 // little-endian and aligned to four bytes. Only BeyondGbkData reads it and
@@ -21,6 +23,8 @@ struct Column {
 };
 
 inline constexpr int kColumnCount = 3;  // pinyin, Wubi-86, Wubi-98
+// A kind given a column of its own changes the layout: a new version.
+static_assert(kColumnCount == kBeyondGbkColumnCount, "the beyond-GBK columns are the registry's; raise kVersion");
 
 struct Header {
     char magic[8];

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "dictionary/cp936.h"
 #include "dictionary/dictionary_files.h"
@@ -41,7 +43,8 @@ BeyondGbkData load_beyond_gbk_data(const std::filesystem::path& data_folder, std
     BeyondGbkData data;
     const std::filesystem::path file = data_folder / kBeyondGbkDataFile;
     std::error_code absent;
-    const bool asked = std::any_of(kinds.begin(), kinds.end(), [](LookupKind k) { return k != LookupKind::Quwei; });
+    const bool asked = std::any_of(kinds.begin(), kinds.end(),
+                                   [](LookupKind k) { return answer_kind(k).beyond_gbk_column.has_value(); });
     if (!asked || !std::filesystem::exists(std::filesystem::symlink_status(file, absent))) return data;
     if (auto problem = data.open(file); problem && problems) {
         const LookupKind kind = is_asked(kinds, LookupKind::Pinyin) ? LookupKind::Pinyin : kinds.front();
@@ -77,32 +80,54 @@ std::u16string character_of_quwei(int code)
     return std::u16string(1, character);
 }
 
+// The texts given, each moved to its kind's place.
+Dictionary::TextsByKind texts_by_kind(std::initializer_list<std::pair<LookupKind, std::u16string*>> given)
+{
+    Dictionary::TextsByKind texts;
+    for (const auto& [kind, text] : given) texts[static_cast<std::size_t>(kind)] = std::move(*text);
+    return texts;
+}
+
 }  // namespace
 
-// The code indexes of both layouts, each built by the first question that
+// The code index of each code table, each built by the first question that
 // needs it, whichever thread asks.
 class WubiCodeIndexes {
 public:
-    const WubiCodeIndex& of(LookupKind layout, const WubiTable& table, const PinyinData& data)
+    const WubiCodeIndex& of(std::size_t table_slot, const WubiTable& table, const PinyinData& data)
     {
-        const std::size_t k = layout == LookupKind::Wubi98 ? 1 : 0;
-        std::call_once(built_[k], [&] { indexes_[k].emplace(table, data); });
-        return *indexes_[k];
+        std::call_once(built_[table_slot], [&] { indexes_[table_slot].emplace(table, data); });
+        return *indexes_[table_slot];
     }
 
 private:
-    std::array<std::once_flag, 2> built_;
-    std::array<std::optional<WubiCodeIndex>, 2> indexes_;
+    std::array<std::once_flag, kCodeTableCount> built_;
+    std::array<std::optional<WubiCodeIndex>, kCodeTableCount> indexes_;
 };
 
 Dictionary::Dictionary() : code_indexes_(std::make_shared<WubiCodeIndexes>()) {}
 
 Dictionary::Dictionary(std::u16string wubi86_text, std::u16string wubi98_text, std::u16string pinyin_text,
                        PinyinData pinyin_data, BeyondGbkData beyond_gbk_data)
-    : wubi86_(std::move(wubi86_text)), wubi98_(std::move(wubi98_text)), pinyin_(std::move(pinyin_text)),
-      pinyin_data_(std::move(pinyin_data)), beyond_gbk_(std::move(beyond_gbk_data)),
-      code_indexes_(std::make_shared<WubiCodeIndexes>())
+    : Dictionary(texts_by_kind({{LookupKind::Wubi86, &wubi86_text},
+                                {LookupKind::Wubi98, &wubi98_text},
+                                {LookupKind::Pinyin, &pinyin_text}}),
+                 std::move(pinyin_data), std::move(beyond_gbk_data))
 {}
+
+Dictionary::Dictionary(TextsByKind texts, PinyinData pinyin_data, BeyondGbkData beyond_gbk_data)
+    : pinyin_data_(std::move(pinyin_data)), beyond_gbk_(std::move(beyond_gbk_data)),
+      code_indexes_(std::make_shared<WubiCodeIndexes>())
+{
+    for (const AnswerKind& entry : kAnswerKinds) {
+        std::u16string& text = texts[static_cast<std::size_t>(entry.kind)];
+        switch (entry.value) {
+        case AnswerValue::Readings: pinyin_ = PinyinTable(std::move(text)); break;
+        case AnswerValue::Codes: code_tables_[*entry.code_table] = WubiTable(std::move(text)); break;
+        case AnswerValue::Quwei: break;
+        }
+    }
+}
 
 Dictionary Dictionary::load_from_program_folder(const std::filesystem::path& program_folder)
 {
@@ -112,7 +137,7 @@ Dictionary Dictionary::load_from_program_folder(const std::filesystem::path& pro
 Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::span<const LookupKind> kinds,
                                  std::vector<DictionaryProblem>* problems, CompiledPinyinUse compiled_use)
 {
-    std::u16string texts[std::size(kAllLookupKinds)];  // by kind
+    TextsByKind texts;
     const auto text_of = [&texts](LookupKind kind) -> std::u16string& { return texts[static_cast<std::size_t>(kind)]; };
     for (const DictionaryFile& file : kDictionaryFiles) {
         if (!is_asked(kinds, file.kind)) continue;
@@ -141,9 +166,7 @@ Dictionary Dictionary::load_from(const std::filesystem::path& data_folder, std::
                                  LookupKind::Pinyin});
         }
     }
-    return Dictionary(std::move(text_of(LookupKind::Wubi86)), std::move(text_of(LookupKind::Wubi98)),
-                      std::move(text_of(LookupKind::Pinyin)), std::move(pinyin_data),
-                      load_beyond_gbk_data(data_folder, kinds, problems));
+    return Dictionary(std::move(texts), std::move(pinyin_data), load_beyond_gbk_data(data_folder, kinds, problems));
 }
 
 ReadingsAnswer Dictionary::readings(std::u16string_view text) const
@@ -236,15 +259,15 @@ QuweiAnswer Dictionary::quwei(std::u16string_view text) const
 TextsAnswer Dictionary::texts_of_code(LookupKind kind, std::u16string_view code) const
 {
     if (code.empty()) return {AnswerOutcome::NoText, {}};
-    switch (kind) {
-    case LookupKind::Pinyin: return answer_of(texts_of_syllable(code));
-    case LookupKind::Wubi86:
-    case LookupKind::Wubi98: {
+    switch (answer_kind(kind).value) {
+    case AnswerValue::Readings: return answer_of(texts_of_syllable(code));
+    case AnswerValue::Codes: {
         const auto typed = typed_wubi_code(code);
         if (!typed) return {AnswerOutcome::Missing, {}};
-        return answer_of(code_indexes_->of(kind, wubi_table(kind), pinyin_data_).texts_of(*typed));
+        const std::size_t slot = *answer_kind(kind).code_table;
+        return answer_of(code_indexes_->of(slot, code_tables_[slot], pinyin_data_).texts_of(*typed));
     }
-    case LookupKind::Quwei: {
+    case AnswerValue::Quwei: {
         std::vector<std::u16string> found;
         if (const auto quwei = typed_quwei(code)) found.push_back(character_of_quwei(*quwei));
         if (!found.empty() && found.front().empty()) found.clear();

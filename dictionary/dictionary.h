@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -100,15 +101,19 @@ public:
     // data folder has none.
     const BeyondGbkData& beyond_gbk_data() const { return beyond_gbk_; }
 
+    // The text of each kind's dictionary file, at its kind's index.
+    using TextsByKind = std::array<std::u16string, kAnswerKindCount>;
+
 private:
+    Dictionary(TextsByKind texts, PinyinData pinyin_data, BeyondGbkData beyond_gbk_data);
+
     std::vector<Reading> compiled_readings(std::u16string_view text) const;
     std::vector<std::string_view> beyond_gbk_values(LookupKind kind, std::u16string_view text) const;
     std::vector<std::u16string> word_codes(LookupKind layout, std::u16string_view word) const;
     std::vector<std::u16string> texts_of_syllable(std::u16string_view code) const;
-    const WubiTable& wubi_table(LookupKind layout) const { return layout == LookupKind::Wubi98 ? wubi98_ : wubi86_; }
+    const WubiTable& wubi_table(LookupKind layout) const { return code_tables_[*answer_kind(layout).code_table]; }
 
-    WubiTable wubi86_;
-    WubiTable wubi98_;
+    std::array<WubiTable, kCodeTableCount> code_tables_;  // by the kinds' code-table slots
     PinyinTable pinyin_;
     PinyinData pinyin_data_;
     BeyondGbkData beyond_gbk_;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "dictionary/answer_kinds.h"
 #include "dictionary/dictionary_text.h"
-#include "dictionary/lookup_kind.h"
 
 namespace zivaro {
 
@@ -17,11 +20,20 @@ struct DictionaryFile {
     RecordClosing closing;
 };
 
-inline constexpr DictionaryFile kDictionaryFiles[] = {
-    {LookupKind::Wubi86, "1.jpg", RecordClosing::Plain},
-    {LookupKind::Wubi98, "2.jpg", RecordClosing::Plain},
-    {LookupKind::Pinyin, "3.jpg", RecordClosing::ExtraSeparator},
-};
+// The files of the registry's kinds that store one, in the order of their
+// names, which is the order they are read and their problems reported in.
+inline constexpr auto kDictionaryFiles = [] {
+    constexpr std::size_t count = std::count_if(std::begin(kAnswerKinds), std::end(kAnswerKinds),
+                                                [](const AnswerKind& e) { return !e.data_file.empty(); });
+    std::array<DictionaryFile, count> files{};
+    std::size_t k = 0;
+    for (const AnswerKind& entry : kAnswerKinds) {
+        if (!entry.data_file.empty()) files[k++] = {entry.kind, entry.data_file, entry.closing};
+    }
+    std::sort(files.begin(), files.end(),
+              [](const DictionaryFile& a, const DictionaryFile& b) { return a.name < b.name; });
+    return files;
+}();
 
 // The pinyin readings ranked by use and the phrase table, compiled: without
 // it (a data folder of an older build) readings come in the pinyin file's
@@ -35,10 +47,7 @@ inline constexpr std::string_view kBeyondGbkDataFile = "beyond-gbk.bin";
 // The file of a kind's dictionary; empty for the quwei code.
 constexpr std::string_view dictionary_file_name(LookupKind kind)
 {
-    for (const DictionaryFile& file : kDictionaryFiles) {
-        if (file.kind == kind) return file.name;
-    }
-    return {};
+    return answer_kind(kind).data_file;
 }
 
 }  // namespace zivaro

@@ -69,7 +69,7 @@ std::string shown(std::size_t number, std::string_view record)
 
 std::optional<std::string> first_damaged_record(std::string_view bytes, LookupKind kind)
 {
-    const auto in_form = kind == LookupKind::Pinyin ? is_readings_record : is_codes_record;
+    const auto in_form = answer_kind(kind).value == AnswerValue::Readings ? is_readings_record : is_codes_record;
     std::size_t number = 0;
     while (!bytes.empty()) {
         ++number;

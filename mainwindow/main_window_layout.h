@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QRect>
 #include <QSize>
+#include <iterator>
+
+#include "dictionary/answer_kinds.h"
 
 namespace zivaro::layout {
 
@@ -109,6 +112,7 @@ inline constexpr AnswerPlace kAnswers[] = {
     {{{304, 58, 65, 17}, "98五笔:"}, {360, 52, 253, kTextBoxHeight}},
     {{{304, 26, 65, 17}, "区位码:"}, {360, 20, 253, kTextBoxHeight}},
 };
+static_assert(std::size(kAnswers) == kAnswerKindCount, "each kind of the registry needs its place among the answers");
 
 // The batch panel: the input frame with its text area (light orange), the
 // four conversion buttons (red, the desktop's font), the output frame with its
@@ -129,6 +133,7 @@ inline constexpr Captioned kConvertButtons[] = {
     {{340, 244, 105, 33}, "转换为98五笔"},
     {{484, 244, 105, 33}, "转换为区位码"},
 };
+static_assert(std::size(kConvertButtons) == kAnswerKindCount, "each kind of the registry needs its conversion button");
 
 // In the output frame.
 inline constexpr QColor kNoteColour{64, 0, 0};

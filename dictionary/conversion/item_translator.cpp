@@ -21,15 +21,16 @@ Item item_without_code(const LookupAnswer<Value>& answer)
 }  // namespace
 
 ItemTranslator::ItemTranslator(const Dictionary& dictionary, const ReadOptions& options)
-    : dictionary_(dictionary), kind_(options.kind), styled_(options.styled()), styler_(options.tones, options.script)
+    : dictionary_(dictionary), kind_(options.kind), value_(answer_kind(options.kind).value), styled_(options.styled()),
+      styler_(options.tones, options.script)
 {}
 
 Item ItemTranslator::character_item(char32_t character) const
 {
     std::u16string text;
     utf16::append_code_point(text, character);
-    switch (kind_) {
-    case LookupKind::Pinyin: {
+    switch (value_) {
+    case AnswerValue::Readings: {
         const ReadingsAnswer answer = dictionary_.readings(text);
         if (!answer.found()) return item_without_code(answer);
         // A line of the pinyin file may hold a space in its reading; the item
@@ -40,13 +41,12 @@ Item ItemTranslator::character_item(char32_t character) const
         const std::string numbered = numbered_syllable(first);
         return {numbered.empty() ? first : utf8::decode(styler_.styled(numbered)), true};
     }
-    case LookupKind::Wubi86:
-    case LookupKind::Wubi98: {
+    case AnswerValue::Codes: {
         const CodesAnswer answer = dictionary_.codes(kind_, text);
         if (answer.found()) return {answer.value.front(), true};
         return item_without_code(answer);
     }
-    case LookupKind::Quwei: {
+    case AnswerValue::Quwei: {
         const QuweiAnswer answer = dictionary_.quwei(text);
         if (answer.found()) return {quwei_digits(answer.value.front()), true};
         return item_without_code(answer);

@@ -33,6 +33,7 @@ public:
 private:
     const Dictionary& dictionary_;
     LookupKind kind_;
+    AnswerValue value_;  // what the kind's answer is made of, read once
     bool styled_;
     SyllableStyler styler_;
 };

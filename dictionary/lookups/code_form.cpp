@@ -65,4 +65,14 @@ std::optional<int> typed_quwei(std::u16string_view code)
     return area * 100 + position;
 }
 
+bool has_code_form(TypedCodeForm form, std::u16string_view code)
+{
+    switch (form) {
+    case TypedCodeForm::Syllable: return typed_syllable(code).has_value();
+    case TypedCodeForm::LetterCode: return typed_wubi_code(code).has_value();
+    case TypedCodeForm::QuweiDigits: return typed_quwei(code).has_value();
+    }
+    return false;
+}
+
 }  // namespace zivaro

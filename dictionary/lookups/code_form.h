@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/answer_kinds.h"
+
 namespace zivaro {
 
 // The forms of the codes a character is found by, as typed.
@@ -29,5 +31,8 @@ std::optional<TypedSyllable> typed_syllable(std::u16string_view code);
 
 // A quwei code: four digits, area and position each 01-94.
 std::optional<int> typed_quwei(std::u16string_view code);
+
+// Whether `code` is typed in `form` (one of the three above).
+bool has_code_form(TypedCodeForm form, std::u16string_view code);
 
 }  // namespace zivaro
